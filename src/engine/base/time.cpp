@@ -1,0 +1,74 @@
+#include "engine/base/time.h"
+
+#include "engine/base/run_local.h"
+
+#include <optional>
+
+namespace gleanwick {
+namespace {
+
+using FractionalSeconds = std::chrono::duration<double>;
+
+struct Clocks {
+    float deltaTime = 0;
+    double sinceStart = 0;
+    std::int64_t frameCount = 0;
+    std::optional<WallClock::TimePoint> simulatedStart;
+};
+
+RunLocal<Clocks> clocks;
+
+double MonotonicSeconds() {
+    if (WallClock::IsSimulated()) return clocks->sinceStart;
+    return FractionalSeconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+float Time::DeltaTime() {
+    return clocks->deltaTime;
+}
+
+double Time::SinceStart() {
+    return clocks->sinceStart;
+}
+
+std::int64_t Time::FrameCount() {
+    return clocks->frameCount;
+}
+
+void Time::Advance(float seconds) {
+    clocks->deltaTime = seconds;
+    clocks->sinceStart += seconds;
+    ++clocks->frameCount;
+}
+
+WallClock::TimePoint WallClock::Now() {
+    if (!IsSimulated()) return std::chrono::system_clock::now();
+    return *clocks->simulatedStart + std::chrono::round<TimePoint::duration>(FractionalSeconds(clocks->sinceStart));
+}
+
+std::tm WallClock::ToLocal(TimePoint time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm parts{};
+    (IsSimulated() ? gmtime_r : localtime_r)(&seconds, &parts);
+    return parts;
+}
+
+void WallClock::Simulate(TimePoint start) {
+    clocks->simulatedStart = start;
+}
+
+bool WallClock::IsSimulated() {
+    return clocks->simulatedStart.has_value();
+}
+
+void Stopwatch::Restart() {
+    startedAt = MonotonicSeconds();
+}
+
+double Stopwatch::Seconds() const {
+    return MonotonicSeconds() - startedAt;
+}
+
+} // namespace gleanwick

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+
+namespace gleanwick {
+
+/// Real time as the frames see it.
+namespace Time {
+
+/// Seconds that the last frame took.
+float DeltaTime();
+/// Seconds from the first frame to the start of this one.
+double SinceStart();
+std::int64_t FrameCount();
+
+/// Starts the next frame. The engine calls it.
+void Advance(float seconds);
+
+} // namespace Time
+
+/// The date and the time of day.
+namespace WallClock {
+
+using TimePoint = std::chrono::system_clock::time_point;
+
+TimePoint Now();
+/// In the player's time zone; a simulated clock lies in UTC.
+std::tm ToLocal(TimePoint time);
+
+/// For the rest of the run the wall clock starts at `start`, and it and all stopwatches move with the frames only.
+void Simulate(TimePoint start);
+bool IsSimulated();
+
+} // namespace WallClock
+
+/// Measures real time, also within a frame. It starts when it is made.
+class Stopwatch {
+public:
+    Stopwatch() { Restart(); }
+
+    void Restart();
+    double Seconds() const;
+    double Milliseconds() const { return Seconds() * 1000; }
+
+private:
+    double startedAt = 0;
+};
+
+} // namespace gleanwick
