@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// What the desktop around the game offers. The two setters are for tests; they
+/// outlast a restart of the application.
+namespace gleanwick::System {
+
+/// $XDG_DATA_HOME/gleanwick-goods, without a trailing slash. Whoever writes
+/// there creates it.
+std::string DataFolder();
+void SetDataFolder(std::string folder);
+
+/// The user's pictures folder, or "Pictures" inside a data folder that a test
+/// has set.
+std::string PicturesFolder();
+
+/// The folder that holds the running program.
+std::string ProgramFolder();
+
+/// Shows a web address or an absolute path in the user's browser or file
+/// manager. No shell is involved, and anything else, the empty text included,
+/// is refused.
+bool Open(const std::string &addressOrPath);
+
+using Launcher = std::function<bool(const std::vector<std::string> &arguments)>;
+
+/// Replaces the starting of programs. An empty function brings the real one
+/// back.
+void SetLauncher(Launcher launcher);
+
+} // namespace gleanwick::System
