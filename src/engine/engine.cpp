@@ -1,0 +1,61 @@
+#include "engine/engine.h"
+
+#include "engine/base/random.h"
+#include "engine/base/run_local.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/ticker.h"
+
+#include <random>
+
+namespace gleanwick {
+namespace {
+
+/// A hitch or a suspended machine must not make the game leap ahead.
+constexpr float LongestFrame = 1.0f / 3;
+
+RunLocal<bool> isQuitting;
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options) : headless(options.headless) {
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (options.simulatedStart) WallClock::Simulate(*options.simulatedStart);
+}
+
+Engine::~Engine() {
+    // The scenes go first, while everything that their last hooks use is still there.
+    SceneTree::Instance().KeepRoots(0);
+    SceneTree::Instance().FreeDestroyed();
+    EndRun();
+}
+
+void Engine::Run() {
+    Stopwatch frame;
+    while (!isQuitting) {
+        const float deltaTime = std::min(static_cast<float>(frame.Seconds()), LongestFrame);
+        frame.Restart();
+        Step(deltaTime);
+        if (headless) continue;
+    }
+}
+
+void Engine::Step(float deltaTime) {
+    Time::Advance(deltaTime);
+    Scenes::AdvanceLoads();
+
+    Ticker::Instance().Update();
+    Ticker::Instance().ResumeRoutines();
+    Ticker::Instance().LateUpdate();
+    SceneTree::Instance().FreeDestroyed();
+}
+
+void Engine::Quit() {
+    isQuitting = true;
+}
+
+bool Engine::IsQuitting() {
+    return isQuitting;
+}
+
+} // namespace gleanwick

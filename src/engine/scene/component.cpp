@@ -1,0 +1,57 @@
+#include "engine/scene/component.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/ticker.h"
+
+namespace gleanwick {
+
+void Component::SetEnabled(bool enabled) {
+    isSwitchedOn = enabled;
+    if (sceneObject) Refresh();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!sceneObject->IsActiveInHierarchy()) {
+        Log::Warning("A routine was not started because {} is inactive.", sceneObject->Path());
+        return {};
+    }
+    if (!std::exchange(usesRoutines, true)) Ticker::Instance().OrderChanged();
+
+    const auto frame = std::exchange(routine.frame, nullptr);
+    const auto run = std::make_shared<detail::RoutineRun>(frame, frame.promise().failure);
+    startedRoutines.push_back(run);
+    run->Resume();
+    return RoutineHandle(run);
+}
+
+void Component::StopAllRoutines() {
+    // By index and by value: a stopped routine's clean-up may start another.
+    for (std::size_t i = 0, count = startedRoutines.size(); i < count; ++i) {
+        std::shared_ptr(startedRoutines[i])->Stop();
+    }
+}
+
+void Component::ResumeRoutines(bool atEndOfFrame) {
+    for (std::size_t i = 0, count = startedRoutines.size(); i < count; ++i) {
+        std::shared_ptr(startedRoutines[i])->ResumeIfDue(atEndOfFrame);
+    }
+    std::erase_if(startedRoutines, [](const auto& run) { return !run->IsRunning(); });
+}
+
+void Component::Refresh() {
+    if (sceneObject->IsActiveInHierarchy() && !std::exchange(awakeWasCalled, true)) Contain([this] { Awake(); });
+    if (!sceneObject->IsActiveInHierarchy()) {
+        StopAllRoutines();
+    } else if (NeedsTicks()) {
+        Ticker::Instance().OrderChanged();
+    }
+
+    const bool shouldBeLive = isSwitchedOn && sceneObject->IsActiveInHierarchy();
+    if (shouldBeLive == isLive) return;
+    isLive = shouldBeLive;
+    if (isLive && !startWasCalled) Ticker::Instance().QueueStart(*this);
+    Contain([this] { isLive ? OnEnable() : OnDisable(); });
+}
+
+} // namespace gleanwick
