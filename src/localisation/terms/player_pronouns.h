@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gleanwick {
+
+enum class PlayerPronouns { NonBinary = 0, Female = 1, Male = 2 };
+
+} // namespace gleanwick
