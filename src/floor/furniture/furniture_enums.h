@@ -1,0 +1,21 @@
+#pragma once
+
+namespace gleanwick {
+
+enum class FurnitureType {
+    Furniture = 0,
+    Decoration = 1,
+    Carpet = 2,
+    ItemBox = 3,
+    EventDecoration = 5,
+    PrePlacedFurniture = 6,
+    Interactable = 7,
+};
+
+/// The height class of an item, and the tallest that an item grid accepts.
+enum class ItemHeight { Flat = 0, Medium = 1, Tall = 2, VeryTall = 3 };
+
+/// The kind of a category tab. Paint is `Ground` or `Walls`; `House` is the tab that holds those two.
+enum class CategoryType { Furniture = 0, DecoFurniture = 1, Ground = 2, Walls = 3, Deco = 4, House = 5 };
+
+} // namespace gleanwick
