@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/lifecycle/brin_behaviour.h"
+#include "engine/base/math.h"
+#include "engine/base/run_local.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace gleanwick {
+
+class FurniturePlacementGrid;
+class InventoryBox;
+class Item;
+class ItemBox;
+class ItemRenderer;
+
+/// Carries one item at a time with the pointer, snaps it to the furniture's grids and puts it down.
+class ItemPlaceManager : public BrinBehaviour {
+public:
+    Handle<ItemRenderer> activePreviewElement;
+
+    /// Lets the developer tools unpack a box: the item lands on the first valid spot, also under a screen.
+    static inline RunLocal<bool> CheatPlaceInstantly;
+
+    void SceneAwake() override;
+    void GameStart(BrinSaveGame& save) override;
+    void SaveGame(BrinSaveGame& save) override;
+
+    /// Whether the player holds neither an item nor a piece. Ask before taking anything out of its place.
+    bool CanStartPlacing() const;
+
+    // These answer null, and change nothing, while another drag runs.
+    ItemRenderer* StartPlaceItem(Item& item);
+    ItemRenderer* StartPlaceItem(Item& item, const ItemBox& box);
+    ItemRenderer* StartPlaceItem(Item& item, std::shared_ptr<InventoryBox> box, Vec2i slot);
+    void StartMovingItem(ItemRenderer& renderer);
+
+    ItemRenderer& GetRendererFor(Item& item, Vec2 position, std::uint32_t gameID);
+    Vec2 CalculateItemPosition(const Item& item) const;
+
+    /// Ends the placement state and forgets the item.
+    void ItemPlaced();
+    void StopItemPlacement();
+    bool TryPlaceAnywhere();
+
+    /// Searches the items that stand on furniture.
+    ItemRenderer* TryGetItemRenderer(std::uint32_t gameID) const;
+    Item* GetRandomPlacedItem() const;
+
+protected:
+    void Update() override;
+
+private:
+    void BeginPlacement(ItemRenderer& renderer);
+    void ItemPlacement(ItemRenderer& renderer);
+    void Preview(ItemRenderer& renderer, FurniturePlacementGrid& grid, Vec2i cell, Vec2 worldPos);
+    void FollowPointer(ItemRenderer& renderer, Vec2 position);
+    void Commit(ItemRenderer& renderer, FurniturePlacementGrid& grid, Vec2i cell, Vec2 worldPos);
+
+    Vec2 mouseOffsetPos;
+};
+
+} // namespace gleanwick
