@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/persistence/brin_save_game_meta_data.h"
+#include "core/persistence/serialized_file.h"
+#include "engine/base/math.h"
+#include "engine/base/ordered_map.h"
+#include "floor/furniture/furniture_data.h"
+#include "floor/furniture/serialized_furniture.h"
+#include "floor/rooms/room_data.h"
+#include "floor/rooms/room_style_state.h"
+#include "floor/trash/serialized_trash.h"
+#include "items/catalogue/item_data.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gleanwick {
+
+class InventoryBox;
+class ItemBox;
+
+/// What has been unlocked and bought.
+struct SerializedProgression {
+    void Describe(Members& members);
+
+    /// The levels reached, by research card.
+    OrderedMap<std::string, int> furniture;
+    OrderedMap<std::string, RoomStyleState> styles;
+    OrderedMap<std::string, ItemData> items;
+};
+
+/// One shop. The start hooks read it and the save hooks fill it.
+class BrinSaveGame : public SerializedClass<BrinSaveGame> {
+public:
+    BrinSaveGame();
+    ~BrinSaveGame() override;
+
+    /// A fresh shop under a file name that no save has. Nothing is written yet.
+    static std::shared_ptr<BrinSaveGame> New(const std::string& shopName, const std::string& playerName);
+
+    FileIOStatus Save() override;
+    void Describe(Members& members) override;
+
+    std::string GetPlayTimeString() const { return std::to_string(metaData.playTime); }
+
+    BrinSaveGameMetaData metaData;
+    Vec3 cameraPosition{-3.20047f, 13.25149f, -10};
+    float cameraZoom = 11.16311f;
+    int cameraColor = 0;
+    std::uint32_t gameIDCounter = 0;
+
+    // Customers
+
+    // Furniture
+    std::vector<SerializedFurniture> furniture;
+    std::vector<FurnitureItemData> furnitureState;
+
+    // Tutorial
+
+    // Rooms and boxes
+    OrderedMap<std::string, RoomData> rooms;
+    std::vector<std::shared_ptr<InventoryBox>> inventory;
+    std::vector<std::shared_ptr<ItemBox>> boxes;
+
+    SerializedProgression progression;
+    float shopTimer = 0;
+
+    // Stories
+    std::vector<std::string> choices;
+
+    // Events
+
+    /// Small named numbers that anybody may keep.
+    OrderedMap<std::string, int> extras;
+
+    std::vector<SerializedTrash> trash;
+
+    // Photos
+
+    /// The platform's statistics, by id.
+    OrderedMap<std::string, int> achievements;
+};
+
+} // namespace gleanwick

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/persistence/brin_save_game_meta_data.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace gleanwick {
+
+/// Holds the current save game, saves it on request and every few minutes, and counts the play time.
+class SaveManager : public Component {
+public:
+    /// Null until one is chosen. It stays current across quitting to the menu.
+    BrinSaveGame* Savegame() const { return savegame.get(); }
+    void Set(std::shared_ptr<BrinSaveGame> save);
+
+    std::vector<BrinSaveGameMetaData> GetAllSaveGames() const;
+    std::optional<BrinSaveGameMetaData> GetNewestSavegame() const;
+    /// The current save game, else the newest on the device, else a new one.
+    BrinSaveGame& GetOrCreateSavegame();
+
+    /// Lets every object write its part, then writes the file. False when that failed.
+    bool Save();
+    void QuitGame();
+    void OpenFolder() const;
+
+    float autosaveMinutes = 5;
+    bool autosaveEnabled = true;
+
+    Event<BrinSaveGame&> onBeforeGameSave;
+
+protected:
+    void Update() override;
+
+private:
+    void CountPlayTime();
+    void Autosave();
+
+    std::shared_ptr<BrinSaveGame> savegame;
+    float playTimeTimer = 0;
+    float saveTimer = 0;
+};
+
+} // namespace gleanwick
