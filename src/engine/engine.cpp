@@ -2,6 +2,9 @@
 
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
+#include "engine/devices/devices.h"
+#include "engine/devices/input_actions.h"
+#include "engine/devices/system_input.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/ticker.h"
@@ -21,6 +24,7 @@ RunLocal<bool> isQuitting;
 Engine::Engine(const EngineOptions& options) : headless(options.headless) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.simulatedStart) WallClock::Simulate(*options.simulatedStart);
+    if (!headless) SystemInput::Open();
 }
 
 Engine::~Engine() {
@@ -43,6 +47,10 @@ void Engine::Run() {
 void Engine::Step(float deltaTime) {
     Time::Advance(deltaTime);
     Scenes::AdvanceLoads();
+
+    if (!SystemInput::Pump()) Quit();
+    Devices::Instance().Update();
+    InputActions::Instance().Update();
 
     Ticker::Instance().Update();
     Ticker::Instance().ResumeRoutines();

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/lifecycle/brin_behaviour.h"
+#include "engine/base/math.h"
+
+#include <string>
+
+namespace gleanwick {
+
+class Camera;
+class Members;
+
+/// Pans and zooms the shop camera, on whose object it sits.
+class CameraMovement : public BrinBehaviour {
+public:
+    Handle<Camera> camera;
+    Handle<SceneObject> audioListener;
+
+    float listenerDepthMultiplier = 2.2f;
+    float listenerDepthOffset = 5;
+    float movementSpeed = 0;
+    Vec2 minCameraPosition;
+    Vec2 maxCameraPosition;
+    float zoomSpeed = 0;
+    float zoomStepSize = 0;
+    float minCameraSize = 0;
+    float maxCameraSize = 0;
+    float zoomMovementSpeedModifier = 0;
+    float minZoomForTutorial = 1;
+
+    // The free camera of the developer tools.
+    bool cheatCamMode = false;
+    float cheatMoveSpeed = 10;
+    float cheatMoveAcceleration = 5;
+    float cheatZoomSpeed = 2;
+    float cheatZoomAcceleration = 3;
+    float cheatMinZoom = 2;
+    float cheatMaxZoom = 20;
+
+    void Describe(Members& members);
+
+    /// Glides to a world point in half a second, or jumps there.
+    void Focus(Vec2 point, bool instant = false);
+    void Focus(const SceneObject& target);
+    /// Glides to a floor cell.
+    void Focus(Vec2i cell);
+    bool IsFocusing() const { return focusRoutine.IsRunning(); }
+
+    float Zoom() const;
+    void SetZoom(float size);
+    float ListenerDepth() const { return listenerDepth; }
+
+    void ForceStop() { moveCamWithMouse = false; }
+    bool HasStopped() const { return !moveCamWithMouse; }
+
+    void SavePosition(const std::string& name) const;
+    void LoadPosition(const std::string& name);
+
+    void SceneAwake() override;
+    void GameStart(BrinSaveGame& save) override;
+    void SaveGame(BrinSaveGame& save) override;
+
+private:
+    void Update() override;
+
+    void StepZoom();
+    void StepPan();
+    void StepFreeCamera();
+    void ZoomAtCursor(float sizeBefore, float amount);
+    void ApplySize(float size);
+    void RepositionAudioListener();
+    Vec2 PixelsToWorld(Vec2 pixels) const;
+    Vec2 Clamped(Vec2 position) const;
+    Routine FocusRoutine(Vec2 target);
+
+    RoutineHandle focusRoutine;
+    Vec2 lastMousePosition;
+    Vec2 cheatCurrentVelocity;
+    float cheatCurrentZoomVelocity = 0;
+    float cheatTargetZoom = 0;
+    float listenerDepth = 0;
+    float startZoom = 0;
+    bool cheatCamInitialized = false;
+    bool moveCamWithMouse = false;
+};
+
+} // namespace gleanwick
