@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
 #include "engine/devices/devices.h"
@@ -24,6 +25,7 @@ RunLocal<bool> isQuitting;
 Engine::Engine(const EngineOptions& options) : headless(options.headless) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.simulatedStart) WallClock::Simulate(*options.simulatedStart);
+    if (!headless) Audio::Open(AudioOutputKind::Device);
     if (!headless) SystemInput::Open();
 }
 
@@ -55,6 +57,7 @@ void Engine::Step(float deltaTime) {
     Ticker::Instance().Update();
     Ticker::Instance().ResumeRoutines();
     Ticker::Instance().LateUpdate();
+    Audio::Update(deltaTime);
     SceneTree::Instance().FreeDestroyed();
 }
 
