@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/lifecycle/brin_behaviour.h"
+
+namespace gleanwick {
+
+class Bin;
+class BoxRenderer;
+class CharacterCreatorUI;
+class FurnitureInventoryUI;
+class FurnitureShopUI;
+class HouseDecorationInventoryUI;
+class HoverInfoUI;
+class IngameUI;
+class Item;
+class ItemInventoryUI;
+class ItemRenderer;
+class MessageUI;
+class PauseUI;
+class TimeUI;
+
+/// The front of the game scene's screens. The rest of the game opens, closes and refreshes them through it.
+class UIManager : public BrinBehaviour {
+public:
+    // Screens. While the shop is closed these do nothing, silently.
+
+    void ShowShopUI(bool show);
+    void ShowFurnitureInventoryUI(bool show);
+    void ShowBoxesUI(bool show, bool immediate = false);
+    void ShowRequestsUI(bool show);
+
+    // The hover panel. A sale sign has none.
+
+    void ShowItemInfo(ItemRenderer& item);
+    void ShowItemInfoFromInventory(Item& item);
+    void HideItemInfo(ItemRenderer& item);
+    void HideItemInfoFromInventory();
+    void ShowBoxInfo(BoxRenderer& box);
+    void HideBoxInfo(BoxRenderer& box);
+
+    // Showing and refreshing
+
+    void ShowIngameUI(bool show);
+    void ShowInventoryUI(bool show);
+    /// Modal screens hide whatever the player is carrying while they are open.
+    void ShowDraggedObjectDuringUI(bool show);
+    void SwitchToItemModeAndShowInventory();
+    void UpdateFurnitureInventoryUI();
+    void UpdateItemInventoryUI();
+
+    // The pause menu
+
+    /// Answers the pause key and the HUD's pause button.
+    void OpenPause();
+    void OpenCharacterCreatorFromSettings();
+
+    /// Lets the open button appear once the last customer has gone.
+    void CustomersLeft();
+
+    void SceneAwake() override;
+    void QuitGame() override;
+
+    Handle<IngameUI> ingameUI;
+    Handle<TimeUI> timeUI;
+    Handle<PauseUI> pause;
+
+    /// Holds the three inventory panels.
+    Handle<SceneObject> inventoryUI;
+    Handle<ItemInventoryUI> itemInventoryUI;
+    Handle<FurnitureInventoryUI> furnitureInventoryUI;
+    Handle<HouseDecorationInventoryUI> houseDecorationInventoryUI;
+
+    Handle<HoverInfoUI> hoverInfoUI;
+    Handle<Bin> binUI;
+    Handle<MessageUI> messageUI;
+    Handle<FurnitureShopUI> furnitureShopUI;
+    Handle<CharacterCreatorUI> characterCreator;
+
+private:
+    static bool IsShopClosed();
+    void OnGameStateChanged();
+};
+
+} // namespace gleanwick
