@@ -6,8 +6,8 @@ namespace gleanwick {
 /// place of a click.
 class IPlayClickAudio {
 public:
-  virtual ~IPlayClickAudio() = default;
-  virtual void PlayClick() = 0;
+    virtual ~IPlayClickAudio() = default;
+    virtual void PlayClick() = 0;
 };
 
 } // namespace gleanwick
