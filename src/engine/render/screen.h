@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/base/math.h"
+
+#include <vector>
+
+namespace gleanwick {
+
+enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
+
+/// The surface that the game is shown on, in pixels from the bottom left. Without a window it is just a size.
+namespace Screen {
+
+Vec2i Size();
+int Width();
+int Height();
+float Dpi();
+/// Raised after the size has changed.
+Event<>& OnResized();
+
+/// The size counts for a plain window and for exclusive full screen; the other modes follow the display.
+void SetResolution(int width, int height, FullScreenMode mode);
+FullScreenMode Mode();
+Vec2i DisplaySize();
+int RefreshRate();
+/// The display's sizes, ascending and without duplicates.
+std::vector<Vec2i> Resolutions();
+
+/// Frames per second at most; 0 or less leaves the pace to the display.
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+void SetVSync(bool on);
+bool VSync();
+void SetKeepAwake(bool on);
+
+/// Of everything that is shown: 0 is grey, 1 unchanged.
+void SetSaturation(float saturation);
+float Saturation();
+
+} // namespace Screen
+
+} // namespace gleanwick
