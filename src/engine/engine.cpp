@@ -6,6 +6,8 @@
 #include "engine/devices/devices.h"
 #include "engine/devices/input_actions.h"
 #include "engine/devices/system_input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/ticker.h"
@@ -20,11 +22,20 @@ constexpr float LongestFrame = 1.0f / 3;
 
 RunLocal<bool> isQuitting;
 
+void OpenScreen(const EngineOptions& options) {
+    if (!options.headless) {
+        Graphics::OpenWindow(options.title, options.windowSize.value_or(Vec2i{}));
+    } else if (options.windowSize) {
+        Screen::SetResolution(options.windowSize->x, options.windowSize->y, Screen::Mode());
+    }
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options) : headless(options.headless) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.simulatedStart) WallClock::Simulate(*options.simulatedStart);
+    OpenScreen(options);
     if (!headless) Audio::Open(AudioOutputKind::Device);
     if (!headless) SystemInput::Open();
 }
@@ -42,7 +53,7 @@ void Engine::Run() {
         const float deltaTime = std::min(static_cast<float>(frame.Seconds()), LongestFrame);
         frame.Restart();
         Step(deltaTime);
-        if (headless) continue;
+        if (!headless) Graphics::Present();
     }
 }
 

@@ -31,7 +31,7 @@ protected:
     void OnParentChanged() override;
 
 private:
-    friend class DrawOrder;
+    friend class RenderQueue;
     friend class SortingGroup;
 
     static uint64_t NextSerial();
@@ -61,7 +61,8 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class DrawOrder;
+    friend class RenderQueue;
+    friend class Sortable;
 
     Color outlineColor{1, 1, 1, 0};
     float outlineWidth = Material::DefaultOutlineWidth;
@@ -89,7 +90,7 @@ protected:
     virtual std::optional<Color32> PickAt(Vec2 /*worldPoint*/, LayerMask /*mask*/) const { return std::nullopt; }
 
 private:
-    friend class DrawOrder;
+    friend class RenderQueue;
 
     bool isVisible = true;
     LayerMask layer = Layers::Default;
@@ -107,7 +108,7 @@ protected:
     virtual void Draw(DrawList& list) = 0;
 
 private:
-    friend class DrawOrder;
+    friend class RenderQueue;
 };
 
 } // namespace gleanwick

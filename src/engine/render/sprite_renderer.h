@@ -50,6 +50,7 @@ protected:
 
 private:
     void ApplyFlip(DrawList& list) const;
+    Affine PictureToWorld() const;
 
     Sprite sprite;
     Color color{1, 1, 1, 1};

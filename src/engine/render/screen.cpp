@@ -1,0 +1,94 @@
+#include "engine/render/screen.h"
+
+#include "engine/render/display.h"
+
+#include <SDL.h>
+
+namespace gleanwick::Screen {
+
+namespace {
+
+constexpr float UsualDpi = 96;
+constexpr int UsualRefreshRate = 60;
+
+SystemWindow* Window() {
+    return Display::Instance().window.get();
+}
+
+} // namespace
+
+Vec2i Size() {
+    return Display::Instance().size;
+}
+
+int Width() {
+    return Size().x;
+}
+
+int Height() {
+    return Size().y;
+}
+
+float Dpi() {
+    const float dpi = Window() ? Window()->Dpi() : 0;
+    return dpi > 0 ? dpi : UsualDpi;
+}
+
+Event<>& OnResized() {
+    return Display::Instance().onResized;
+}
+
+void SetResolution(int width, int height, FullScreenMode mode) {
+    Display& display = Display::Instance();
+    if (display.isSizeChosenByUser) return;
+    display.mode = mode;
+    if (display.window) display.window->SetMode(mode, {width, height});
+    display.Resize(display.window ? display.window->PixelSize() : Vec2i{width, height});
+}
+
+FullScreenMode Mode() {
+    return Display::Instance().mode;
+}
+
+Vec2i DisplaySize() {
+    return Window() ? Window()->DisplaySize() : Size();
+}
+
+int RefreshRate() {
+    const int rate = Window() ? Window()->RefreshRate() : 0;
+    return rate > 0 ? rate : UsualRefreshRate;
+}
+
+std::vector<Vec2i> Resolutions() {
+    return Window() ? Window()->Resolutions() : std::vector{Size()};
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    Display::Instance().targetFrameRate = framesPerSecond;
+}
+
+int TargetFrameRate() {
+    return Display::Instance().targetFrameRate;
+}
+
+void SetVSync(bool on) {
+    Display::Instance().vSync = on;
+}
+
+bool VSync() {
+    return Display::Instance().vSync;
+}
+
+void SetKeepAwake(bool on) {
+    if (Window()) (on ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
+void SetSaturation(float saturation) {
+    Display::Instance().saturation = Clamp01(saturation);
+}
+
+float Saturation() {
+    return Display::Instance().saturation;
+}
+
+} // namespace gleanwick::Screen

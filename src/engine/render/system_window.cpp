@@ -1,0 +1,168 @@
+#include "engine/render/system_window.h"
+
+#include "engine/render/texel_block.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace gleanwick {
+
+namespace {
+
+constexpr Vec2i RestoredSize{1280, 720};
+constexpr Vec2i SmallestSize{640, 360};
+
+[[noreturn]] void Fail(const std::string& problem) {
+    throw std::runtime_error(problem + " (" + SDL_GetError() + ").");
+}
+
+void StartVideo(SystemWindow::Kind kind) {
+    if (kind == SystemWindow::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+    // Without a display SDL falls back to a driver that shows nothing. That is only right when it was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+}
+
+} // namespace
+
+SystemWindow::SystemWindow(Kind kind, const std::string& title, Vec2i size) {
+    StartVideo(kind);
+    try {
+        Open(kind, title, size);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+SystemWindow::~SystemWindow() {
+    Close();
+}
+
+void SystemWindow::Open(Kind kind, const std::string& title, Vec2i size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == Kind::Offscreen) flags |= SDL_WINDOW_HIDDEN;
+    if (size == Vec2i{}) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        size = RestoredSize;
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) Fail("The game needs OpenGL ES 3.0, which this system does not offer");
+    SDL_SetWindowMinimumSize(window, std::min(SmallestSize.x, size.x), std::min(SmallestSize.y, size.y));
+    device = std::make_unique<GlDevice>();
+}
+
+void SystemWindow::Close() {
+    device.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2i SystemWindow::PixelSize() const {
+    Vec2i size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+Vec2i SystemWindow::PointSize() const {
+    Vec2i size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+bool SystemWindow::IsSeen() const {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void SystemWindow::SetMode(FullScreenMode mode, Vec2i pixelSize) {
+    if (mode == FullScreenMode::FullScreenWindow) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window, 0);
+    if (mode == FullScreenMode::MaximizedWindow) {
+        SDL_MaximizeWindow(window);
+        return;
+    }
+    const Vec2 points = pixelSize.ToVec2() / PixelsPerPoint();
+    SDL_RestoreWindow(window);
+    SDL_SetWindowSize(window, RoundToInt(points.x), RoundToInt(points.y));
+    if (mode == FullScreenMode::ExclusiveFullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+}
+
+void SystemWindow::SetIcon(const Sprite& sprite) {
+    if (!sprite.GetPicture()) return;
+    TexelBlock icon = TexelBlock::From({.kind = DrawList::Paint::Kind::Picture, .picture = sprite.GetPicture()});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.texels.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SystemWindow::Swap(bool withVSync) {
+    if (const int interval = withVSync ? 1 : 0; interval != swapInterval) {
+        swapInterval = interval;
+        SDL_GL_SetSwapInterval(interval);
+    }
+    SDL_GL_SwapWindow(window);
+}
+
+Vec2i SystemWindow::DisplaySize() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(Display(), &mode) != 0) return PixelSize();
+    const Vec2 pixels = Vec2i{mode.w, mode.h}.ToVec2() * PixelsPerPoint();
+    return {RoundToInt(pixels.x), RoundToInt(pixels.y)};
+}
+
+int SystemWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(Display(), &mode);
+    return mode.refresh_rate;
+}
+
+float SystemWindow::Dpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(Display(), nullptr, &dpi, nullptr);
+    return dpi;
+}
+
+std::vector<Vec2i> SystemWindow::Resolutions() const {
+    std::vector<Vec2i> sizes;
+    for (int i = 0; i < SDL_GetNumDisplayModes(Display()); ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(Display(), i, &mode) == 0) sizes.push_back({mode.w, mode.h});
+    }
+    std::ranges::sort(sizes);
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
+}
+
+Vec2 SystemWindow::PixelsPerPoint() const {
+    return PixelSize().ToVec2() / PointSize().ToVec2();
+}
+
+int SystemWindow::Display() const {
+    return std::max(SDL_GetWindowDisplayIndex(window), 0);
+}
+
+} // namespace gleanwick
