@@ -19,6 +19,8 @@ endif()
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Lets ccache reuse precompiled headers.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # std::stable_sort of libstdc++ 12 calls a deprecated function, and Clang blames the caller.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 # Settings of the engine, the game and the tests. The bakers go without: sanitizers would only slow them down.

@@ -2,16 +2,20 @@
 
 #include "core/lifecycle/brin_behaviour.h"
 
+#include <memory>
+
 namespace gleanwick {
 
 class Bin;
 class BoxRenderer;
 class CharacterCreatorUI;
+class FurnitureCategory;
 class FurnitureInventoryUI;
 class FurnitureShopUI;
 class HouseDecorationInventoryUI;
 class HoverInfoUI;
 class IngameUI;
+class InventoryBox;
 class Item;
 class ItemInventoryUI;
 class ItemRenderer;
@@ -37,6 +41,15 @@ public:
     void HideItemInfoFromInventory();
     void ShowBoxInfo(BoxRenderer& box);
     void HideBoxInfo(BoxRenderer& box);
+    /// Levels the shown tags for where the dragged item is now.
+    void UpdateTagList();
+    void HideContributions();
+
+    // The recycling bin
+
+    void ActivateItemBin(const Item& item);
+    void ActivateFurnitureBin();
+    void DeactivateBin();
 
     // Showing and refreshing
 
@@ -47,6 +60,9 @@ public:
     void SwitchToItemModeAndShowInventory();
     void UpdateFurnitureInventoryUI();
     void UpdateItemInventoryUI();
+    void SelectStorageBox(const std::shared_ptr<InventoryBox>& box);
+    /// If the storage is open, shows that tab of the furniture inventory instead.
+    void SwitchStorageToCategory(FurnitureCategory* category);
 
     // The pause menu
 
@@ -54,6 +70,8 @@ public:
     void OpenPause();
     void OpenCharacterCreatorFromSettings();
 
+    /// The popup that pays the day's points when the shop opens.
+    void ShowCommunityPoints(float organized, float decoScore, float trashScore);
     /// Lets the open button appear once the last customer has gone.
     void CustomersLeft();
 

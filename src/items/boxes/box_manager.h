@@ -27,12 +27,11 @@ class BoxManager : public BrinBehaviour {
 public:
     std::vector<std::shared_ptr<ItemBox>> itemBoxes;
 
+    // Each of these pictures has a lid of the same name with "_lid" added.
     std::vector<Sprite> sprites;
-    std::vector<Sprite> lid_sprites;
     std::vector<Sprite> heroSprites;
-    std::vector<Sprite> heroLidSprites;
     Sprite twitchBox;
-    Sprite twitchLid;
+
     // These three ranges include both ends; the other maxima are excluded.
     Vec2i otherBoxesPerDay{1, 3};
     Vec2i additionalBoxesPerRoom{1, 1};
@@ -52,8 +51,7 @@ public:
     float chanceForBoxWithTags = 0.5f;
     float chanceForBoxHasItem = 0.8f;
 
-    /// The box-limit popup listens to this.
-    Event<> onMaxBoxesReached;
+    Handle<SceneObject> maxBoxesReachedPopup;
 
     /// The box that was last clicked or emptied: an item that is put back may need it again.
     static inline RunLocal<std::shared_ptr<ItemBox>> lastBox;
@@ -99,7 +97,6 @@ private:
     void SpawnPaidBox();
     std::vector<ItemTag*> DrawThemes(bool isEventBox) const;
     std::shared_ptr<ItemBox> MakeThemedBox(const std::vector<ItemTag*>& tags, bool isFree) const;
-    std::shared_ptr<ItemBox> RespawnLastBox();
     void RestoreMissingPieces();
 };
 

@@ -4,6 +4,7 @@
 #include "core/shop/shop_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/utf8.h"
 #include "engine/io/members.h"
 #include "items/catalogue/item_catalogue.h"
 #include "items/catalogue/item_group.h"
@@ -48,7 +49,7 @@ const std::vector<Item*>& Item::GetAllItems() {
 }
 
 Item* Item::Parse(std::string_view shortId) {
-    return shortId.empty() ? nullptr : ItemCatalogue::Built().Find(ToLowerAscii(shortId));
+    return shortId.empty() ? nullptr : ItemCatalogue::Built().Find(Utf8::ToLower(shortId));
 }
 
 int Item::GetIngamePrice(bool discounted) const {
@@ -74,7 +75,7 @@ Item* Item::GetRandomOfItemType() {
 }
 
 void Item::GenerateShortID() {
-    ID = ToLowerAscii(name);
+    ID = Utf8::ToLower(name);
     std::ranges::replace(ID, '#', '_');
 }
 
@@ -130,7 +131,7 @@ void JsonCodec<Item*>::Read(const JsonInput& input, Item*& item) {
     if (!item && input.IsStrict()) item = ItemCatalogue::Built().FindAuthored(id);
     if (!item) {
         input.FailIfStrictUnknown("item", id);
-        Log::Info("Error: Item could not be loaded from JSON: {}", ToLowerAscii(id));
+        Log::Info("Error: Item could not be loaded from JSON: {}", Utf8::ToLower(id));
     }
 }
 

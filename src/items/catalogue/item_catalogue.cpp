@@ -64,12 +64,12 @@ Item* ItemCatalogue::Find(const std::string& id) const {
 }
 
 Item* ItemCatalogue::FindAuthored(std::string_view name) const {
-    return GameData().serializedItems.Find(name);
+    return Game().gameDataContainer->serializedItems.Find(name);
 }
 
 void ItemCatalogue::Build() {
     itemsLoaded = true;
-    const GameDataContainer& data = GameData();
+    const GameDataContainer& data = *Game().gameDataContainer;
     ItemGroup::Init();
     ItemTag::ClearAllTags();
     for (ItemTag* tag : data.itemTags) {

@@ -59,7 +59,7 @@ void DrawFromTag(const ItemTag& tag, int count, std::vector<Item*>& usedParents,
 
 std::vector<Item*> GetTotallyRandomItemsWithRarityWeight(int amount, const std::vector<Item*>& alreadyUsed) {
     Item::Init();
-    std::vector<Item*> pool = GameData().serializedItems.All();
+    std::vector<Item*> pool = Game().gameDataContainer->serializedItems.All();
     std::vector<Item*> result;
     for (int slot = 0; slot < amount && !pool.empty(); ++slot) {
         Item* item = TakeFrom(pool);

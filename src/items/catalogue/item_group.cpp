@@ -20,7 +20,7 @@ RunLocal<bool> groupsLoaded;
 void ItemGroup::Init() {
     if (groupsLoaded) return;
     groupsLoaded = true;
-    allItemGroups = GameData().itemGroups.All();
+    allItemGroups = Game().gameDataContainer->itemGroups.All();
     for (ItemGroup* group : *allItemGroups) {
         std::erase(group->items, nullptr);
     }
@@ -39,7 +39,7 @@ const std::vector<ItemGroup*>& ItemGroup::GetAll() {
 }
 
 ItemGroup* ItemGroup::Parse(std::string_view groupName) {
-    return GameData().itemGroups.Find(groupName);
+    return Game().gameDataContainer->itemGroups.Find(groupName);
 }
 
 bool ItemGroup::Contains(const Item* item) const {

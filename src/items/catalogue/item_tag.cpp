@@ -19,7 +19,7 @@ RunLocal<std::vector<ItemTag*>> allTags;
 RunLocal<std::map<ItemTagRarity, std::vector<ItemTag*>>> raritySortedList;
 
 ItemTag* DrawByRarity() {
-    const auto& weights = GameData().tagRarities;
+    const auto& weights = Game().gameDataContainer->tagRarities;
     auto& tagsOf = *raritySortedList;
 
     float total = 0;

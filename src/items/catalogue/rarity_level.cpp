@@ -7,7 +7,7 @@
 namespace gleanwick {
 
 RarityLevel* RarityLevel::Default() {
-    return GameData().rarities[0];
+    return Game().gameDataContainer->rarities[0];
 }
 
 void RarityLevel::Describe(Members& members) {

@@ -9,11 +9,11 @@
 
 namespace gleanwick {
 
-class FurniturePlacementGrid;
 class InventoryBox;
 class Item;
 class ItemBox;
 class ItemRenderer;
+struct ItemPlace;
 
 /// Carries one item at a time with the pointer, snaps it to the furniture's grids and puts it down.
 class ItemPlaceManager : public BrinBehaviour {
@@ -54,9 +54,9 @@ protected:
 private:
     void BeginPlacement(ItemRenderer& renderer);
     void ItemPlacement(ItemRenderer& renderer);
-    void Preview(ItemRenderer& renderer, FurniturePlacementGrid& grid, Vec2i cell, Vec2 worldPos);
+    void Preview(ItemRenderer& renderer, const ItemPlace& place);
     void FollowPointer(ItemRenderer& renderer, Vec2 position);
-    void Commit(ItemRenderer& renderer, FurniturePlacementGrid& grid, Vec2i cell, Vec2 worldPos);
+    void Commit(ItemRenderer& renderer, const ItemPlace& place);
 
     Vec2 mouseOffsetPos;
 };

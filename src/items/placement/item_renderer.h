@@ -1,19 +1,20 @@
 #pragma once
 
+#include "core/collections/brindlewood_optimized_list.h"
 #include "engine/base/math.h"
-#include "engine/base/run_local.h"
 #include "engine/scene/component.h"
 #include "input/selection/clickable.h"
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace gleanwick {
 
 class Animator;
 class Customer;
-class CustomerRenderer;
+class Furniture;
 class FurniturePlacementGrid;
 class InventoryBox;
 class Item;
@@ -21,10 +22,10 @@ class ItemTag;
 class ScoreChain;
 class SpriteRenderer;
 struct SerializedItem;
-template <class T>
-class BrindlewoodOptimizedList;
 
 /// An item in the world: in the player's hand, standing on a grid, or on its way into a customer's bag.
+///
+/// item_renderer.cpp has its looks and its sale, item_renderer_dragging.cpp the player's handling of it.
 class ItemRenderer : public Component, public IClickable {
 public:
     /// Where a dragged item came from, which is where cancelling returns it.
@@ -95,7 +96,7 @@ public:
     void ClearReserved(const Customer& customer);
     bool IsReserved() const { return reserved; }
     /// Also true while nobody has reserved it.
-    bool IsReservedBy(const CustomerRenderer& figure) const;
+    bool IsReservedBy(const Customer& customer) const;
     Customer* GetReservedCustomer() const;
     void DayEnded();
     bool IsDiscounted() const;
@@ -119,16 +120,16 @@ public:
 
 protected:
     void OnEnable() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
-    void BuildPicture();
-    void BuildIcons();
-    void ShowIcons(bool show);
+    void Animate(std::string_view trigger);
+    void RefreshIcons();
+    void ShowIcon(Handle<SpriteRenderer>& icon, std::string_view picture, bool show);
     void ClearReservation();
-    void PlaySoundOn(const FurniturePlacementGrid& grid, bool isDrop);
-    Routine PickupAnimation(Handle<SceneObject> hand);
+    Furniture* DecoratedPiece() const;
+    void LeaveShop();
+    Routine PickupAnimation();
 
     void ReturnToStock();
     void ReturnToBox();
@@ -138,6 +139,9 @@ private:
     Handle<Animator> animator;
     Handle<SpriteRenderer> isBlockedIcon;
     Handle<SpriteRenderer> isDecoLockedIcon;
+    Handle<SceneObject> customerHand;
+    bool showsBlockedIcon = false;
+    bool showsLockIcon = false;
     bool reserved = false;
     std::uint32_t reservedByGameID = 0;
     /// Until then a right click is the second of a double click.

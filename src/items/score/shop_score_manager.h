@@ -32,6 +32,7 @@ public:
     int furnitureSearchCells = 4;
 
     void SceneAwake() override;
+    void BeforeGameStart(BrinSaveGame& save) override;
     void AfterGameStart(BrinSaveGame& save) override;
     void Describe(Members& members);
 
@@ -58,7 +59,7 @@ protected:
 
 private:
     void MarkDirty(const ItemRenderer& renderer);
-    void RebuildChains(ItemTag* tag, const std::vector<std::vector<ItemRenderer*>>& groups);
+    void RebuildChains(ItemTag* tag);
     void OnShopOpened(ShopState state);
 
     OrderedMap<ItemTag*, std::deque<ScoreChain>> shopChains;

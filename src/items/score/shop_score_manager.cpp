@@ -1,0 +1,247 @@
+#include "items/score/shop_score_manager.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
+#include "engine/base/time.h"
+#include "engine/io/members.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_manager.h"
+#include "floor/trash/trash_manager.h"
+#include "items/catalogue/item.h"
+#include "items/catalogue/item_tag.h"
+#include "items/placement/item_renderer.h"
+#include "platform/integration/platform_integration.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+
+namespace gleanwick {
+
+namespace {
+
+/// A tag counts as maxed out above this level.
+constexpr int MaxedAbove = 6;
+
+using Renderers = std::vector<Handle<ItemRenderer>>;
+
+/// A standing piece with those of its items that carry one tag.
+struct Display {
+    const Furniture* piece = nullptr;
+    Renderers items;
+};
+
+bool AreNeighbors(const Furniture& a, const Furniture& b) {
+    return a.Lists(b) || b.Lists(a);
+}
+
+std::vector<Display> DisplaysOf(const ItemTag* tag) {
+    std::vector<Display> displays;
+    for (const Handle<Furniture>& piece : Game().furnitureManager->instancedFurniture) {
+        if (!piece || piece->isDragging) continue;
+        Renderers items;
+        for (const auto& grid : piece->grids) {
+            std::ranges::copy_if(grid->itemRenderers, std::back_inserter(items),
+                                 [tag](const auto& renderer) { return renderer && renderer->item->HasTag(tag); });
+        }
+        if (!items.empty()) displays.push_back({piece.Get(), std::move(items)});
+    }
+    return displays;
+}
+
+/// Floods the displays: those that a flood reaches are swapped forward, so each group ends up as one run.
+std::vector<Renderers> ConnectedGroups(std::vector<Display> displays) {
+    std::vector<Renderers> groups;
+    for (auto first = displays.begin(); first != displays.end();) {
+        Renderers group;
+        auto reached = first + 1;
+        for (auto current = first; current != reached; ++current) {
+            group.insert(group.end(), current->items.begin(), current->items.end());
+            reached = std::partition(reached, displays.end(), [current](const Display& other) {
+                return AreNeighbors(*current->piece, *other.piece);
+            });
+        }
+
+        // Only a piece that customers browse links its own items.
+        if (reached != first + 1 || first->piece->Lists(*first->piece)) {
+            groups.push_back(std::move(group));
+        } else {
+            for (const Handle<ItemRenderer>& single : group) {
+                groups.push_back({single});
+            }
+        }
+        first = reached;
+    }
+    return groups;
+}
+
+} // namespace
+
+void ShopScoreManager::SceneAwake() {
+    Game().shopScoreManager = this;
+    for (ItemTag* tag : ItemTag::GetAll()) {
+        longestChains[tag] = nullptr;
+    }
+}
+
+void ShopScoreManager::BeforeGameStart(BrinSaveGame& /*save*/) {
+    Game().shopManager->onStateChanged.Add(this, &ShopScoreManager::OnShopOpened);
+}
+
+void ShopScoreManager::AfterGameStart(BrinSaveGame& /*save*/) {
+    const Stopwatch stopwatch;
+    dirtyTags = ItemTag::GetAll();
+    LoopOverDirties();
+    Log::Info("[ShopScore] Generating score for savegame took: {:.2f}ms", stopwatch.Milliseconds());
+}
+
+void ShopScoreManager::Describe(Members& members) {
+    members("scoreLevels", scoreLevels);
+    members.Check(!scoreLevels.empty() && scoreLevels.front() > 0 &&
+                      std::ranges::adjacent_find(scoreLevels, std::greater_equal{}) == scoreLevels.end(),
+                  "scoreLevels", "must be positive and ascending");
+    members("decoScoreCurve", decoScoreCurve);
+    members("furnitureSearchCells", furnitureSearchCells);
+}
+
+// Chains
+
+void ShopScoreManager::ItemWasPlacedInShop(ItemRenderer& renderer) {
+    MarkDirty(renderer);
+}
+
+void ShopScoreManager::ItemWasRemovedFromShop(ItemRenderer& renderer) {
+    MarkDirty(renderer);
+    for (ScoreChain* chain : std::exchange(renderer.scoreChains, {})) {
+        std::erase(chain->renderers, &renderer);
+    }
+}
+
+void ShopScoreManager::MarkDirty(const ItemRenderer& renderer) {
+    for (ItemTag* tag : renderer.item->tags) {
+        if (std::ranges::find(dirtyTags, tag) == dirtyTags.end()) dirtyTags.push_back(tag);
+    }
+}
+
+void ShopScoreManager::LateUpdate() {
+    if (dirtyTags.empty() || !GameManager::GameIsRunning) return;
+    const GameState state = Game().stateManager->gameState.CurrentState();
+    if (state == GameState::Game || state == GameState::ItemPlacement || state == GameState::FurniturePlacement) {
+        LoopOverDirties();
+    }
+}
+
+void ShopScoreManager::LoopOverDirties() {
+    for (ItemTag* tag : std::exchange(dirtyTags, {})) {
+        RebuildChains(tag);
+    }
+}
+
+void ShopScoreManager::RebuildChains(ItemTag* tag) {
+    std::deque<ScoreChain>& chains = shopChains[tag];
+    for (ScoreChain& chain : chains) {
+        for (const Handle<ItemRenderer>& renderer : chain.renderers) {
+            if (renderer) std::erase(renderer->scoreChains, &chain);
+        }
+    }
+    chains.clear();
+
+    const ScoreChain*& longest = longestChains[tag] = nullptr;
+    for (Renderers& group : ConnectedGroups(DisplaysOf(tag))) {
+        ScoreChain& chain = chains.emplace_back(tag, std::move(group), ++IdCounter);
+        for (const Handle<ItemRenderer>& renderer : chain.renderers) {
+            renderer->scoreChains.push_back(&chain);
+        }
+        if (!longest || chain.Length() > longest->Length()) longest = &chain;
+    }
+}
+
+// Levels
+
+int ShopScoreManager::GetScoreLevelFormChainLength(int chainLength) const {
+    return static_cast<int>(std::ranges::upper_bound(scoreLevels, chainLength) - scoreLevels.begin());
+}
+
+float ShopScoreManager::GetFillLevelFromChainLength(int chainLength) const {
+    const auto next = std::ranges::upper_bound(scoreLevels, chainLength);
+    if (next == scoreLevels.end()) return 0;
+    const int previous = next == scoreLevels.begin() ? 0 : *std::prev(next);
+    return static_cast<float>(chainLength - previous) / static_cast<float>(*next - previous);
+}
+
+int ShopScoreManager::GetLongestChainLength(ItemTag* tag) const {
+    const ScoreChain* const* chain = longestChains.Find(tag);
+    return chain && *chain ? (*chain)->Length() : 0;
+}
+
+int ShopScoreManager::GetScoreForTag(ItemTag* tag) const {
+    return GetScoreLevelFormChainLength(GetLongestChainLength(tag));
+}
+
+int ShopScoreManager::GetScoreForTag(const ItemTag* tag, const ItemRenderer& renderer) const {
+    const ScoreChain* chain = renderer.ChainFor(tag);
+    return chain ? GetScoreLevelFormChainLength(chain->Length()) : 0;
+}
+
+float ShopScoreManager::GetScoreFillForTag(const ItemTag* tag, const ItemRenderer& renderer) const {
+    const ScoreChain* chain = renderer.ChainFor(tag);
+    return chain ? GetFillLevelFromChainLength(chain->Length()) : 0;
+}
+
+ChainScore ShopScoreManager::CalculateScoreForDraggedTag(ItemTag* tag) {
+    const FurniturePlacementGrid* grid = FurniturePlacementGrid::GetTemporaryGrid();
+    if (!grid) return {};
+    LoopOverDirties();
+
+    const auto isNear = [grid](const Handle<ItemRenderer>& renderer) {
+        return AreNeighbors(*grid->parent, *renderer->parentGrid->parent);
+    };
+    int length = 1;
+    for (const ScoreChain& chain : shopChains[tag]) {
+        if (std::ranges::any_of(chain.renderers, isNear)) length += chain.Length();
+    }
+    return {GetScoreLevelFormChainLength(length), GetFillLevelFromChainLength(length)};
+}
+
+void ShopScoreManager::DumpCountsNeededForEachLevel() const {
+    for (std::size_t level = 0; level <= scoreLevels.size(); ++level) {
+        Log::Info("Level {} needs {} items", level + 1, level == 0 ? 0 : scoreLevels[level - 1]);
+    }
+}
+
+// The day's points
+
+float ShopScoreManager::CalculateOrganizedScore() const {
+    int points = 0;
+    for (ItemTag* tag : ItemTag::GetAll()) {
+        if (GetLongestChainLength(tag) > 1) points += GetScoreForTag(tag) + 1;
+    }
+    return static_cast<float>(points);
+}
+
+float ShopScoreManager::CalculateDecoScore() const {
+    const auto decorates = [](const Handle<Furniture>& piece) {
+        return piece &&
+               (piece->furnitureType == FurnitureType::Decoration || piece->furnitureType == FurnitureType::Carpet);
+    };
+    const FurnitureManager& furniture = *Game().furnitureManager;
+    const auto count = std::ranges::count_if(furniture.groundFurniture, decorates) +
+                       std::ranges::count_if(furniture.instancedFurniture, decorates);
+    return decoScoreCurve.Evaluate(static_cast<float>(count));
+}
+
+void ShopScoreManager::OnShopOpened(ShopState state) {
+    // A day that is loaded in progress has been scored already.
+    if (state != ShopState::Open || !GameManager::GameIsRunning) return;
+    LoopOverDirties();
+
+    const float organized = CalculateOrganizedScore();
+    const auto maxed =
+        std::ranges::count_if(ItemTag::GetAll(), [this](ItemTag* tag) { return GetScoreForTag(tag) > MaxedAbove; });
+    PlatformIntegration::Instance().SetStatistic("TagsMaxed", static_cast<int>(maxed));
+    Log::Info("[ShopScore] Total score: {:.1f}, MaxLevels: {}", organized, maxed);
+    Game().uiManager->ShowCommunityPoints(organized, CalculateDecoScore(),
+                                          static_cast<float>(Game().trashManager->GetTrashScore()));
+}
+
+} // namespace gleanwick

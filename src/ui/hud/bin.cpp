@@ -1,0 +1,169 @@
+#include "ui/hud/bin.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/game_settings.h"
+#include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
+#include "engine/canvas/toggle.h"
+#include "floor/furniture/furniture.h"
+#include "items/boxes/box_manager.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_place_manager.h"
+#include "items/placement/item_renderer.h"
+#include "platform/integration/platform_integration.h"
+#include "ui/audio/audio_extensions.h"
+#include "ui/controls/widgets.h"
+
+namespace gleanwick {
+
+void Bin::OnAttach() {
+    Row(BinButton("ItemBin", &Bin::DeleteItem).As(itemBin),
+        BinButton("DecorationBin", &Bin::DeleteItem).As(itemFurnitureStyleBin),
+        BinButton("FurnitureBin", &Bin::DeleteFurniture).As(furnitureBin))
+        .Named("Bins")
+        .InCorner(Anchors::Bottom)
+        .OnCanvas(CanvasOrder::Hud)
+        .Build(Object());
+
+    Question("Recycle", Switch("DontShowAgain", "Game/DontAskAgain").As(dontShowAgainToggle), &Bin::Yes)
+        .As(deletePopup)
+        .Build(Object());
+    Question("PackAndRecycle", Spacer().Hidden(), &Bin::YesAndStoreItems).As(noDeletePopup).Build(Object());
+}
+
+Widget Bin::BinButton(const std::string& name, void (Bin::*drop)()) {
+    const auto hoverEnter = [this] { AudioExtensions::PlayOnce(lidOpen); };
+    const auto hoverExit = [this] {
+        if (!popupOpen) AudioExtensions::PlayOnce(lidClose);
+    };
+    return Button(name, Row(Icon("ui/bin", 60), Label("Game/" + name).Bold()).Gap(Theme::SmallGap))
+        .Padding({22, 12, 28, 12})
+        .Danger()
+        .Silent()
+        .OnClick(this, drop)
+        .OnHover(this, hoverEnter, hoverExit)
+        .Appears(Entrance::FromBottom)
+        .Hidden();
+}
+
+Widget Bin::Question(const std::string& name, Widget extra, void (Bin::*confirm)()) {
+    const std::string term = "Game/" + name;
+    return Dialog(name + "Popup",
+                  Column(Icon("ui/bin", 110).AlignSelf(Align::Center), Title(term + "Title"),
+                         Paragraph(term + "Text").Centered(), std::move(extra),
+                         Row(Button("No", "Game/RecycleNo").Silent().SelectedFirst().OnClick(this, &Bin::No),
+                             Button("Yes", term + "Yes").Danger().Silent().OnClick(this, confirm))
+                             .AlignX(Align::Stretch))
+                      .Width(680))
+        .OnCanvas(CanvasOrder::Popups)
+        .OnBack(this, &Bin::No)
+        .Hidden();
+}
+
+ItemRenderer* Bin::DraggedItem() {
+    return Game().itemPlaceManager->activePreviewElement.Get();
+}
+
+Furniture* Bin::DraggedPiece() {
+    return Furniture::draggedFurniture->Get();
+}
+
+void Bin::ActivateItemBin(const Item& item) {
+    ShowOnly((item.IsDecoration() ? itemFurnitureStyleBin : itemBin).Get());
+}
+
+void Bin::ActivateFurniture() {
+    ShowOnly(furnitureBin.Get());
+}
+
+void Bin::DeactivateBin() {
+    // A box that has just given up its last item ends no drag but its own.
+    ShowOnly(ItemRenderer::GetDraggedItem() && itemBin->IsActiveSelf() ? itemBin.Get() : nullptr);
+}
+
+void Bin::ShowOnly(const SceneObject* bin) {
+    for (const Handle<SceneObject>& candidate : {itemBin, itemFurnitureStyleBin, furnitureBin}) {
+        candidate->SetActive(candidate == bin);
+    }
+}
+
+void Bin::DeleteItem() {
+    if (!DraggedItem()) return;
+    deletingItem = true;
+    ShowPopup(true);
+}
+
+void Bin::DeleteFurniture() {
+    const Furniture* piece = DraggedPiece();
+    if (!piece || piece->furnitureType == FurnitureType::ItemBox ||
+        piece->furnitureType == FurnitureType::EventDecoration) {
+        return;
+    }
+    if (!piece->canBeDeleted) {
+        AudioExtensions::PlayOnce(impossible);
+        return;
+    }
+    deletingItem = false;
+    ShowPopup(!piece->HasAnyItem());
+}
+
+void Bin::ShowPopup(bool canDelete) {
+    dontShowAgainToggle->SetIsOnWithoutNotify(false);
+    if (canDelete && !GameSettings::Instance().general.RecycleConfirmationPopup) return Yes();
+
+    popupOpen = true;
+    ShowDraggedObject(false);
+    Game().stateManager->gameState.Push(GameState::DeletePopup);
+    AudioExtensions::PlayOnce(canDelete ? yesNoPopupOpen : impossible);
+    (canDelete ? deletePopup : noDeletePopup)->SetActive(true);
+}
+
+void Bin::ClosePopup(const SoundEvent& answer) {
+    popupOpen = false;
+    AudioExtensions::PlayOnce(answer);
+    if (dontShowAgainToggle->IsOn()) {
+        GameSettings::Instance().general.RecycleConfirmationPopup = false;
+        GameSettings::Instance().Save();
+    }
+    deletePopup->SetActive(false);
+    noDeletePopup->SetActive(false);
+    ShowDraggedObject(true);
+    Game().stateManager->gameState.Remove(GameState::DeletePopup);
+}
+
+void Bin::ShowDraggedObject(bool show) const {
+    if (deletingItem) {
+        DraggedItem()->TriggerRenderers(show);
+    } else {
+        DraggedPiece()->Object().SetActive(show);
+    }
+}
+
+void Bin::Yes() {
+    ClosePopup(pressYes);
+    if (deletingItem) {
+        DraggedItem()->DestroyDraggedItem();
+    } else {
+        Recycle(*DraggedPiece());
+    }
+    ShowOnly(nullptr);
+    PlatformIntegration::Instance().TriggerAchievement("Throw in the Trash");
+}
+
+void Bin::Recycle(Furniture& piece) const {
+    AudioExtensions::PlayOnce(receiveMoney);
+    Game().shopManager->AddMoney(FloorToInt(std::max(recycleMoney * static_cast<float>(piece.IngamePrice()), 1.0f)));
+    piece.Delete();
+}
+
+void Bin::No() {
+    ClosePopup(pressNo);
+}
+
+void Bin::YesAndStoreItems() {
+    if (!Game().boxManager->CheckForBoxSpaceLeft()) return No();
+    DraggedPiece()->ClearFurnitureOfItemsAndOrSpawnBox();
+    Yes();
+}
+
+} // namespace gleanwick

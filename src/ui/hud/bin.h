@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/audio/sound_event.h"
+#include "engine/scene/component.h"
+
+#include <string>
+
+namespace gleanwick {
+
+class Furniture;
+class Item;
+class ItemRenderer;
+class Toggle;
+class Widget;
+
+/// The recycling bin that shows during a drag, with its two questions. A piece earns a little of its price back.
+class Bin : public Component {
+public:
+    float recycleMoney = 0.1f;
+
+    SoundEvent lidOpen = "bin/lid_open";
+    SoundEvent lidClose = "bin/lid_close";
+    SoundEvent impossible = "ui/impossible";
+    SoundEvent yesNoPopupOpen = "ui/popup_open";
+    SoundEvent pressNo = "ui/no";
+    SoundEvent pressYes = "ui/yes";
+    SoundEvent receiveMoney = "shop/coins";
+
+    Handle<SceneObject> itemBin;
+    /// For a decoration item.
+    Handle<SceneObject> itemFurnitureStyleBin;
+    Handle<SceneObject> furnitureBin;
+
+    void ActivateItemBin(const Item& item);
+    void ActivateFurniture();
+    void DeactivateBin();
+
+    void DeleteItem();
+    void DeleteFurniture();
+    void Yes();
+    void No();
+    void YesAndStoreItems();
+
+private:
+    void OnAttach() override;
+
+    Widget BinButton(const std::string& name, void (Bin::*drop)());
+    Widget Question(const std::string& name, Widget extra, void (Bin::*confirm)());
+    static ItemRenderer* DraggedItem();
+    static Furniture* DraggedPiece();
+
+    void ShowOnly(const SceneObject* bin);
+    void ShowPopup(bool canDelete);
+    void ClosePopup(const SoundEvent& answer);
+    void ShowDraggedObject(bool show) const;
+    void Recycle(Furniture& piece) const;
+
+    Handle<SceneObject> deletePopup;
+    Handle<SceneObject> noDeletePopup;
+    Handle<Toggle> dontShowAgainToggle;
+    bool deletingItem = true;
+    bool popupOpen = false;
+};
+
+} // namespace gleanwick

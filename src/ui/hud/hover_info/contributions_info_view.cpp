@@ -1,0 +1,81 @@
+#include "ui/hud/hover_info/contributions_info_view.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "engine/base/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_placement_grid.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_renderer.h"
+
+namespace gleanwick {
+
+namespace {
+
+constexpr float bounceTime = 0.5f;
+constexpr float bounceHeight = 0.2f;
+constexpr float fadeSpeed = 2;
+/// A faded marker lingers until here, in case it is wanted again.
+constexpr float GoneAtAlpha = -0.5f;
+
+} // namespace
+
+void ContributionAnimator::OnAttach() {
+    image = Object().AddChild("Image").Add<SpriteRenderer>(Sprite("markers/contribution"), 0, SortingLayer::UI);
+    image->SetLayer(Layers::Markers);
+    image->SetAlpha(0);
+}
+
+void ContributionAnimator::Update() {
+    timer = std::fmod(timer + Time::DeltaTime() / bounceTime, 1.0f);
+    alpha = std::min(alpha + Time::DeltaTime() * (despawn ? -fadeSpeed : fadeSpeed), 1.0f);
+    image->Object().SetLocalPosition({0, std::sin(timer * Pi) * bounceHeight});
+    image->SetAlpha(Clamp01(alpha));
+    if (alpha <= GoneAtAlpha) Object().Destroy();
+}
+
+void ContributionsInfoView::SceneAwake() {
+    Game().contributionInfoView = this;
+}
+
+void ContributionsInfoView::VisualizePosition(const ItemRenderer& dragged, Vec2i cell,
+                                              const FurniturePlacementGrid& grid) {
+    const std::tuple position{dragged.gameID, grid.parent->gameID, cell};
+    if (std::exchange(last, position) == position) return;
+
+    std::vector<ItemRenderer*> allContributors;
+    grid.parent->AddAllRenderers(allContributors);
+    for (const Furniture* neighbor : grid.parent->GetNeighbors()) {
+        neighbor->AddAllRenderers(allContributors);
+    }
+
+    DespawnAll();
+    const auto isShared = [&dragged](const ItemTag* tag) { return dragged.item->HasTag(tag); };
+    for (const ItemRenderer* contributor : allContributors) {
+        if (std::ranges::any_of(contributor->item->tags, isShared)) Mark(*contributor);
+    }
+}
+
+void ContributionsInfoView::Mark(const ItemRenderer& contributor) {
+    Handle<ContributionAnimator>& marker = animators[contributor.gameID];
+    if (marker) return marker->SpawnAgain();
+    marker = Object().AddChild("Marker").Add<ContributionAnimator>();
+    const Rect bounds = contributor.spriteRenderer->WorldBounds();
+    marker->Object().SetPosition({bounds.Center().x, bounds.max.y});
+}
+
+void ContributionsInfoView::Hide(bool wasPlaced) {
+    if (!wasPlaced) return;
+    last.reset();
+    DespawnAll();
+}
+
+void ContributionsInfoView::DespawnAll() {
+    std::erase_if(animators, [](const auto& entry) { return !entry.second; });
+    for (const auto& [id, marker] : animators) {
+        marker->Despawn();
+    }
+}
+
+} // namespace gleanwick

@@ -1,0 +1,201 @@
+#include "ui/hud/hover_info/hover_info_ui.h"
+
+#include "core/collections/string_extensions.h"
+#include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
+#include "floor/furniture/furniture_placement_grid.h"
+#include "input/actions/brin_input.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
+#include "items/catalogue/item.h"
+#include "items/catalogue/rarity_level.h"
+#include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
+#include "localisation/terms/locale.h"
+#include "ui/controls/widgets.h"
+#include "ui/hud/hover_info/box_seller.h"
+#include "ui/hud/hover_info/item_info_tag.h"
+
+namespace gleanwick {
+
+namespace {
+
+constexpr Color decoUnlockedColor = Palette::Cream;
+constexpr Color decoLockedColor = Palette::Lighter(Palette::Lilac, 0.6f);
+
+using RankedChips = std::vector<std::pair<float, ItemInfoTag*>>;
+
+void ArrangeBestFirst(RankedChips chips) {
+    std::ranges::stable_sort(chips, std::greater{}, &RankedChips::value_type::first);
+    for (const auto& [rank, chip] : chips) {
+        chip->Object().SetAsLastSibling();
+    }
+}
+
+void ShowSmallChips(SceneObject& holder, const std::vector<ItemTag*>& tags) {
+    holder.DestroyChildren();
+    holder.SetActive(!tags.empty());
+    SceneObject& row = Wrap().Gap(6).Build(holder);
+    for (ItemTag* tag : tags) {
+        ItemInfoTag::Create(row).Initialize(*tag);
+    }
+}
+
+} // namespace
+
+void HoverInfoUI::OnAttach() {
+    Column(ItemCard(), BoxCard())
+        .Width(430)
+        .Gap(12)
+        .IgnoresPointer()
+        .At(Anchors::TopRight, {-Theme::ScreenMargin, -130})
+        .OnCanvas(CanvasOrder::Hud + 1)
+        .BuildInto(Object());
+}
+
+Widget HoverInfoUI::ItemCard() {
+    Widget strike = Stack().OnPlate(Theme::WarningTextColor, PlateShape::Flat(2)).Fill({-3, 17, -3, 15}).MayOverlap();
+    Widget price = Row(Icon("ui/coin", 34), Stack(Label().Bold().As(priceText), strike.As(oldPriceDiscountedTagObject)),
+                       Label().Bold().TextColor(Theme::GoodTextColor).As(discountedPriceText))
+                       .Gap(Theme::SmallGap);
+    return Panel(
+               Column(Column(Row(Label().Bold().FontSize(30).MaxLines(2).Grow().As(nameText), price.As(priceTagObject)),
+                             Row(Caption().Grow().As(rarityText), Caption().As(itemLevel)))
+                          .Gap(0),
+                      Column().Named("Tags").Gap(6).As(tagHolder),
+                      Row(Icon("ui/lock", 32), Label("Game/ItemLocked").FontSize(25).Bold())
+                          .Gap(Theme::SmallGap)
+                          .As(lockedTagObject),
+                      Caption().FontSize(20).As(lockHint))
+                   .Gap(10))
+        .Named("ItemInfo")
+        .Padding({22, 16, 22, 16})
+        .Appears(Entrance::FromRight)
+        .As(header)
+        .As(itemInfoObject)
+        .Hidden();
+}
+
+Widget HoverInfoUI::BoxCard() {
+    return Panel(
+               Column(
+                   Row(Icon("ui/storage", 56),
+                       Column(Label().Bold().MaxLines(1).As(boxPersonName), Caption().As(boxItemCount)).Gap(0).Grow()),
+                   Column().Named("Tags").As(boxTagHolder))
+                   .Gap(10))
+        .Named("BoxInfo")
+        .Padding({22, 16, 22, 16})
+        .Appears(Entrance::FromRight)
+        .As(boxInfoObject)
+        .Hidden();
+}
+
+// Items
+
+void HoverInfoUI::Show(ItemRenderer& renderer) {
+    if (Game().shopManager->ShopIsClosed()) return Hide(renderer);
+    const Item& item = *renderer.item;
+    itemRenderer = renderer;
+    lastItemRenderer = nullptr;
+    ShowItem(item, renderer.lockedAsDecoration);
+    ShowDiscount(renderer.IsDiscounted());
+    ShowLockHint(!renderer.pickedUp && !renderer.isDragging);
+
+    tagHolder->DestroyChildren();
+    tagHolder->SetActive(item.canBeBought && !renderer.lockedAsDecoration);
+    RankedChips chips;
+    for (ItemTag* tag : item.tags) {
+        ItemInfoTag& chip = ItemInfoTag::Create(*tagHolder, ItemInfoTag::Style::Bar);
+        chips.emplace_back(chip.Initialize(*tag, &renderer), &chip);
+    }
+    ArrangeBestFirst(std::move(chips));
+}
+
+void HoverInfoUI::ShowFromInventory(const Item& item) {
+    if (Game().shopManager->ShopIsClosed()) return ForceHideItem();
+    // The card is no longer that of a placed item, which must not hide it when the pointer leaves.
+    itemRenderer = nullptr;
+    ShowItem(item, false);
+    ShowDiscount(false);
+    ShowLockHint(false);
+    ShowSmallChips(*tagHolder, item.canBeBought ? item.tags : std::vector<ItemTag*>{});
+}
+
+void HoverInfoUI::ShowItem(const Item& item, bool isLocked) {
+    itemInfoObject->SetActive(true);
+    header->color = isLocked ? decoLockedColor : decoUnlockedColor;
+    lockedTagObject->SetActive(isLocked);
+    nameText->SetTermOnce(item.LocaID());
+    rarityText->SetTermOnce(item.rarityLevel->LocaID());
+    itemLevel->SetTermWithParameter("General/ItemLevel", "Number", "1");
+    priceTagObject->SetActive(item.canBeBought && !isLocked);
+    priceText->SetText(StringExtensions::ToMoneyString(item.GetIngamePrice(false)));
+    discountedPriceText->SetText(StringExtensions::ToMoneyString(item.GetIngamePrice(true)));
+}
+
+void HoverInfoUI::ShowDiscount(bool discounted) {
+    oldPriceDiscountedTagObject->SetActive(discounted);
+    discountedPriceText->Object().SetActive(discounted);
+}
+
+void HoverInfoUI::ShowLockHint(bool show) {
+    lockHint->Object().SetActive(show && itemRenderer->item->canBeBought && !BrinInput::IsTouchscreen());
+    if (!lockHint->Object().IsActiveSelf()) return;
+    lockHint->replaceInputButtons = true;
+    lockHint->inputMappings = {{"Button", "Interface/RightClick"}};
+    const std::string term = itemRenderer->lockedAsDecoration ? "Game/UnlockHint" : "Game/LockHint";
+    lockHint->SetTerm(BrinInput::IsGamePad() ? term + "Gamepad" : term);
+}
+
+void HoverInfoUI::Hide(const ItemRenderer& renderer) {
+    if (itemRenderer == &renderer) ForceHideItem();
+}
+
+void HoverInfoUI::ForceHideItem() {
+    itemInfoObject->SetActive(false);
+}
+
+void HoverInfoUI::UpdateTagList() {
+    FurniturePlacementGrid* grid = FurniturePlacementGrid::GetTemporaryGrid();
+    if (!IsActiveAndEnabled() || !itemRenderer) return;
+    if (lastGridToCheck == grid && lastItemRenderer == itemRenderer) return;
+    lastGridToCheck = grid;
+    lastItemRenderer = itemRenderer;
+
+    RankedChips chips;
+    for (ItemInfoTag* chip : tagHolder->GetAllInChildren<ItemInfoTag>(true)) {
+        chips.emplace_back(chip->RecalculateLevel(*itemRenderer), chip);
+    }
+    if (grid) ArrangeBestFirst(std::move(chips));
+    ShowDiscount(itemRenderer->IsDiscounted());
+    ShowLockHint(!itemRenderer->isDragging);
+}
+
+// Boxes
+
+void HoverInfoUI::Show(BoxRenderer& box) {
+    if (!box.HasBox()) return;
+    boxRenderer = box;
+    ForceHideItem();
+    boxInfoObject->SetActive(true);
+    ShowSeller(*boxPersonName, *box.GetItemBox());
+    ShowSmallChips(*boxTagHolder, box.GetItemBox()->tags);
+    ShowItemCount();
+}
+
+void HoverInfoUI::ShowItemCount() {
+    shownItemCount = boxRenderer->GetItemBox()->items.size();
+    boxItemCount->SetUntranslated(fmt::format("{} {}", BrinLoca::Translate("General/NoBoxMessage"), shownItemCount));
+}
+
+void HoverInfoUI::Hide(const BoxRenderer& /*box*/) {
+    boxRenderer = nullptr;
+    boxInfoObject->SetActive(false);
+}
+
+void HoverInfoUI::LateUpdate() {
+    // The card stays up while the player unpacks.
+    if (boxRenderer && boxRenderer->GetItemBox()->items.size() != shownItemCount) ShowItemCount();
+}
+
+} // namespace gleanwick

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/lifecycle/brin_behaviour.h"
+
+namespace gleanwick {
+
+class BoxRenderer;
+class FurniturePlacementGrid;
+class Item;
+class ItemRenderer;
+class Locale;
+class Plate;
+class Text;
+class Widget;
+
+/// The cards that tell what the item or the box under the pointer is.
+class HoverInfoUI : public BrinBehaviour {
+public:
+    void Show(ItemRenderer& renderer);
+    /// Only if that renderer is the one shown.
+    void Hide(const ItemRenderer& renderer);
+    void ShowFromInventory(const Item& item);
+    void ForceHideItem();
+
+    void Show(BoxRenderer& box);
+    void Hide(const BoxRenderer& box);
+
+    /// Levels the chips for where the dragged item is now, best first.
+    void UpdateTagList();
+
+private:
+    void OnAttach() override;
+    void LateUpdate() override;
+
+    Widget ItemCard();
+    Widget BoxCard();
+    void ShowItem(const Item& item, bool isLocked);
+    void ShowDiscount(bool discounted);
+    void ShowLockHint(bool show);
+    void ShowItemCount();
+
+    Handle<SceneObject> itemInfoObject;
+    Handle<Plate> header;
+    Handle<Locale> nameText;
+    Handle<Locale> rarityText;
+    Handle<Locale> itemLevel;
+    Handle<SceneObject> priceTagObject;
+    Handle<Text> priceText;
+    Handle<SceneObject> oldPriceDiscountedTagObject;
+    Handle<Text> discountedPriceText;
+    Handle<SceneObject> lockedTagObject;
+    Handle<Locale> lockHint;
+    Handle<SceneObject> tagHolder;
+
+    Handle<SceneObject> boxInfoObject;
+    Handle<Locale> boxPersonName;
+    Handle<Locale> boxItemCount;
+    Handle<SceneObject> boxTagHolder;
+
+    Handle<ItemRenderer> itemRenderer;
+    Handle<BoxRenderer> boxRenderer;
+    std::size_t shownItemCount = 0;
+    /// What the chips were last levelled for.
+    Handle<FurniturePlacementGrid> lastGridToCheck;
+    Handle<ItemRenderer> lastItemRenderer;
+};
+
+} // namespace gleanwick

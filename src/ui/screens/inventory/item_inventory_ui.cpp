@@ -1,0 +1,106 @@
+#include "ui/screens/inventory/item_inventory_ui.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "engine/io/members.h"
+#include "floor/rooms/progression_manager.h"
+#include "input/navigation/navigation_group.h"
+#include "items/boxes/inventory_box.h"
+#include "items/boxes/item_inventory.h"
+#include "platform/integration/platform_integration.h"
+#include "ui/controls/widgets.h"
+#include "ui/screens/inventory/inventory_box_slot_button.h"
+#include "ui/screens/inventory/storage_expansion_ui.h"
+
+namespace gleanwick {
+
+namespace {
+
+constexpr float BoxButtonSize = 52;
+
+} // namespace
+
+void ItemInventoryUI::OnAttach() {
+    BuildPanel(Column(Row().Named("Boxes").Gap(4).As(boxRow), Column().Named("Slots").As(slotGrid)).Gap(12));
+}
+
+void ItemInventoryUI::Describe(Members& members) {
+    members("maxBoxes", maxBoxes);
+    members("boxColors", boxColors);
+    members.Check(!boxColors.empty(), "boxColors", "must not be empty");
+}
+
+void ItemInventoryUI::GameStart(BrinSaveGame& /*save*/) {
+    const Vec2i size = Game().itemInventory->boxSize;
+    slotGrid->DestroyChildren();
+    itemSlots.clear();
+    SceneObject& grid = Grid(size.x).Gap(Theme::SmallGap).Build(*slotGrid);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            auto& slot = grid.AddChild(fmt::format("Slot{}", y * size.x + x + 1)).Add<InventoryBoxSlotButton>();
+            slot.slot = {x, y};
+            itemSlots[slot.slot] = slot;
+        }
+    }
+    Close();
+    Select();
+}
+
+void ItemInventoryUI::AfterGameStart(BrinSaveGame& /*save*/) {
+    const auto& boxes = Game().itemInventory->itemBoxes;
+    UpdateBoxUI();
+    SelectBox(boxes.front());
+    if (boxes.size() > 1) PlatformIntegration::Instance().TriggerAchievement("Inventory Spaces");
+}
+
+void ItemInventoryUI::UpdateBoxUI() {
+    boxRow->DestroyChildren();
+    boxButtons.clear();
+    for (const std::shared_ptr<InventoryBox>& box : Game().itemInventory->itemBoxes) {
+        AddBoxButton(box);
+    }
+    if (std::ssize(boxButtons) < maxBoxes) AddBuyButton();
+    UpdateNavigationGroup();
+}
+
+void ItemInventoryUI::AddBoxButton(const std::shared_ptr<InventoryBox>& box) {
+    box->color = boxColors[std::min(boxButtons.size(), boxColors.size() - 1)];
+    BoxButtonUI& entry = boxButtons.emplace_back(box);
+    Tile(fmt::format("Box{}", boxButtons.size()), Icon("ui/storage_blank", 40).Tint(box->color))
+        .Size(BoxButtonSize)
+        .Padding(0)
+        .Centered()
+        .OnClick(this, [this, box] { SelectBox(box); })
+        .As(entry.button)
+        .Build(*boxRow);
+}
+
+void ItemInventoryUI::AddBuyButton() {
+    const int price = Game().progressionManager->NextStorageBoxPrice(static_cast<int>(boxButtons.size()));
+    Spacer().Build(*boxRow);
+    Button("NewBox", Row(Icon("ui/plus", 22), Icon("ui/coin", 28),
+                         Label().Showing(std::to_string(price)).FontSize(Theme::SmallTextSize).Bold())
+                         .Gap(4))
+        .Height(BoxButtonSize)
+        .MinHeight(0)
+        .MinWidth(0)
+        .Padding({10, 0, 10, 0})
+        .OnClick(this, [this, price] { storageExpansionUI->Open(price, *this); })
+        .As(newBoxButton)
+        .Build(*boxRow);
+}
+
+void ItemInventoryUI::SelectBox(const std::shared_ptr<InventoryBox>& box) {
+    for (const BoxButtonUI& entry : boxButtons) {
+        entry.button->SetChosen(entry.inventoryBox == box);
+    }
+    for (const auto& [position, slot] : itemSlots) {
+        slot->Show(box);
+    }
+}
+
+void ItemInventoryUI::UpdateNavigationGroup() {
+    navigationGroup->UpdateDynamicButtons(*panel);
+    navigationGroup->defaultSelected = slotGrid->GetInChildren<Selectable>(true);
+}
+
+} // namespace gleanwick

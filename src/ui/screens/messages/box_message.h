@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <string>
+
+namespace gleanwick {
+
+class BrindlewoodButton;
+class ItemBox;
+class Widget;
+
+/// One offer in the phone's list.
+class BoxMessage : public Component {
+public:
+    std::shared_ptr<ItemBox> itemBox;
+    Handle<BrindlewoodButton> button;
+
+    explicit BoxMessage(std::shared_ptr<ItemBox> offer) : itemBox(std::move(offer)) {}
+
+    void Select();
+    void Deselect();
+
+private:
+    void OnAttach() override;
+};
+
+/// The box with its lid on.
+Widget BoxPicture(const ItemBox& box, float size);
+/// Its price, or a dash when there is nothing to pay.
+std::string PriceLabel(const ItemBox& box);
+
+} // namespace gleanwick

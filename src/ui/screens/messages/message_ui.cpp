@@ -1,0 +1,233 @@
+#include "ui/screens/messages/message_ui.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
+#include "engine/base/scope_exit.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/io/members.h"
+#include "input/actions/brin_input.h"
+#include "input/navigation/navigation_group.h"
+#include "items/boxes/box_manager.h"
+#include "items/boxes/item_box.h"
+#include "ui/audio/audio_extensions.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/controls/widgets.h"
+#include "ui/screens/messages/box_details.h"
+#include "ui/screens/messages/box_message.h"
+#include "ui/ui_manager.h"
+
+namespace gleanwick {
+
+namespace {
+
+constexpr float CloseSeconds = 0.25f;
+
+auto OfferOrder(const std::shared_ptr<ItemBox>& box) {
+    return std::tuple(box->wasBought, !box->IsStoryBox(), box->story, box->price);
+}
+
+bool CanBeRerolled(const std::shared_ptr<ItemBox>& box) {
+    return !box->wasBought && !box->IsStoryBox();
+}
+
+/// A phone held sideways.
+Widget Phone(Widget content) {
+    const auto dot = [](float width, float height) {
+        return Stack().Size(width, height).OnPlate(Palette::Lighter(Palette::Plum, 0.3f), PlateShape::Pill());
+    };
+    return Row(Column(dot(18, 18), dot(14, 110)).Centered().Width(44),
+               content.Padding(24).Size(1300, 780).OnPlate(Palette::Cream, {.radius = 30, .lip = 0}),
+               Column(dot(44, 44)).Centered().Width(60))
+        .Gap(10)
+        .Padding({10, 22, 10, 22})
+        .OnPlate(Palette::Plum, {.radius = 60, .lip = 12})
+        .BlocksPointer();
+}
+
+Widget EmptyInbox(std::string term) {
+    return Column(Icon("ui/empty_inbox", 190), Paragraph(std::move(term)).Centered().Width(640)).Centered().Grow();
+}
+
+Widget PhoneTab(const std::string& name, std::string icon) {
+    return Button(name, Row(Icon(std::move(icon), 38), Label("Game/Tab" + name).Bold()).Gap(Theme::SmallGap));
+}
+
+} // namespace
+
+void MessageUI::OnAttach() {
+    Modal("Phone", Phone(Column(TopBar(), BoxPanel(), EmptyInbox("Game/NoBoxes").As(noBoxes),
+                                EmptyInbox("Game/NoRequests").As(noRequests))))
+        .OnBack(this, [this] { Close(false); })
+        .As(navigationGroup)
+        .As(screen)
+        .Hidden()
+        .Build(Object());
+    details->onBuy.Add(this, &MessageUI::Buy);
+}
+
+Widget MessageUI::TopBar() {
+    return Row(PhoneTab("Boxes", "ui/storage").As(boxesTab).OnClick(this, &MessageUI::ShowBoxes),
+               PhoneTab("Requests", "ui/request").As(requestsTab).OnClick(this, &MessageUI::ShowRequests),
+               IconButton("SwitchTab", "ui/arrow_right")
+                   .Shortcut("Interface/VirtualCursorSpeedUp")
+                   .OnClick(this, &MessageUI::SwitchTab),
+               Spacer(),
+               Button("Reroll", Row(Icon("ui/dice", 38), Label("Game/Reroll").Bold(), Icon("ui/heart", 32),
+                                    Label().Bold().As(rerollPriceText))
+                                    .Gap(Theme::SmallGap))
+                   .Silent()
+                   .As(rerollButton)
+                   .OnClick(this, &MessageUI::Reroll),
+               CloseButton().OnClick(this, [this] { Close(false); }))
+        .Gap(12);
+}
+
+Widget MessageUI::BoxPanel() {
+    return Row(Scroll(Column().Named("Offers").Gap(10).As(list)).Width(580).As(scroll),
+               Widget("Details").Add<BoxDetails>().Grow().As(details))
+        .AlignY(Align::Stretch)
+        .Grow()
+        .As(boxPanel);
+}
+
+void MessageUI::Describe(Members& members) {
+    members("rerollPrices", rerollPrices);
+    members.Check(!rerollPrices.empty(), "rerollPrices", "must not be empty");
+}
+
+void MessageUI::BeforeGameStart(BrinSaveGame& /*save*/) {
+    Game().shopManager->onNextDay.Add(this, &MessageUI::ResetReroll);
+    SetRerollCount(0);
+}
+
+void MessageUI::Open(bool showBoxes) {
+    closing.Stop();
+    Game().stateManager->gameState.Push(GameState::Messages);
+    screen->SetActive(true);
+    AudioExtensions::PlayOnce(Game().audioManager->phoneOpenSfx);
+    showBoxes ? ShowBoxes() : ShowRequests();
+    scroll->ScrollToTop();
+    Game().uiManager->ShowDraggedObjectDuringUI(false);
+}
+
+void MessageUI::Close(bool immediate) {
+    screen->SetActive(false);
+    if (immediate) {
+        closing.Stop();
+    } else if (!closing.IsRunning()) {
+        closing = StartRoutine(CloseRoutine());
+    }
+}
+
+Routine MessageUI::CloseRoutine() {
+    Game().uiManager->ShowDraggedObjectDuringUI(true);
+    AudioExtensions::PlayOnce(Game().audioManager->phoneCloseSfx);
+    co_await WaitForSeconds(CloseSeconds);
+    Game().stateManager->gameState.Remove(GameState::Messages);
+    Game().uiManager->ShowIngameUI(true);
+}
+
+void MessageUI::SwitchTab() {
+    boxesTab->IsChosen() ? ShowRequests() : ShowBoxes();
+}
+
+void MessageUI::ShowTab(bool showBoxes) {
+    boxesTab->SetChosen(showBoxes);
+    requestsTab->SetChosen(!showBoxes);
+    rerollButton->Object().SetActive(showBoxes);
+    for (const Handle<SceneObject>& part : {boxPanel, noBoxes, noRequests}) {
+        part->SetActive(false);
+    }
+    list->DestroyChildren();
+    boxMessages.clear();
+    selectedBox = nullptr;
+}
+
+void MessageUI::UpdateNavigation() {
+    navigationGroup->UpdateDynamicButtons(*list);
+    navigationGroup->TryRefreshSelection();
+}
+
+void MessageUI::ShowRequests() {
+    ShowTab(false);
+    noRequests->SetActive(true);
+    UpdateNavigation();
+}
+
+// Offers
+
+void MessageUI::ShowBoxes() {
+    ShowTab(true);
+    auto& boxes = Game().boxManager->itemBoxes;
+    std::ranges::stable_sort(boxes, {}, OfferOrder);
+    for (const std::shared_ptr<ItemBox>& box : boxes) {
+        if (box->wasBought) continue;
+        auto& entry = list->AddChild(fmt::format("Offer{}", boxMessages.size() + 1)).Add<BoxMessage>(box);
+        entry.button->onClick.Add(&entry, [this, &entry] { ShowBoxDetails(entry); });
+        boxMessages.emplace_back(entry);
+    }
+
+    (boxMessages.empty() ? noBoxes : boxPanel)->SetActive(true);
+    UpdateNavigation();
+    if (!boxMessages.empty()) ShowBoxDetails(*boxMessages.front());
+}
+
+void MessageUI::ShowBoxDetails(BoxMessage& entry) {
+    for (const Handle<BoxMessage>& other : boxMessages) {
+        other->Deselect();
+    }
+    entry.Select();
+    if (BrinInput::IsGamePad()) navigationGroup->SelectElement(entry.button.Get());
+    selectedBox = entry.itemBox;
+    details->Show(*selectedBox);
+}
+
+void MessageUI::Buy() {
+    BoxManager& manager = *Game().boxManager;
+    if (selectedBox && manager.BuyBox(selectedBox)) {
+        // The offer that moves up into the bought one's place is shown next.
+        const auto position = std::ranges::find(manager.itemBoxes, selectedBox) - manager.itemBoxes.begin();
+        ShowBoxes();
+        if (!boxMessages.empty()) {
+            ShowBoxDetails(*boxMessages[std::min(static_cast<std::size_t>(position), boxMessages.size() - 1)]);
+        }
+    }
+    if (std::ranges::none_of(manager.itemBoxes, CanBeRerolled)) rerollButton->SetInteractable(false);
+}
+
+void MessageUI::Reroll() {
+    ShopManager& shop = *Game().shopManager;
+    if (!shop.HasCommunityPoints(RerollPrice())) {
+        shop.onCantResearch.Raise();
+        AudioManager::ImpossibleSound();
+        return;
+    }
+
+    {
+        AudioExtensions::IngoreAllSfx = true;
+        const ScopeExit unmute([] { AudioExtensions::IngoreAllSfx = false; });
+        shop.RemoveCommunityPoints(RerollPrice(), true);
+        Game().boxManager->RerollBoxes();
+        ShowBoxes();
+        scroll->ScrollToTop();
+        SetRerollCount(rerollCount + 1);
+    }
+    AudioExtensions::PlayOnce(rerollSfx);
+}
+
+int MessageUI::RerollPrice() const {
+    return rerollPrices[std::min(static_cast<std::size_t>(rerollCount), rerollPrices.size() - 1)];
+}
+
+void MessageUI::SetRerollCount(int count) {
+    rerollCount = count;
+    rerollPriceText->SetText(std::to_string(RerollPrice()));
+}
+
+void MessageUI::ResetReroll() {
+    SetRerollCount(0);
+    rerollButton->SetInteractable(true);
+}
+
+} // namespace gleanwick
