@@ -67,6 +67,15 @@ TEST_F(SilentAudio, UnknownNamesAreRefused) {
     EXPECT_ANY_THROW(FromJson(JsonInput(Json("ui/clack"), Reading::Strict), slot));
 }
 
+TEST_F(SilentAudio, RunsOnWhetherOrNotThereIsADevice) {
+    Audio::SetBusVolume(Audio::MasterBus, 0.0f);
+    Audio::Open(AudioOutputKind::Device);
+    EXPECT_EQ(LoggedLines("No sound device").empty(), Audio::HasOutput());
+    const SoundInstance music = Play("music/menu");
+    Step(4);
+    EXPECT_EQ(music.State(), PlaybackState::Playing);
+}
+
 TEST_F(LoopbackAudio, BanksLoadInTheBackground) {
     for (const std::string& bank : Audio::Banks())
         Audio::LoadBank(bank);
