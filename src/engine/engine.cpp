@@ -41,6 +41,7 @@ Engine::Engine(const EngineOptions& options) : headless(options.headless) {
 }
 
 Engine::~Engine() {
+    Quit();
     // The scenes go first, while everything that their last hooks use is still there.
     SceneTree::Instance().KeepRoots(0);
     SceneTree::Instance().FreeDestroyed();

@@ -27,6 +27,7 @@ class GameDataContainer;
 class GameEventManager;
 class GridDebugger;
 class GridManager;
+class IDCamera;
 class ItemInventory;
 class ItemPlaceManager;
 class NavigationGroupManager;
@@ -71,6 +72,7 @@ struct GameSceneReferences {
 
     Handle<SelectionManager> selectionManager;
     Handle<Camera> gameCam;
+    Handle<IDCamera> IdCamera;
     Handle<CameraMovement> cameraMovement;
     Handle<ExtraGlyphsPanel> extraGlyphs;
 

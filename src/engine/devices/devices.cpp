@@ -27,7 +27,7 @@ Devices::Devices() {
     Add(DeviceKind::Keyboard, "Keyboard");
     Add(DeviceKind::Mouse, "Mouse");
     Add(DeviceKind::Touchscreen, "Touchscreen");
-    FindMutable(MouseId)->lastUse = ++useCounter;
+    Place(MouseId, {});
 }
 
 int Devices::Add(DeviceKind kind, std::string layout, std::string name) {
@@ -73,9 +73,14 @@ void Devices::Update() {
         Device* device = FindMutable(event.device);
         if (!device) continue;
         device->lastUse = ++useCounter;
-        const bool isPress = Apply(*device, event);
+        std::optional<Finger> finger;
+        const auto* touch = std::get_if<FingerChange>(&event.change);
+        if (touch) finger = TrackFinger(*touch);
+        const bool isPress = finger ? ApplyFinger(*device, *finger, touch->phase) : Apply(*device, event);
+
         // A copy, since a listener may remove the device.
-        if (const Device* after = Find(event.device)) onEvent.Raise(Device(*after), isPress);
+        onEvent.Raise(Device(*device), isPress);
+        if (finger) onFinger.Raise(touch->phase, *finger);
     }
 }
 
@@ -96,7 +101,6 @@ bool Devices::Apply(Device& device, const DeviceEvent& event) {
         if (device.kind == DeviceKind::Keyboard && isEnteringText) return change->value >= PressPoint;
         return SetControl(device, change->control, change->value);
     }
-    if (const auto* finger = std::get_if<FingerChange>(&event.change)) return ApplyFinger(device, *finger);
     if (const auto* move = std::get_if<PointerMove>(&event.change)) device.position = move->position;
     if (const auto* turn = std::get_if<WheelTurn>(&event.change)) device.scroll += turn->steps;
     if (const auto* stroke = std::get_if<KeyStroke>(&event.change)) keyStrokes.push_back(*stroke);
@@ -112,9 +116,9 @@ bool Devices::SetControl(Device& device, const std::string& control, float value
     return !wasPressed;
 }
 
-bool Devices::ApplyFinger(Device& device, const FingerChange& change) {
+std::optional<Finger> Devices::TrackFinger(const FingerChange& change) {
     auto finger = std::ranges::find(fingers, change.id, &Finger::id);
-    if ((finger == fingers.end()) != (change.phase == FingerPhase::Down)) return false;
+    if ((finger == fingers.end()) != (change.phase == FingerPhase::Down)) return std::nullopt;
     if (finger == fingers.end()) {
         int index = 0;
         while (std::ranges::count(fingers, index, &Finger::index) > 0) {
@@ -126,15 +130,13 @@ bool Devices::ApplyFinger(Device& device, const FingerChange& change) {
 
     const Finger changed = *finger;
     if (change.phase == FingerPhase::Up) fingers.erase(finger);
-    bool isPress = false;
-    if (changed.index == 0) {
-        device.position = change.position;
-        isPress = SetControl(device, "press", change.phase == FingerPhase::Up ? 0.0f : 1.0f);
-    }
-    // Listeners of a finger already see the touchscreen as the device in use.
-    onEvent.Raise(Device(device), isPress);
-    onFinger.Raise(change.phase, changed);
-    return false;
+    return changed;
+}
+
+bool Devices::ApplyFinger(Device& device, const Finger& finger, FingerPhase phase) {
+    if (finger.index != 0) return false;
+    device.position = finger.position;
+    return SetControl(device, "press", phase == FingerPhase::Up ? 0.0f : 1.0f);
 }
 
 void Devices::SetTextEntry(bool on) {
@@ -152,8 +154,15 @@ void Devices::SetClipboard(std::string text) {
     clipboard = std::move(text);
 }
 
+void Devices::Place(int id, Vec2 position) {
+    if (Device* device = FindMutable(id)) {
+        device->position = position;
+        device->lastUse = ++useCounter;
+    }
+}
+
 void Devices::WarpMouse(Vec2 position) {
-    if (Device* mouse = FindMutable(MouseId)) mouse->position = position;
+    Place(MouseId, position);
     SystemInput::WarpMouse(position);
 }
 

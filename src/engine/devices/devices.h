@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     std::string Clipboard() const;
     void SetClipboard(std::string text);
 
+    /// Puts a pointer somewhere at once, without an event, and makes it the one used last.
+    void Place(int id, Vec2 position);
     /// Moves the system's mouse.
     void WarpMouse(Vec2 position);
 
@@ -67,7 +70,9 @@ private:
     /// Answers whether a control was pressed.
     bool Apply(Device& device, const DeviceEvent& event);
     bool SetControl(Device& device, const std::string& control, float value);
-    bool ApplyFinger(Device& device, const FingerChange& change);
+    /// Nothing for a change that does not fit the fingers that are down.
+    std::optional<Finger> TrackFinger(const FingerChange& change);
+    bool ApplyFinger(Device& device, const Finger& finger, FingerPhase phase);
 
     std::list<Device> devices;
     std::deque<DeviceEvent> queue;

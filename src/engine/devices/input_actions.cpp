@@ -19,6 +19,11 @@ InputAction* InputActions::Find(std::string_view name) {
     return found == actions.end() ? nullptr : &*found;
 }
 
+InputAction& InputActions::Get(std::string_view name) {
+    if (InputAction* action = Find(name)) return *action;
+    throw std::invalid_argument(fmt::format("There is no input action named {}", name));
+}
+
 void InputActions::SetMapEnabled(std::string_view map, bool enabled) {
     for (InputAction& action : actions) {
         if (action.name.substr(0, action.name.find('/')) == map) action.SetEnabled(enabled);

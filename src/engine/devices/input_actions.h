@@ -18,6 +18,8 @@ public:
 
     /// Null for an unknown name.
     InputAction* Find(std::string_view name);
+    /// Throws for an unknown name.
+    InputAction& Get(std::string_view name);
     std::span<InputAction> All() { return actions; }
     void SetMapEnabled(std::string_view map, bool enabled);
 

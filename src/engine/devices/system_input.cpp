@@ -1,7 +1,10 @@
 #include "engine/devices/system_input.h"
 
+#include "engine/assets/picture.h"
 #include "engine/base/run_local.h"
 #include "engine/devices/devices.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 
 #include <SDL.h>
 
@@ -72,23 +75,6 @@ const char* LayoutOf(SDL_GameController* controller) {
     }
 }
 
-/// A window's size in its own points, which events use, and in pixels.
-struct WindowSizes {
-    Vec2i points{1, 1};
-    Vec2i pixels{1, 1};
-
-    explicit WindowSizes(SDL_Window* window) {
-        if (!window) return;
-        SDL_GetWindowSize(window, &points.x, &points.y);
-        SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    }
-
-    Vec2 FromFraction(Vec2 fromTopLeft) const { return Vec2{fromTopLeft.x, 1 - fromTopLeft.y} * pixels.ToVec2(); }
-    Vec2 FromPoint(int x, int y) const {
-        return FromFraction((Vec2i{x, y}.ToVec2() + Vec2{0.5f, 0.5f}) / points.ToVec2());
-    }
-};
-
 void PostKey(const SDL_KeyboardEvent& key) {
     const bool isDown = key.state == SDL_PRESSED;
     if (!key.repeat) {
@@ -101,8 +87,9 @@ void PostKey(const SDL_KeyboardEvent& key) {
     }
 }
 
-void PostMouseMove(Uint32 windowId, int x, int y) {
-    Post(Devices::MouseId, PointerMove{WindowSizes(SDL_GetWindowFromID(windowId)).FromPoint(x, y)});
+void PostMouseMove(const SDL_MouseMotionEvent& motion) {
+    const Vec2 middleOfPoint = Vec2i{motion.x, motion.y}.ToVec2() + Vec2{0.5f, 0.5f};
+    Post(Devices::MouseId, PointerMove{Graphics::WindowToScreen(middleOfPoint)});
 }
 
 void PostMouseButton(const SDL_MouseButtonEvent& button) {
@@ -113,7 +100,7 @@ void PostMouseButton(const SDL_MouseButtonEvent& button) {
 void PostFinger(const SDL_TouchFingerEvent& finger, FingerPhase phase) {
     // Touchpads report fingers too, but they already move the mouse.
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    const Vec2 position = WindowSizes(SDL_GetWindowFromID(finger.windowID)).FromFraction({finger.x, finger.y});
+    const Vec2 position = Vec2{finger.x, 1 - finger.y} * Screen::Size().ToVec2();
     Post(Devices::TouchscreenId, FingerChange{finger.fingerId, phase, position});
 }
 
@@ -146,7 +133,7 @@ void Translate(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: PostKey(event.key); break;
     case SDL_TEXTINPUT: Post(Devices::KeyboardId, KeyStroke{.text = event.text.text}); break;
-    case SDL_MOUSEMOTION: PostMouseMove(event.motion.windowID, event.motion.x, event.motion.y); break;
+    case SDL_MOUSEMOTION: PostMouseMove(event.motion); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: PostMouseButton(event.button); break;
     case SDL_MOUSEWHEEL: Post(Devices::MouseId, WheelTurn{{event.wheel.preciseX, event.wheel.preciseY}}); break;
@@ -184,6 +171,7 @@ bool SystemInput::Pump() {
     bool staysOpen = true;
     for (SDL_Event event; IsOpen() && SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) staysOpen = false;
+        Graphics::HandleEvent(event);
         Translate(event);
     }
     return staysOpen;
@@ -203,11 +191,9 @@ void SystemInput::SetClipboard(const std::string& text) {
 }
 
 void SystemInput::WarpMouse(Vec2 position) {
-    SDL_Window* window = IsOpen() ? SDL_GetMouseFocus() : nullptr;
-    if (!window) return;
-    const WindowSizes sizes(window);
-    const Vec2 point = position / sizes.pixels.ToVec2() * sizes.points.ToVec2();
-    SDL_WarpMouseInWindow(window, TruncToInt(point.x), sizes.points.y - 1 - TruncToInt(point.y));
+    if (!Graphics::Window()) return;
+    const Vec2 point = Graphics::ScreenToWindow(position);
+    SDL_WarpMouseInWindow(Graphics::Window(), TruncToInt(point.x), TruncToInt(point.y));
 }
 
 void SystemInput::SetCursorVisible(bool visible) {
@@ -219,12 +205,23 @@ bool SystemInput::IsCursorVisible() {
     return !state->isCursorHidden;
 }
 
-void SystemInput::SetCursorPicture(std::span<const std::uint8_t> pixels, Vec2i size, Vec2i hotspot) {
-    if (!IsOpen()) return;
-    // SDL only reads the pixels, and copies them into the cursor.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), size.x, size.y,
-                                                              32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
-    if (SDL_Cursor* cursor = surface ? SDL_CreateColorCursor(surface, hotspot.x, hotspot.y) : nullptr) {
+void SystemInput::SetCursorPicture(const Sprite& sprite, Vec2 hotspot) {
+    const Picture* picture = sprite.GetPicture();
+    if (!IsOpen() || !picture) return;
+    std::vector<Color32> texels = UnpackTexels(*picture, nullptr);
+    for (Color32& texel : texels) {
+        if (texel.a == 0) continue;
+        const Color premultiplied = Color::From(texel);
+        texel = (premultiplied * (1 / premultiplied.a)).WithAlpha(premultiplied.a).ToColor32();
+    }
+    // Only the painted part of the page is stored.
+    const Vec2 tip =
+        (hotspot - Vec2{picture->painted.min.x, picture->pageSize.y - picture->painted.max.y}) * picture->scale;
+    const Vec2i size = picture->size;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (SDL_Cursor* cursor = SDL_CreateColorCursor(surface, Clamp(RoundToInt(tip.x), 0, size.x - 1),
+                                                   Clamp(RoundToInt(tip.y), 0, size.y - 1))) {
         SDL_SetCursor(cursor);
         SDL_FreeCursor(std::exchange(state->cursor, cursor));
     }

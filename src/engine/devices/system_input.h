@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/assets/sprite.h"
 
-#include <cstdint>
-#include <span>
 #include <string>
 
 /// The desktop's side of the devices. Until it is opened, which needs a window, it does nothing.
@@ -22,7 +20,7 @@ void SetClipboard(const std::string& text);
 void WarpMouse(Vec2 position);
 void SetCursorVisible(bool visible);
 bool IsCursorVisible();
-/// Rows of straight RGBA bytes from the top; the hotspot counts from the top left.
-void SetCursorPicture(std::span<const std::uint8_t> pixels, Vec2i size, Vec2i hotspot);
+/// Shown texel for pixel. The hotspot counts from the page's top left.
+void SetCursorPicture(const Sprite& sprite, Vec2 hotspot);
 
 } // namespace gleanwick::SystemInput

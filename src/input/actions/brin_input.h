@@ -113,7 +113,6 @@ private:
     std::map<std::string, BrinInputMappingElement, std::less<>> mappings;
     std::unique_ptr<InputDeviceChanger> deviceChanger;
     std::unique_ptr<GlyphDatabase> glyphDatabase;
-    InputAction* pointActionReference = nullptr;
     InputType previousType = InputType::MouseKeyboard;
 };
 

@@ -27,6 +27,9 @@ public:
     float maxCameraSize = 0;
     float zoomMovementSpeedModifier = 0;
     float minZoomForTutorial = 1;
+    /// The view of a new shop.
+    Vec2 startPosition;
+    float startZoom = 0;
 
     // The free camera of the developer tools.
     bool cheatCamMode = false;
@@ -61,6 +64,7 @@ public:
     void SaveGame(BrinSaveGame& save) override;
 
 private:
+    void OnAttach() override;
     void Update() override;
 
     void StepZoom();
@@ -79,7 +83,6 @@ private:
     float cheatCurrentZoomVelocity = 0;
     float cheatTargetZoom = 0;
     float listenerDepth = 0;
-    float startZoom = 0;
     bool cheatCamInitialized = false;
     bool moveCamWithMouse = false;
 };

@@ -8,7 +8,6 @@
 
 namespace gleanwick {
 
-class InputAction;
 class Selectable;
 
 /// Decides whether the gamepad steers the virtual cursor or moves the focus inside a window, and in which.
@@ -43,7 +42,6 @@ public:
 private:
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override { Deinitialize(); }
 
     NavigationGroup* EnabledGroup() const;
     void ToggleVirtualCursor();
@@ -57,11 +55,15 @@ private:
     std::vector<Handle<NavigationGroup>> navigationGroups;
     NavigationStack navigationStack{*this};
     Handle<Selectable> lastSelectedObject;
-    InputAction* submitActionReference = nullptr;
     bool isInitialized = false;
     bool refreshSelectionInNextFrame = false;
     bool isSubmitBlocked = false;
     bool wasVirtualCursorChosenAsAPreference = false;
 };
+
+namespace VirtualKeyboardOpener {
+/// As the manager's, but on any platform whose store is ready.
+void TryOpenKeyboard(SceneObject* object = nullptr);
+} // namespace VirtualKeyboardOpener
 
 } // namespace gleanwick

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
 namespace gleanwick {
@@ -21,6 +21,8 @@ protected:
 /// ordinary mouse. BrinInput switches it on and off.
 class VirtualCursor : public Component, public IVirtualMouse {
 public:
+    Sprite cursorTexture{"cursors/normal"};
+    Sprite pressedTexture{"cursors/pressed"};
     float screenEdgeOffset = 16;
     float linearSpeed = 800;
     float speedUpMultiplier = 2;

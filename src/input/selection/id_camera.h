@@ -20,6 +20,7 @@ public:
 
     /// All zeros when nothing is there or no game runs.
     Color32 GetSelectedID() const;
+    Color32 GetIDAt(Vec2 point) const;
     void SwitchIDMode(IDMode mode);
     IDMode SelectionMode() const { return selectionMode; }
 

@@ -57,7 +57,6 @@ private:
     void ResetCounter();
     Color32 GenerateNextColor();
     Handle<IClickable> Find(Color32 color) const;
-    void ClearHover();
 
     std::unordered_map<Color32, Handle<IClickable>> selectionList;
     std::unordered_map<std::uint32_t, Handle<ItemRenderer>> itemRenderers;

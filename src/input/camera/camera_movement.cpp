@@ -1,0 +1,219 @@
+#include "input/camera/camera_movement.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/game_settings.h"
+#include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/base/time.h"
+#include "engine/io/members.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "floor/grid/grid_settings.h"
+#include "input/actions/brin_input.h"
+#include "input/actions/input_constants.h"
+#include "ui/controls/easing_utility.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr float FocusDuration = 0.5f;
+/// The third number of a stored camera position.
+constexpr float CameraDepth = -10;
+
+bool StateAllowsDragging() {
+    switch (Game().stateManager->CurrentGameState()) {
+    case GameState::Game:
+    case GameState::ItemPlacement:
+    case GameState::FurniturePlacement:
+    case GameState::PaintShop:
+    case GameState::PhotoMode: return true;
+    default: return false;
+    }
+}
+
+Vec3 Stored(Vec2 position) {
+    return {position.x, position.y, CameraDepth};
+}
+
+} // namespace
+
+void CameraMovement::Describe(Members& members) {
+    members("movementSpeed", movementSpeed);
+    members("minCameraPosition", minCameraPosition);
+    members("maxCameraPosition", maxCameraPosition);
+    members("zoomSpeed", zoomSpeed);
+    members("zoomStepSize", zoomStepSize);
+    members("minCameraSize", minCameraSize);
+    members("maxCameraSize", maxCameraSize);
+    members("zoomMovementSpeedModifier", zoomMovementSpeedModifier);
+    members("minZoomForTutorial", minZoomForTutorial);
+    members("listenerDepthMultiplier", listenerDepthMultiplier);
+    members("listenerDepthOffset", listenerDepthOffset);
+    members("startPosition", startPosition);
+    members("startZoom", startZoom);
+    members.Check(minCameraSize > 0 && minCameraSize <= maxCameraSize, "minCameraSize", "must lie in 0..maxCameraSize");
+}
+
+void CameraMovement::OnAttach() {
+    camera = Object().Get<Camera>();
+    audioListener = Object().AddChild("AudioListener");
+}
+
+void CameraMovement::SceneAwake() {
+    Game().cameraMovement = this;
+    Game().gameCam = camera;
+    Audio::SetListener(*audioListener);
+    Object().SetPosition(startPosition);
+    ApplySize(startZoom);
+}
+
+void CameraMovement::GameStart(BrinSaveGame& save) {
+    if (save.isNew) return;
+    Object().SetPosition(Clamped(save.cameraPosition.ToVec2()));
+    SetZoom(save.cameraZoom);
+}
+
+void CameraMovement::SaveGame(BrinSaveGame& save) {
+    save.cameraPosition = Stored(Object().Position());
+    save.cameraZoom = Zoom();
+}
+
+float CameraMovement::Zoom() const {
+    return camera->orthographicSize;
+}
+
+void CameraMovement::SetZoom(float size) {
+    ApplySize(Clamp(size, minCameraSize, maxCameraSize));
+}
+
+void CameraMovement::ApplySize(float size) {
+    camera->orthographicSize = size;
+    RepositionAudioListener();
+}
+
+void CameraMovement::RepositionAudioListener() {
+    listenerDepth = listenerDepthOffset - listenerDepthMultiplier * (Zoom() - minCameraSize);
+    Audio::SetListenerDepth(listenerDepth);
+}
+
+Vec2 CameraMovement::Clamped(Vec2 position) const {
+    return {Clamp(position.x, minCameraPosition.x, maxCameraPosition.x),
+            Clamp(position.y, minCameraPosition.y, maxCameraPosition.y)};
+}
+
+Vec2 CameraMovement::PixelsToWorld(Vec2 pixels) const {
+    return pixels * (2 * Zoom() / static_cast<float>(Screen::Height()));
+}
+
+void CameraMovement::Update() {
+    if (!GameManager::GameIsRunning) return;
+    if (cheatCamMode) StepFreeCamera();
+
+    const bool mayMove = !ShopManager::IsPaused() || Game().stateManager->CurrentGameState() == GameState::PhotoMode;
+    if (mayMove && !IsFocusing()) {
+        StepZoom();
+        StepPan();
+    }
+    // Also ends a drag whose release fell into a frame in which the camera stood still.
+    if (!StateAllowsDragging() || !BrinInput::KeyPressed("Interface/MiddleClick")) moveCamWithMouse = false;
+}
+
+void CameraMovement::StepZoom() {
+    const float sizeBefore = Zoom();
+    const bool wheelIsOverUI = BrinInput::IsPointerOverUI() && !BrinInput::IsGamePad();
+    const float wheel = wheelIsOverUI ? 0 : BrinInput::GetScrollValue().y;
+    if (wheel != 0) ZoomAtCursor(sizeBefore, wheel);
+
+    if (BrinInput::KeyDown(InputConstants::ZOOM_IN)) SetZoom(Zoom() - zoomStepSize);
+    if (BrinInput::KeyDown(InputConstants::ZOOM_OUT)) SetZoom(Zoom() + zoomStepSize);
+}
+
+void CameraMovement::ZoomAtCursor(float sizeBefore, float amount) {
+    const Vec2 cursor = BrinInput::CursorPosition();
+    const Vec2 anchor = camera->ScreenToWorldPoint(cursor);
+    SetZoom(sizeBefore - zoomSpeed * amount * Time::DeltaTime());
+    Object().SetPosition(Object().Position() + anchor - camera->ScreenToWorldPoint(cursor));
+}
+
+void CameraMovement::StepPan() {
+    if (BrinInput::KeyDown("Interface/MiddleClick") && !BrinInput::IsPointerOverUI()) {
+        moveCamWithMouse = true;
+        lastMousePosition = BrinInput::MousePosition();
+    }
+    if (BrinInput::KeyUp("Interface/MiddleClick")) moveCamWithMouse = false;
+
+    Vec2 movement;
+    if (moveCamWithMouse) {
+        const Vec2 mouse = BrinInput::MousePosition();
+        movement = PixelsToWorld(std::exchange(lastMousePosition, mouse) - mouse);
+    } else {
+        const Vec2 direction =
+            BrinInput::Instance().CheckForCursorOnScreenEdge().value_or(BrinInput::ReadValue("Game/RightStick"));
+        movement = direction * (movementSpeed * Zoom() * zoomMovementSpeedModifier * Time::DeltaTime());
+    }
+    Object().SetPosition(Clamped(Object().Position() + movement));
+}
+
+void CameraMovement::StepFreeCamera() {
+    if (!std::exchange(cheatCamInitialized, true)) cheatTargetZoom = Zoom();
+    const float seconds = Time::DeltaTime();
+
+    const float pull =
+        BrinInput::ReadValue(InputConstants::LEFT_TRIGGER).x - BrinInput::ReadValue(InputConstants::RIGHT_TRIGGER).x;
+    cheatTargetZoom = Clamp(cheatTargetZoom + pull * cheatZoomSpeed * seconds, cheatMinZoom, cheatMaxZoom);
+    cheatCurrentZoomVelocity = Lerp(cheatCurrentZoomVelocity, (cheatTargetZoom - Zoom()) * cheatZoomAcceleration,
+                                    seconds * cheatZoomAcceleration);
+    ApplySize(Zoom() + cheatCurrentZoomVelocity * seconds);
+
+    cheatCurrentVelocity = Lerp(cheatCurrentVelocity, BrinInput::ReadValue("Game/RightStick") * cheatMoveSpeed,
+                                seconds * cheatMoveAcceleration);
+    Object().SetPosition(Object().Position() + cheatCurrentVelocity * seconds);
+}
+
+void CameraMovement::Focus(Vec2 point, bool instant) {
+    focusRoutine.Stop();
+    if (instant) {
+        Object().SetPosition(point);
+    } else {
+        focusRoutine = StartRoutine(FocusRoutine(point));
+    }
+}
+
+void CameraMovement::Focus(const SceneObject& target) {
+    Focus(target.Position());
+}
+
+void CameraMovement::Focus(Vec2i cell) {
+    Focus(GridSettings::Furniture().Cell2World(cell));
+}
+
+Routine CameraMovement::FocusRoutine(Vec2 target) {
+    const Vec2 start = Object().Position();
+    for (float timer = 0; timer < FocusDuration;) {
+        timer += Time::DeltaTime();
+        const float eased = EasingUtility::EaseFromFunction(timer / FocusDuration, EasingMode::EaseInOutCubic);
+        Object().SetPosition(Lerp(start, target, eased));
+        co_await NextFrame();
+    }
+    Object().SetPosition(target);
+}
+
+void CameraMovement::SavePosition(const std::string& name) const {
+    if (name.empty()) return;
+    GameSettings::Instance().internalSettings.positions[name] = {Zoom(), Stored(Object().Position())};
+    GameSettings::Instance().SettingsChanged();
+}
+
+void CameraMovement::LoadPosition(const std::string& name) {
+    const CheatPosition* view = GameSettings::Instance().internalSettings.positions.Find(name);
+    if (name.empty() || !view) return;
+    Object().SetPosition(view->position.ToVec2());
+    ApplySize(view->zoom);
+    cheatCurrentVelocity = {};
+    cheatCurrentZoomVelocity = 0;
+    cheatTargetZoom = view->zoom;
+}
+
+} // namespace gleanwick

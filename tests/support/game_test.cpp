@@ -1,0 +1,80 @@
+#include "support/game_test.h"
+
+#include "core/lifecycle/scene_load_manager.h"
+#include "core/lifecycle/scene_names.h"
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
+#include "engine/io/command_line.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "localisation/terms/brin_loca.h"
+#include "scenes/application.h"
+
+namespace gleanwick {
+namespace {
+
+/// Fades and splash pages need not be watched frame by frame.
+template <class Condition>
+Player& HurryUntil(Player& player, Condition condition, std::string_view what) {
+    const float frameTime = std::exchange(player.frameTime, 0.25f);
+    player.WaitUntil(condition, 600, what);
+    player.frameTime = frameTime;
+    return player.Step();
+}
+
+} // namespace
+
+void GameTest::Boot() {
+    using namespace std::chrono;
+    Shutdown();
+    const auto start = sys_days(2030y / March / 1) + days(runs++);
+    engine.emplace(EngineOptions{.headless = true, .windowSize = windowSize, .seed = seed, .simulatedStart = start});
+    player.TakeOver(*engine);
+    CommandLine::SetArguments(arguments);
+    BrinLoca::OnMissingTerm().AddUnowned([](std::string_view term) { Log::Error("The term {} is missing", term); });
+    StartApplication();
+}
+
+void GameTest::Shutdown() {
+    engine.reset();
+}
+
+Player& GameTest::Launch() {
+    Boot();
+    return HurryUntil(player, [] { return Scenes::ActiveName() == SceneNames::Menu; }, "the main menu");
+}
+
+Player& GameTest::StartShop() {
+    Launch();
+    return Play(BrinSaveGame::New("Test Shop", "Robin"));
+}
+
+Player& GameTest::Play(std::shared_ptr<BrinSaveGame> save) {
+    Game().LoadGame(std::move(save));
+    return WaitForShop();
+}
+
+Player& GameTest::WaitForShop() {
+    return HurryUntil(player, [] { return GameManager::GameIsRunning && !Player::Sees("LoadingScreen"); }, "the shop");
+}
+
+Player& GameTest::SaveAndReload() {
+    EXPECT_TRUE(Game().saveManager->Save());
+    Launch();
+    Game().LoadScene(SceneNames::Game);
+    return WaitForShop();
+}
+
+void GameTest::ShootAll(const std::string& name) {
+    for (const auto& [language, code] : {std::pair{BrinLanguage::German, "de"}, {BrinLanguage::English, "en"}}) {
+        BrinLoca::SetCurrentLanguage(language);
+        for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
+            Screen::SetResolution(size.x, size.y, Screen::Mode());
+            player.Step().Screenshot(fmt::format("{}_{}_{}", name, code, size.y));
+        }
+    }
+    Screen::SetResolution(windowSize.x, windowSize.y, Screen::Mode());
+    player.Step();
+}
+
+} // namespace gleanwick
