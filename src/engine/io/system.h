@@ -16,6 +16,8 @@ void SetDataFolder(std::string folder);
 /// The user's pictures folder, or "Pictures" inside a data folder that a test
 /// has set.
 std::string PicturesFolder();
+/// Likewise, with "Desktop".
+std::string DesktopFolder();
 
 /// The folder that holds the running program.
 std::string ProgramFolder();
@@ -23,9 +25,9 @@ std::string ProgramFolder();
 /// Shows a web address or an absolute path in the user's browser or file
 /// manager. No shell is involved, and anything else, the empty text included,
 /// is refused.
-bool Open(const std::string &addressOrPath);
+bool Open(const std::string& addressOrPath);
 
-using Launcher = std::function<bool(const std::vector<std::string> &arguments)>;
+using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
 
 /// Replaces the starting of programs. An empty function brings the real one
 /// back.

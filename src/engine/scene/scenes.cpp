@@ -38,6 +38,17 @@ void Scenes::Load(const std::string& name, LoadSceneMode mode) {
     const Template& build = TemplateOf(name);
     if (mode == LoadSceneMode::Single) SceneTree::Instance().KeepRoots(1);
     SceneTree::Instance().AddRoot(name, build);
+    OnSceneLoaded().Raise();
+}
+
+void Scenes::Unload(std::string_view name) {
+    const auto root = std::ranges::find(Roots().begin() + 1, Roots().end(), name, &SceneObject::name);
+    if (root != Roots().end()) (*root)->Destroy();
+}
+
+Event<>& Scenes::OnSceneLoaded() {
+    static RunLocal<Event<>> onSceneLoaded;
+    return *onSceneLoaded;
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name, LoadSceneMode mode) {

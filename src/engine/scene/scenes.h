@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/scene/scene_object.h"
 
 #include <memory>
@@ -27,6 +28,11 @@ void Register(std::string name, Template build);
 /// Loads at once. A single load destroys the loaded scenes first. An unknown name throws.
 void Load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+
+/// When it was the active scene, the one that was loaded after it takes over.
+void Unload(std::string_view name);
+/// Raised after every load, once the scene has woken.
+Event<>& OnSceneLoaded();
 
 bool IsLoaded(std::string_view name);
 /// The scene of the last single load; an empty one before that.

@@ -15,6 +15,8 @@ struct BrinLanguageInformation {
     /// The language's name for itself.
     std::string name;
     BrinLanguage Language = BrinLanguage::English;
+    /// Its two letters in the name of a system locale.
+    std::string code;
     Font pixelFont = Font::Rounded;
     Font cleanFont = Font::Clear;
     /// The art folders of inline pictures that go with the two fonts.

@@ -68,7 +68,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    void SetParameters(const LocaParameters& newParameters);
     void FillGlyphParameters();
 
     BrinLanguage lastLanguage = BrinLanguage::None;

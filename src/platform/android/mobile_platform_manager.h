@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "platform/android/android_device.h"
 #include "platform/build/build_info.h"
 #include "platform/cloud/mobile_save_data_settings.h"
 
@@ -13,7 +14,6 @@
 namespace gleanwick {
 
 class IPlatformCloudSaveManager;
-struct DeviceConfiguration;
 
 /// The object of the first scene. It brings the application up in order, then stays for the whole run as the front of
 /// the cloud saves and keeps the screen fitted to the device.
@@ -40,8 +40,6 @@ public:
     void SaveLocalToCloud(const std::string& folder, const std::vector<std::string>& fileNames);
 
     static std::string CloudKey(const std::string& folder, const std::string& name);
-    /// Whether the cloud allows the name and it cannot lead out of a folder.
-    static bool IsSafeKey(const std::string& name);
 
     // Set by the scene.
     std::string nextSceneName;
@@ -64,10 +62,11 @@ private:
     Routine SignIn();
     void UploadIfMissing(const std::string& folder, const std::string& fileName);
     static void FollowDisplayRate();
-    static void FollowConfiguration(const DeviceConfiguration& configuration);
+    void FollowConfiguration();
 
     std::unique_ptr<IPlatformCloudSaveManager> platformCloudSaveManager;
     std::string firstSceneName;
+    DeviceConfiguration configuration;
 };
 
 } // namespace gleanwick

@@ -15,6 +15,7 @@ inline constexpr const char* ApplicationIdentifier = "games.brindlewood.gleanwic
 struct BuildInfo {
     /// The start-up's loader. The callback is always called.
     static Routine LoadVersion(std::function<void(const BuildInfo&)> callback);
+    static BuildInfo Parse(std::string_view text);
     static BuildInfo Load();
     /// For build tools: reads Library/version.json under the working folder.
     static BuildInfo LoadFromLibrary();

@@ -13,8 +13,10 @@ struct WebOptions;
 struct ServiceSettings {
     static const ServiceSettings& Instance();
 
-    /// A folder setting as a full path; relative ones lie in the data folder. Empty stays empty.
-    static std::string ResolveFolder(const std::string& folder);
+    /// A file or folder setting as a full path; relative ones lie in the data folder. Empty stays empty.
+    static std::string ResolvePath(const std::string& path);
+    /// The address of `path` ("/v1/") on a server; empty when the server has no address.
+    static std::string Address(std::string_view server, std::string_view path);
     /// What every web request starts from.
     WebOptions DefaultWebOptions() const;
 

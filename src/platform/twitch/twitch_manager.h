@@ -34,6 +34,8 @@ public:
     void StartAuthentication();
     void StartAuthentication(std::function<void(bool success, const std::string& message)> callback);
     static bool HasTwitchSetup();
+    /// The tags that viewers can ask for.
+    static std::vector<ItemTag*> OrderableTags();
 
     void CommandReceived(const TwitchUser& sender, const std::string& command,
                          const std::vector<std::string>& arguments);
@@ -57,7 +59,7 @@ public:
     Event<> onBoxOrdered;
 
 protected:
-    void Awake() override;
+    void OnAttach() override;
 
 private:
     void RedoLanguageList();

@@ -29,7 +29,8 @@ struct TwitchUser {
     int mod = 0;
     int subscriber = 0;
     int turbo = 0;
-    std::uint64_t tmiSentTs = 0;
+    /// When it was sent, in milliseconds since 1970.
+    std::int64_t tmiSentTs = 0;
     int userid = 0;
     std::string userType;
     std::string clientnonce;

@@ -1,0 +1,210 @@
+#include "platform/cloud/play_games_cloud_save_manager.h"
+
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/brindlewood_json_utility.h"
+#include "core/persistence/store_file_io_standalone.h"
+#include "engine/base/enum_names.h"
+#include "engine/io/gzip.h"
+#include "platform/android/android_device.h"
+#include "platform/android/mobile_platform_manager.h"
+#include "platform/integration/platform_integration.h"
+#include "platform/logs/brindlewood_logs.h"
+
+namespace gleanwick {
+namespace {
+
+using Disk = StoreFileIOStandalone;
+using BrindlewoodJsonUtility::Serialize;
+
+/// A store that does not answer must not keep the game from starting.
+constexpr double SignInTimeoutSeconds = 30;
+/// By then every device has had its chance to see the deletion.
+constexpr std::chrono::days MarkerLifetime{30};
+
+GamesServices& Store() {
+    return GamesServices::Instance();
+}
+
+bool HasSavedGameClient() {
+    if (Store().HasSavedGameClient()) return true;
+    Log::Warning("[Platform/Android] Saved game client is null, game is running on editor or is not uploaded to play "
+                 "console");
+    return false;
+}
+
+/// Throws unless the text is a save game.
+std::unique_ptr<BrinSaveGame> ParseSave(std::string_view text, const std::string& folder, const std::string& name) {
+    auto save = std::make_unique<BrinSaveGame>();
+    save->serializedFolder = folder;
+    save->serializedFile = name;
+    BrindlewoodJsonUtility::Read(text, typeid(BrinSaveGame), [&save](const JsonInput& input) {
+        if (!input.Value()["metaData"].IsObject()) input.Fail("expected the header of a save game");
+        FromJson(input, *save);
+    });
+    return save;
+}
+
+} // namespace
+
+RoutineOf<bool> PlayGamesCloudSaveManager::Initialize() {
+    const Stopwatch waited;
+    Store().Authenticate([this](StoreStatus status) { OnSignedIn(status); });
+    co_await WaitUntil([&] { return outcome || waited.Seconds() > SignInTimeoutSeconds; });
+
+    if (!outcome) {
+        outcome = false;
+        Log::Error("[Platform/Android] Something went wrong when authenticating play services");
+    } else if (*outcome) {
+        Log::Info("[Platform/Android] Succesfully authenticated play services");
+    } else {
+        Log::Error("[Platform/Android] Could not authenticate play services, check internet");
+    }
+    isAuthenticated = *outcome;
+    co_return isAuthenticated;
+}
+
+std::string PlayGamesCloudSaveManager::PlayerId() const {
+    return Store().UserId();
+}
+
+void PlayGamesCloudSaveManager::OnSignedIn(StoreStatus status) {
+    if (status != StoreStatus::Success) {
+        Log::Error("[Platform/Android] Could not signin {}", EnumName(status));
+        outcome = false;
+    } else if (!HasSavedGameClient()) {
+        outcome = false;
+    } else {
+        Store().FetchAllSavedGames(std::bind_front(&PlayGamesCloudSaveManager::OnFetched, this));
+    }
+}
+
+void PlayGamesCloudSaveManager::OnFetched(StoreStatus status, const std::vector<SavedGameMetadata>& savedGames) {
+    if (status != StoreStatus::Success) {
+        Log::Error("[Platform/Android] Could not fetch save data {}", EnumName(status));
+        outcome = false;
+        return;
+    }
+    cloudSaveNames.emplace();
+    if (savedGames.empty()) {
+        Log::Info("[Platform/Android] No save data found");
+        outcome = true;
+    }
+    unfinishedMerges = savedGames.size();
+    for (const SavedGameMetadata& savedGame : savedGames) {
+        cloudSaveNames->insert(MobilePlatformManager::CloudKey(savedGame.description, savedGame.name));
+        Download(savedGame);
+    }
+}
+
+void PlayGamesCloudSaveManager::Download(const SavedGameMetadata& listed) {
+    Log::Info("[Platform/Android] save data: name {} folder {}", listed.name, listed.description);
+    Store().Open(listed.name, [this, name = listed.name](StoreStatus status, const SavedGameMetadata& savedGame) {
+        if (status != StoreStatus::Success) {
+            Log::Error("[Platform/Android] Error opening files {}:{}", EnumName(status), name);
+            FinishOne();
+            return;
+        }
+        Store().ReadBinaryData(savedGame, std::bind_front(&PlayGamesCloudSaveManager::OnDownloaded, this, savedGame));
+    });
+}
+
+void PlayGamesCloudSaveManager::OnDownloaded(const SavedGameMetadata& savedGame, StoreStatus status,
+                                             const std::string& data) {
+    // After the time-out the player may be in a shop, whose file must not change under them.
+    if (outcome) return;
+    try {
+        if (status == StoreStatus::Success) {
+            Merge(savedGame, data);
+        } else {
+            Log::Error("[Platform/Android] Error loading files {}", EnumName(status));
+        }
+    } catch (const std::exception& exception) {
+        Log::Error("[Platform/Android] Error loading files {}", EnumName(status));
+        Log::Exception(exception);
+    }
+    FinishOne();
+}
+
+void PlayGamesCloudSaveManager::FinishOne() {
+    if (--unfinishedMerges == 0 && !outcome) outcome = true;
+}
+
+void PlayGamesCloudSaveManager::Merge(const SavedGameMetadata& savedGame, const std::string& data) {
+    const std::string& folder = savedGame.description;
+    const std::string& name = savedGame.name;
+    if (folder != PlatformIntegration::Instance().SavegameFolderName() || !StoreFolder::IsValidName(name)) {
+        Log::Error("[Cloud] Skipped '{}', which is no save game of ours.", name);
+        return;
+    }
+
+    const auto cloudCopy = ParseSave(Gzip::Decompress(data, StoreFolder::MaxDataBytes), folder, name);
+    const bool isMarker = cloudCopy->metaData.isDeleted;
+    if (isMarker && savedGame.lastModified < WallClock::Now() - MarkerLifetime) Store().Delete(savedGame);
+    cloudCopy->metaData.isUploaded = true;
+    cloudCopy->metaData.ownerPlayerId = PlayerId();
+
+    if (Disk::FileExists(folder, name)) {
+        std::string localText = Disk::GetTextFileContent(folder, name).content;
+        const std::chrono::seconds localTime(ParseSave(localText, folder, name)->metaData.playTime);
+        if (localTime > savedGame.totalTimePlayed) SaveGameData({folder, name, std::move(localText), localTime});
+        if (localTime >= savedGame.totalTimePlayed) return;
+        if (isMarker) Disk::DeleteFile(folder, name);
+    }
+    if (!isMarker) Disk::SetTextFileContent(folder, name, Serialize(*cloudCopy), /*makeBackup=*/true);
+}
+
+void PlayGamesCloudSaveManager::SaveGameData(const MobileSaveDataSettings& settings) {
+    Log::Info("[Platform/Android] Saving game data");
+    if (!HasSavedGameClient()) return;
+
+    Store().Open(settings.FileName, [this, settings](StoreStatus status, SavedGameMetadata savedGame) {
+        if (status != StoreStatus::Success) {
+            Log::Error("[Platform/Android] Saving game data error {}", EnumName(status));
+            return;
+        }
+        savedGame.description = settings.Folder;
+        savedGame.totalTimePlayed = settings.TotalPlayTime;
+        Store().CommitUpdate(savedGame, Gzip::Compress(settings.SaveData),
+                             [this, settings](StoreStatus result, const auto&) { OnCommitted(settings, result); });
+    });
+}
+
+void PlayGamesCloudSaveManager::OnCommitted(const MobileSaveDataSettings& settings, StoreStatus status) {
+    if (status != StoreStatus::Success) {
+        Log::Error("[Platform/Android] Writing game data error {}", EnumName(status));
+        return;
+    }
+    Log::Info("[Platform/Android] Writing game success");
+    if (cloudSaveNames) cloudSaveNames->insert(MobilePlatformManager::CloudKey(settings.Folder, settings.FileName));
+    if (Disk::FileExists(settings.Folder, settings.FileName)) MarkUploaded(settings);
+}
+
+void PlayGamesCloudSaveManager::MarkUploaded(const MobileSaveDataSettings& settings) const {
+    const std::string& folder = settings.Folder;
+    const std::string& name = settings.FileName;
+    const std::string localText = Disk::GetTextFileContent(folder, name).content;
+    const auto local = ParseSave(localText, folder, name);
+    const bool wasSavedAgain = localText != settings.SaveData &&
+                               local->savedTimeCode != ParseSave(settings.SaveData, folder, name)->savedTimeCode;
+    if (wasSavedAgain) return;
+
+    if (local->metaData.isDeleted) {
+        Disk::DeleteFile(folder, name);
+        return;
+    }
+    local->metaData.isUploaded = AndroidDevice::InternetReachability() != NetworkReachability::NotReachable;
+    local->metaData.ownerPlayerId = PlayerId();
+    Disk::SetTextFileContent(folder, name, Serialize(*local), /*makeBackup=*/false);
+}
+
+void PlayGamesCloudSaveManager::DeleteGameData(const MobileSaveDataSettings& settings) {
+    Store().Open(settings.FileName, [](StoreStatus status, const SavedGameMetadata& savedGame) {
+        if (status == StoreStatus::Success) Store().Delete(savedGame);
+    });
+}
+
+void PlayGamesCloudSaveManager::CleanUp() {
+    BrindlewoodLogs::LogInBuild("[Platform/Android] Cleanup called, not implemented");
+}
+
+} // namespace gleanwick

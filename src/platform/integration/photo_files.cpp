@@ -1,0 +1,20 @@
+#include "platform/integration/photo_files.h"
+
+#include "engine/assets/texture.h"
+#include "engine/io/files.h"
+
+#include <fmt/format.h>
+
+namespace gleanwick {
+
+std::string WritePhoto(const Texture& photo, const std::string& folder, const std::string& name) {
+    Files::CreateFolders(folder);
+    std::string fileName = name + ".png";
+    for (int number = 2; Files::Exists(folder + "/" + fileName); ++number) {
+        fileName = fmt::format("{}_{}.png", name, number);
+    }
+    Files::WriteAtomically(folder + "/" + fileName, photo.Pixels().EncodePng());
+    return fileName;
+}
+
+} // namespace gleanwick

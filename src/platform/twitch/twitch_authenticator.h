@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace gleanwick {
+
+/// Has the maker's web service run the Twitch login in the player's browser, and asks it once a second for the result.
+class TwitchAuthenticator : public Component {
+public:
+    using Callback = std::function<void(bool success, const std::string& message)>;
+
+    /// The callback is called once, at the end; the message is empty after a success.
+    void StartAuthentication(Callback callback);
+
+    /// The address of one of the service's operations; empty when no service is set.
+    static std::string Call(std::string_view operation);
+    /// Whoever knows a game id can fetch its tokens, so it comes from the system's random source.
+    static std::string GetNewGameID();
+};
+
+} // namespace gleanwick
