@@ -18,6 +18,8 @@
 
 namespace gleanwick {
 
+class Customer;
+class CustomerLook;
 class InventoryBox;
 class ItemBox;
 
@@ -52,6 +54,9 @@ public:
     std::uint32_t gameIDCounter = 0;
 
     // Customers
+    std::vector<std::shared_ptr<Customer>> disabledCustomers;
+    std::vector<std::shared_ptr<Customer>> activeCustomers;
+    std::vector<CustomerLook> usedCustomerLooks;
 
     // Furniture
     std::vector<SerializedFurniture> furniture;

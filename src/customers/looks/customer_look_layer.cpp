@@ -1,7 +1,6 @@
 #include "customers/looks/customer_look_layer.h"
 
 #include "customers/looks/customer_look.h"
-#include "engine/assets/sprite_codec.h"
 #include "engine/io/members.h"
 
 namespace gleanwick {

@@ -74,6 +74,8 @@ public:
 
     /// Whether the customer takes up room on the floor: it has entered and is not vanishing.
     bool IsOnTheFloor() const;
+    /// The counter with something in hand, the exit otherwise.
+    CustomerState StateAfterBrowsing() const;
 
     void Describe(Members& members);
 

@@ -44,7 +44,7 @@ public:
     // Scheduling and registry
 
     /// Schedules the customer for today and gives it a figure. Null when the day has no slot left.
-    CustomerRenderer* AddCustomerToWorld(const std::shared_ptr<Customer>& customer);
+    CustomerRenderer* AddCustomerToWorld(std::shared_ptr<Customer> customer);
     /// Removes a figure for good. Only the figure's own `Despawn` calls this.
     void Despawn(CustomerRenderer& figure);
     int CalculateCustomerWantedCount(const Customer& customer, bool forceBuyItems) const;
