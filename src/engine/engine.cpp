@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
+#include "engine/canvas/canvas_events.h"
 #include "engine/devices/devices.h"
 #include "engine/devices/input_actions.h"
 #include "engine/devices/system_input.h"
@@ -65,6 +66,7 @@ void Engine::Step(float deltaTime) {
     if (!SystemInput::Pump()) Quit();
     Devices::Instance().Update();
     InputActions::Instance().Update();
+    Contain(CanvasEvents::Process);
 
     Ticker::Instance().Update();
     Ticker::Instance().ResumeRoutines();

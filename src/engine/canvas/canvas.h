@@ -11,58 +11,60 @@ class Element;
 /// still a tree of its own.
 class CanvasRoot {
 public:
-  /// Off lets the pointer pass through the whole canvas.
-  bool takesPointer = true;
+    /// Off lets the pointer pass through the whole canvas.
+    bool takesPointer = true;
 
-  virtual Element &RootElement() = 0;
-  /// From the space that the root element lies in to screen pixels.
-  virtual Affine RoomToScreen() const = 0;
-  /// The size of that space; zero for a canvas that stands on a point of the
-  /// world.
-  virtual Vec2 Room() const = 0;
-  /// The highest is in front.
-  virtual int Order() const = 0;
-  virtual bool IsShown() const = 0;
+    Element& RootElement() const { return *rootElement; }
+    /// From the space that the root element lies in to screen pixels.
+    virtual Affine RoomToScreen() const = 0;
+    /// The size of that space; zero for a canvas that stands on a point of the
+    /// world.
+    virtual Vec2 Room() const = 0;
+    /// The highest is in front.
+    virtual int Order() const = 0;
+    virtual bool IsShown() const = 0;
 
-  /// The enabled canvases, back to front.
-  static std::vector<CanvasRoot *> All();
+    /// The enabled canvases, back to front.
+    static std::vector<CanvasRoot*> All();
 
 protected:
-  ~CanvasRoot() = default;
+    ~CanvasRoot() = default;
 
-  void Claim();
-  void List();
-  void Unlist();
-  void DrawTree(DrawList &list, const Affine &roomToPixels);
+    void Claim(SceneObject& object);
+    void List();
+    void Unlist();
+    void DrawTree(DrawList& list, const Affine& roomToPixels);
+
+private:
+    Element* rootElement = nullptr;
 };
 
 /// Elements on the screen, scaled from 1920x1080. Its own element fills the
 /// screen unless it is anchored.
 class Canvas : public ScreenRenderer, public CanvasRoot {
 public:
-  /// 0 scales with the screen's width, 1 with its height. Without it, whichever
-  /// lets the reference size fit.
-  std::optional<float> matchWidthOrHeight;
-  /// Off hides the canvas and lets the pointer through, while its objects go on
-  /// working.
-  bool isVisible = true;
+    /// 0 scales with the screen's width, 1 with its height. Without it, whichever
+    /// lets the reference size fit.
+    std::optional<float> matchWidthOrHeight;
+    /// Off hides the canvas and lets the pointer through, while its objects go on
+    /// working.
+    bool isVisible = true;
 
-  explicit Canvas(int order = 0) { overlayOrder = order; }
+    explicit Canvas(int order = 0) { overlayOrder = order; }
 
-  /// Pixels per canvas unit.
-  float ScaleFactor() const;
+    /// Pixels per canvas unit.
+    float ScaleFactor() const;
 
-  Element &RootElement() override;
-  Affine RoomToScreen() const override;
-  Vec2 Room() const override;
-  int Order() const override { return overlayOrder; }
-  bool IsShown() const override { return isVisible; }
+    Affine RoomToScreen() const override;
+    Vec2 Room() const override;
+    int Order() const override { return overlayOrder; }
+    bool IsShown() const override { return isVisible; }
 
 protected:
-  void OnAttach() override { Claim(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void Draw(DrawList &list) override;
+    void OnAttach() override { Claim(Object()); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(DrawList& list) override;
 };
 
 /// Elements in the world, sorted among the sprites and never mirrored: a price
@@ -70,26 +72,24 @@ protected:
 /// stands with its pivot on the object.
 class WorldCanvas : public Renderer, public CanvasRoot {
 public:
-  /// At the default, a canvas unit is as large as a pixel of the art.
-  float canvasUnitsPerWorldUnit = 48;
+    /// At the default, a canvas unit is as large as a pixel of the art.
+    float canvasUnitsPerWorldUnit = 48;
 
-  explicit WorldCanvas(int order = 0,
-                       SortingLayer sortingLayer = SortingLayer::UI);
+    explicit WorldCanvas(int order = 0, SortingLayer sortingLayer = SortingLayer::UI);
 
-  Element &RootElement() override;
-  Affine RoomToScreen() const override;
-  Vec2 Room() const override { return {}; }
-  int Order() const override { return std::numeric_limits<int>::min(); }
-  bool IsShown() const override { return IsVisible(); }
+    Affine RoomToScreen() const override;
+    Vec2 Room() const override { return {}; }
+    int Order() const override { return std::numeric_limits<int>::min(); }
+    bool IsShown() const override { return IsVisible(); }
 
 protected:
-  void OnAttach() override { Claim(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void Draw(DrawList &list) override;
+    void OnAttach() override { Claim(Object()); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(DrawList& list) override;
 
 private:
-  Affine RoomToPixels(Affine objectToPixels) const;
+    Affine RoomToPixels(Affine objectToPixels) const;
 };
 
 } // namespace gleanwick

@@ -18,19 +18,19 @@ namespace CanvasEvents {
 void Process();
 /// Raised at the end of that step, before any update: the place to claim a key
 /// ahead of the game.
-Event<> &OnProcessed();
+Event<>& OnProcessed();
 
 /// The elements that stop the pointer at a screen point, front to back, and the
 /// first of them or null.
-void HitTestAll(Vec2 pixel, std::vector<Element *> &hits);
-Element *HitTest(Vec2 pixel);
+void HitTestAll(Vec2 pixel, std::vector<Element*>& hits);
+Element* HitTest(Vec2 pixel);
 /// Whether a canvas is under the mouse or a finger, so that the world must not
 /// take the click.
 bool IsPointerOverUI();
 
-Selectable *Selected();
+Selectable* Selected();
 /// Null clears the selection.
-void Select(Selectable *control);
+void Select(Selectable* control);
 /// True from a navigation key or gamepad button until the pointer is used
 /// again: only then does the selection show.
 bool IsNavigating();
@@ -38,6 +38,11 @@ bool IsNavigating();
 /// the typing ends.
 bool IsTyping();
 
+/// Ends the typing or closes an open list, as the cancel action does; false when there was neither.
+bool DismissOpenControl();
+
+/// While off, the pointer hovers and presses nothing: for a mouse that lies idle while the gamepad is used.
+void SetPointerEnabled(bool enabled);
 /// While off, the submit action presses nothing.
 void SetSubmitEnabled(bool enabled);
 

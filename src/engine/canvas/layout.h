@@ -7,28 +7,25 @@
 namespace gleanwick {
 
 struct Insets {
-  float left = 0;
-  float top = 0;
-  float right = 0;
-  float bottom = 0;
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
 
-  constexpr Insets() = default;
-  constexpr Insets(float all) : Insets(all, all) {}
-  constexpr Insets(float sides, float topAndBottom)
-      : Insets(sides, topAndBottom, sides, topAndBottom) {}
-  constexpr Insets(float left, float top, float right, float bottom)
-      : left(left), top(top), right(right), bottom(bottom) {}
+    constexpr Insets() = default;
+    constexpr Insets(float all) : Insets(all, all) {}
+    constexpr Insets(float sides, float topAndBottom) : Insets(sides, topAndBottom, sides, topAndBottom) {}
+    constexpr Insets(float left, float top, float right, float bottom)
+        : left(left), top(top), right(right), bottom(bottom) {}
 
-  constexpr Insets operator+(Insets o) const {
-    return {left + o.left, top + o.top, right + o.right, bottom + o.bottom};
-  }
-  constexpr Vec2 Total() const { return {left + right, top + bottom}; }
-  constexpr Rect Shrink(const Rect &rect) const {
-    return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}};
-  }
-  constexpr Rect Grow(const Rect &rect) const {
-    return {rect.min - Vec2{left, bottom}, rect.max + Vec2{right, top}};
-  }
+    constexpr Insets operator+(Insets o) const {
+        return {left + o.left, top + o.top, right + o.right, bottom + o.bottom};
+    }
+    constexpr Vec2 Total() const { return {left + right, top + bottom}; }
+    constexpr Rect Shrink(const Rect& rect) const {
+        return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}};
+    }
+    constexpr Rect Grow(const Rect& rect) const { return {rect.min - Vec2{left, bottom}, rect.max + Vec2{right, top}}; }
 };
 
 /// Start is left or top. Along a row or column, Stretch shares the spare room
@@ -36,11 +33,11 @@ struct Insets {
 enum class Align { Start, Center, End, Stretch };
 
 enum class Flow {
-  Stack,  ///< On top of each other.
-  Row,    ///< Left to right.
-  Column, ///< Top to bottom.
-  Wrap,   ///< A row that goes on below when it is full.
-  Grid,   ///< Equal cells, row by row.
+    Stack,  ///< On top of each other.
+    Row,    ///< Left to right.
+    Column, ///< Top to bottom.
+    Wrap,   ///< A row that goes on below when it is full.
+    Grid,   ///< Equal cells, row by row.
 };
 
 /// Points of a rectangle as fractions from its bottom left, for anchors and
@@ -62,37 +59,37 @@ inline constexpr Vec2 BottomRight{1, 0};
 /// How large an element wants to be, where it goes and how it arranges its
 /// children. Canvas units, y up.
 struct Layout {
-  /// Without them the element fits its content.
-  std::optional<float> width;
-  std::optional<float> height;
-  Vec2 minSize;
-  Vec2 maxSize{Infinity, Infinity};
-  /// Its share of the spare room in a row or column.
-  float grow = 0;
-  /// Replaces the parent's alignment across its flow.
-  std::optional<Align> alignSelf;
+    /// Without them the element fits its content.
+    std::optional<float> width;
+    std::optional<float> height;
+    Vec2 minSize;
+    Vec2 maxSize{Infinity, Infinity};
+    /// Its share of the spare room in a row or column.
+    float grow = 0;
+    /// Replaces the parent's alignment across its flow.
+    std::optional<Align> alignSelf;
 
-  /// An anchored element leaves its parent's flow and adds nothing to its size.
-  /// Its pivot stands at `anchoredPosition` from the anchor; along an axis on
-  /// which the two anchors differ it spans them, less `margin`.
-  bool isAnchored = false;
-  Vec2 anchorMin = Anchors::Center;
-  Vec2 anchorMax = Anchors::Center;
-  Vec2 anchoredPosition;
-  Insets margin;
-  /// Also the point about which the object is scaled and turned.
-  Vec2 pivot = Anchors::Center;
+    /// An anchored element leaves its parent's flow and adds nothing to its size.
+    /// Its pivot stands at `anchoredPosition` from the anchor; along an axis on
+    /// which the two anchors differ it spans them, less `margin`.
+    bool isAnchored = false;
+    Vec2 anchorMin = Anchors::Center;
+    Vec2 anchorMax = Anchors::Center;
+    Vec2 anchoredPosition;
+    Insets margin;
+    /// Also the point about which the object is scaled and turned.
+    Vec2 pivot = Anchors::Center;
 
-  Flow flow = Flow::Stack;
-  Align alignX = Align::Stretch;
-  Align alignY = Align::Stretch;
-  Insets padding;
-  Vec2 gap;
-  int columns = 1;
-  /// Along a scrolling axis the children get all the room that they want, and
-  /// the element gives way instead.
-  bool scrollsX = false;
-  bool scrollsY = false;
+    Flow flow = Flow::Stack;
+    Align alignX = Align::Stretch;
+    Align alignY = Align::Stretch;
+    Insets padding;
+    Vec2 gap;
+    int columns = 1;
+    /// Along a scrolling axis the children get all the room that they want, and
+    /// the element gives way instead.
+    bool scrollsX = false;
+    bool scrollsY = false;
 };
 
 } // namespace gleanwick

@@ -9,37 +9,35 @@ namespace gleanwick {
 /// always between whole characters.
 class LineEditor {
 public:
-  enum class Step { Character, Word, Line };
+    enum class Step { Character, Word, Line };
 
-  /// In characters; 0 or less is no limit.
-  int characterLimit = 0;
+    /// In characters; 0 or less is no limit.
+    int characterLimit = 0;
 
-  const std::string &GetText() const { return text; }
-  void SetText(std::string_view value);
+    const std::string& GetText() const { return text; }
+    void SetText(std::string_view value);
 
-  size_t Caret() const { return caret; }
-  size_t SelectionStart() const { return std::min(caret, mark); }
-  size_t SelectionEnd() const { return std::max(caret, mark); }
-  std::string Selection() const {
-    return text.substr(SelectionStart(), SelectionEnd() - SelectionStart());
-  }
+    size_t Caret() const { return caret; }
+    size_t SelectionStart() const { return std::min(caret, mark); }
+    size_t SelectionEnd() const { return std::max(caret, mark); }
+    std::string Selection() const { return text.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
 
-  /// Replaces the selection with as much as the limit allows. Control
-  /// characters are left out.
-  void Insert(std::string_view typed);
-  /// Removes the selection, or else one step from the caret.
-  void Erase(bool forwards, Step step);
-  void Move(bool forwards, Step step, bool extendsSelection);
-  void MoveTo(size_t place, bool extendsSelection);
-  void SelectAll();
+    /// Replaces the selection with as much as the limit allows. Control
+    /// characters are left out.
+    void Insert(std::string_view typed);
+    /// Removes the selection, or else one step from the caret.
+    void Erase(bool forwards, Step step);
+    void Move(bool forwards, Step step, bool extendsSelection);
+    void MoveTo(size_t place, bool extendsSelection);
+    void SelectAll();
 
 private:
-  size_t Neighbour(size_t place, bool forwards) const;
-  size_t After(bool forwards, Step step) const;
+    size_t Neighbour(size_t place, bool forwards) const;
+    size_t After(bool forwards, Step step) const;
 
-  std::string text;
-  size_t caret = 0;
-  size_t mark = 0;
+    std::string text;
+    size_t caret = 0;
+    size_t mark = 0;
 };
 
 } // namespace gleanwick

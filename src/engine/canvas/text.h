@@ -11,61 +11,59 @@ namespace gleanwick {
 /// its tags.
 class Text : public Graphic {
 public:
-  TextPaint paint;
-  /// Raised after every `SetText` and `SetLiteral`.
-  Event<const std::string &> onTextChanged;
+    TextPaint paint;
+    /// Raised after every `SetText` and `SetLiteral`.
+    Event<const std::string&> onTextChanged;
 
-  explicit Text(std::string text = "");
+    explicit Text(std::string text = "");
 
-  const std::string &GetText() const { return block.Source().text; }
-  void SetText(std::string text);
-  /// For typed names and chat text: nothing in it is read as a tag.
-  void SetLiteral(std::string text);
-  bool IsLiteral() const { return block.Source().isLiteral; }
+    const std::string& GetText() const { return block.Source().text; }
+    void SetText(std::string text);
+    /// For typed names and chat text: nothing in it is read as a tag.
+    void SetLiteral(std::string text);
+    bool IsLiteral() const { return block.Source().isLiteral; }
 
-  Font GetFont() const { return block.Source().font; }
-  void SetFont(Font font);
-  void SetBold(bool bold);
-  /// The art folder in which <sprite name=X> looks first.
-  void SetSpriteFolder(std::string folder);
-  float FontSize() const { return fontSize; }
-  void SetFontSize(float size);
-  /// With a limit the text first shrinks and then ends in an ellipsis. 0 is no
-  /// limit.
-  void SetMaxLines(int count);
+    Font GetFont() const { return block.Source().font; }
+    void SetFont(Font font);
+    void SetBold(bool bold);
+    /// The art folder in which <sprite name=X> looks first.
+    void SetSpriteFolder(std::string folder);
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float size);
+    /// With a limit the text first shrinks and then ends in an ellipsis. 0 is no
+    /// limit.
+    void SetMaxLines(int count);
 
-  Color GetColor() const { return paint.color; }
-  void SetColor(Color color) { paint.color = color; }
-  void SetMotion(TextMotion motion) { paint.motion = motion; }
+    Color GetColor() const { return paint.color; }
+    void SetColor(Color color) { paint.color = color; }
+    void SetMotion(TextMotion motion) { paint.motion = motion; }
 
-  /// The room that it needs when wrapped to `width`, at once and also while
-  /// inactive.
-  Vec2 PreferredSize(float width = Infinity) const {
-    return block.Measure(fontSize, width, maxLines);
-  }
-  /// Lays the canvas out for the present text now.
-  void ForceMeshUpdate() { GetElement().UpdateLayout(); }
+    /// The room that it needs when wrapped to `width`, at once and also while
+    /// inactive.
+    Vec2 PreferredSize(float width = Infinity) const { return block.Measure(fontSize, width, maxLines); }
+    /// Lays the canvas out for the present text now.
+    void ForceMeshUpdate() { GetElement().UpdateLayout(); }
 
-  /// As last laid out: where the letters are in the element's space, and
-  /// whether they all have room.
-  Rect InkRect() const;
-  bool Fits() const { return fits; }
+    /// As last laid out: where the letters are in the element's space, and
+    /// whether they all have room.
+    Rect InkRect() const;
+    bool Fits() const { return fits; }
 
-  Widths MeasureWidths() const override;
-  float MeasureHeight(float width) const override;
-  void Arrange(const Rect &content) override;
-  void Draw(Painter &painter, const Rect &area, const Rect &content) override;
+    Widths MeasureWidths() const override;
+    float MeasureHeight(float width) const override;
+    void Arrange(const Rect& content) override;
+    void Draw(Painter& painter, const Rect& area, const Rect& content) override;
 
 private:
-  TextSource &Edit();
-  void Assign(std::string text, bool isLiteral);
-  bool FitsAt(float size, Vec2 room) const;
+    TextSource& Edit();
+    void Assign(std::string text, bool isLiteral);
+    bool FitsAt(float size, Vec2 room) const;
 
-  TextBlock block;
-  float fontSize = Theme::TextSize;
-  int maxLines = 0;
-  Rect place;
-  bool fits = true;
+    TextBlock block;
+    float fontSize = Theme::TextSize;
+    int maxLines = 0;
+    Rect place;
+    bool fits = true;
 };
 
 } // namespace gleanwick

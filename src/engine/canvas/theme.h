@@ -23,11 +23,11 @@ inline constexpr Color Plum = Color::Hex(0x7b5477);
 
 /// Towards cream and towards plum, as the art is lit and shaded.
 constexpr Color Lighter(Color color, float amount = 0.45f) {
-  return Lerp(color, Cream.WithAlpha(color.a), amount);
+    return Lerp(color, Cream.WithAlpha(color.a), amount);
 }
 
 constexpr Color Darker(Color color, float amount = 0.3f) {
-  return Lerp(color, Plum.WithAlpha(color.a), amount);
+    return Lerp(color, Plum.WithAlpha(color.a), amount);
 }
 
 } // namespace Palette

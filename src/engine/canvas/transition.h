@@ -11,27 +11,28 @@ enum class Entrance { Fade, Pop, FromLeft, FromRight, FromTop, FromBottom };
 /// once, so a screen calls `SetActive` and never waits for it.
 class Transition : public Graphic {
 public:
-  explicit Transition(Entrance entrance = Entrance::Pop) : entrance(entrance) {}
+    explicit Transition(Entrance entrance = Entrance::Pop) : entrance(entrance) {}
 
-  /// Ends all that are under way, before a screenshot.
-  static void FinishAll();
-  /// Draws what has just been deactivated on a canvas.
-  static void DrawLeaving(const CanvasRoot &canvas, DrawList &list);
+    /// Ends all that are under way, before a screenshot.
+    static void FinishAll();
 
-  void Prepare(Painter &painter, const Rect &area) override;
+    void Prepare(Painter& painter, const Rect& area) override;
 
 protected:
-  void OnEnable() override;
-  void OnDisable() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-  float Presence() const;
-  bool IsOutermost() const;
+    class Farewell;
 
-  Entrance entrance;
-  bool isLeaving = false;
-  double changedAt = 0;
-  std::int64_t lastDrawnFrame = -1;
+    float Presence() const;
+    bool IsOutermost() const;
+
+    Entrance entrance;
+    bool isLeaving = false;
+    double enteredAt = 0;
+    double leftAt = 0;
+    std::int64_t lastDrawnFrame = -2;
 };
 
 } // namespace gleanwick

@@ -57,6 +57,8 @@ public:
     /// all handles to them. The memory lasts until the frame ends, so an object may destroy itself, also twice.
     void Destroy();
     void DestroyChildren();
+    /// True from the moment that Destroy starts, so in the last hooks too.
+    bool IsBeingDestroyed() const { return isDestroyed; }
 
     // Components.
 

@@ -11,9 +11,9 @@ class Texture;
 
 /// A glyph drawn for one size on screen.
 struct CachedGlyph {
-  std::shared_ptr<const Texture> page; ///< None for a glyph without ink.
-  Rect texels;
-  Rect place; ///< In pixels from the pen, y up.
+    std::shared_ptr<const Texture> page; ///< None for a glyph without ink.
+    Rect texels;
+    Rect place; ///< In pixels from the pen, y up.
 };
 
 /// Glyphs are drawn for each size at which they show, so text is sharp on any
@@ -25,8 +25,7 @@ namespace GlyphCache {
 inline constexpr int SubpixelSteps = 3;
 
 /// The answer holds until the next call.
-const CachedGlyph &Get(FontFace &face, uint32_t glyph, float pixelSize,
-                       int subpixel, float outline);
+const CachedGlyph& Get(FontFace& face, uint32_t glyph, float pixelSize, int subpixel, float outline);
 
 } // namespace GlyphCache
 

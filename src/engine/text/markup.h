@@ -16,27 +16,27 @@ std::string Literal(std::string_view text);
 
 /// How a run of characters looks.
 struct TextStyle {
-  float scale = 1;
-  std::optional<Color32> color;
-  bool bold = false;
-  bool wavy = false;
-  bool noBreak = false;
+    float scale = 1;
+    std::optional<Color32> color;
+    bool bold = false;
+    bool wavy = false;
+    bool noBreak = false;
 };
 
 /// A text with its tags resolved: one entry per character or inline picture.
 struct StyledText {
-  static constexpr char32_t PictureCharacter = 0xFFFC;
+    static constexpr char32_t PictureCharacter = 0xFFFC;
 
-  struct Character {
-    char32_t codePoint = 0;
-    uint32_t byte = 0;    ///< Where it starts in the source.
-    uint32_t style = 0;   ///< Index into `styles`.
-    int32_t picture = -1; ///< Index into `pictures`.
-  };
+    struct Character {
+        char32_t codePoint = 0;
+        uint32_t byte = 0;    ///< Where it starts in the source.
+        uint32_t style = 0;   ///< Index into `styles`.
+        int32_t picture = -1; ///< Index into `pictures`.
+    };
 
-  std::vector<Character> characters;
-  std::vector<TextStyle> styles;
-  std::vector<std::string> pictures;
+    std::vector<Character> characters;
+    std::vector<TextStyle> styles;
+    std::vector<std::string> pictures;
 };
 
 /// Reads <b>, <br>, <nobr>, <wave>, <size=N%>, <color=#rrggbb[aa] or name>,

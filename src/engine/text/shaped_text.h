@@ -14,74 +14,68 @@ class FontFace;
 /// Lengths are in em: multiply by the font size.
 class ShapedText {
 public:
-  static constexpr float LineHeight = 1.25f;
-  static constexpr float CapHeight = 0.7f;
-  static constexpr float PictureHeight = 1.25f;
-  static constexpr float Unlimited = std::numeric_limits<float>::infinity();
+    static constexpr float LineHeight = 1.25f;
+    static constexpr float CapHeight = 0.7f;
+    static constexpr float PictureHeight = 1.25f;
+    static constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
-  enum class Break : uint8_t { No, Allowed, Forced };
+    enum class Break : uint8_t { No, Allowed, Forced };
 
-  struct Glyph {
-    FontFace *face = nullptr; ///< None for an inline picture and a line end.
-    uint32_t index = 0;
-    uint32_t byte = 0;
-    uint32_t style = 0;
-    int32_t picture = -1;
-    float advance = 0;
-    Vec2 offset;
-    Break after = Break::No;
-    bool isBlank = false;
-  };
+    struct Glyph {
+        FontFace* face = nullptr; ///< None for an inline picture and a line end.
+        uint32_t index = 0;
+        uint32_t byte = 0;
+        uint32_t style = 0;
+        int32_t picture = -1;
+        float advance = 0;
+        Vec2 offset;
+        Break after = Break::No;
+        bool isBlank = false;
+    };
 
-  /// The glyphs from `first` up to `end`. Blanks at the end of a line take no
-  /// room.
-  struct Line {
-    size_t first = 0;
-    size_t end = 0;
-    float width = 0;
-    float height = LineHeight;
-  };
+    /// The glyphs from `first` up to `end`. Blanks at the end of a line take no
+    /// room.
+    struct Line {
+        size_t first = 0;
+        size_t end = 0;
+        float width = 0;
+        float height = LineHeight;
+    };
 
-  /// Width over height of an inline picture; 0 leaves it out.
-  using PictureAspect = std::function<float(const std::string &name)>;
+    /// Width over height of an inline picture; 0 leaves it out.
+    using PictureAspect = std::function<float(const std::string& name)>;
 
-  ShapedText() = default;
-  ShapedText(StyledText text, Font font, bool bold,
-             const PictureAspect &pictureAspect = {});
+    ShapedText() = default;
+    ShapedText(StyledText text, Font font, bool bold, const PictureAspect& pictureAspect = {});
 
-  /// Breaks between words, and inside a word only when it is wider than a whole
-  /// line.
-  std::vector<Line> Wrap(float width) const;
+    /// Breaks between words, and inside a word only when it is wider than a whole
+    /// line.
+    std::vector<Line> Wrap(float width) const;
 
-  /// The width that needs no wrapping.
-  float Width() const { return width; }
-  float LongestWord() const { return longestWord; }
+    /// The width that needs no wrapping.
+    float Width() const { return width; }
+    float LongestWord() const { return longestWord; }
 
-  const std::vector<Glyph> &Glyphs() const { return glyphs; }
-  const TextStyle &StyleOf(const Glyph &glyph) const {
-    return styles[glyph.style];
-  }
-  const std::string &PictureOf(const Glyph &glyph) const {
-    return pictures[static_cast<size_t>(glyph.picture)];
-  }
+    const std::vector<Glyph>& Glyphs() const { return glyphs; }
+    const TextStyle& StyleOf(const Glyph& glyph) const { return styles[glyph.style]; }
+    const std::string& PictureOf(const Glyph& glyph) const { return pictures[static_cast<size_t>(glyph.picture)]; }
 
-  /// For a text on one line: how far along a source byte stands, and the byte
-  /// nearest to a distance.
-  float OffsetOfByte(size_t byte) const;
-  size_t ByteAtOffset(float offset, size_t sourceLength) const;
+    /// For a text on one line: how far along a source byte stands, and the byte
+    /// nearest to a distance.
+    float OffsetOfByte(size_t byte) const;
+    size_t ByteAtOffset(float offset, size_t sourceLength) const;
 
 private:
-  void MarkBreaks(const StyledText &text,
-                  const std::vector<uint32_t> &codePoints,
-                  const std::vector<size_t> &characterOfGlyph);
-  void MeasureWidths();
-  Line MakeLine(size_t first, size_t end) const;
+    void MarkBreaks(const StyledText& text, const std::vector<uint32_t>& codePoints,
+                    const std::vector<size_t>& characterOfGlyph);
+    void MeasureWidths();
+    Line MakeLine(size_t first, size_t end) const;
 
-  std::vector<Glyph> glyphs;
-  std::vector<TextStyle> styles;
-  std::vector<std::string> pictures;
-  float width = 0;
-  float longestWord = 0;
+    std::vector<Glyph> glyphs;
+    std::vector<TextStyle> styles;
+    std::vector<std::string> pictures;
+    float width = 0;
+    float longestWord = 0;
 };
 
 } // namespace gleanwick

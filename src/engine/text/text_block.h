@@ -14,61 +14,60 @@ enum class TextMotion { Wavy, Still };
 
 /// What decides the glyphs of a text.
 struct TextSource {
-  std::string text;
-  Font font = Font::Rounded;
-  bool bold = false;
-  bool isLiteral = false;              ///< Tags show as they are typed.
-  std::string spriteFolder = "glyphs"; ///< Where <sprite name=X> looks first;
-                                       ///< then "ui", then the name as it is.
+    std::string text;
+    Font font = Font::Rounded;
+    bool bold = false;
+    bool isLiteral = false;              ///< Tags show as they are typed.
+    std::string spriteFolder = "glyphs"; ///< Where <sprite name=X> looks first;
+                                         ///< then "ui", then the name as it is.
 };
 
 /// How the glyphs are painted.
 struct TextPaint {
-  Color color = Color::Hex(0x4a3340);
-  Color outlineColor = Color::Hex(0xfff6e5);
-  float outlineWidth = 0;
-  TextAlign align = TextAlign::Left;
-  TextMotion motion = TextMotion::Wavy;
+    Color color = Color::Hex(0x4a3340);
+    Color outlineColor = Color::Hex(0xfff6e5);
+    float outlineWidth = 0;
+    TextAlign align = TextAlign::Left;
+    TextMotion motion = TextMotion::Wavy;
 };
 
 /// A piece of text that can be measured at once and drawn into a rectangle; the
 /// heart of `Text` and `WorldText`.
 class TextBlock {
 public:
-  const TextSource &Source() const { return source; }
-  TextSource &EditSource();
-  const ShapedText &Shaped() const;
+    const TextSource& Source() const { return source; }
+    TextSource& EditSource();
+    const ShapedText& Shaped() const;
 
-  /// The room that it takes at a font size when wrapped to `width`. An empty
-  /// text is one line high.
-  Vec2 Measure(float fontSize, float width, int maxLines = 0) const;
+    /// The room that it takes at a font size when wrapped to `width`. An empty
+    /// text is one line high.
+    Vec2 Measure(float fontSize, float width, int maxLines = 0) const;
 
-  /// Breaks the lines that `Draw` shows. Lines beyond `maxLines` (0: no limit)
-  /// give way to an ellipsis.
-  void Arrange(float fontSize, float width, int maxLines = 0);
-  Vec2 ArrangedSize() const { return arrangedSize; }
+    /// Breaks the lines that `Draw` shows. Lines beyond `maxLines` (0: no limit)
+    /// give way to an ellipsis.
+    void Arrange(float fontSize, float width, int maxLines = 0);
+    Vec2 ArrangedSize() const { return arrangedSize; }
 
-  /// Centred vertically in `area`. `opacity` also reaches inline pictures and
-  /// coloured spans.
-  void Draw(DrawList &list, const Rect &area, const TextPaint &paint,
-            float opacity = 1);
+    /// Centred vertically in `area`. `opacity` also reaches inline pictures and
+    /// coloured spans.
+    void Draw(DrawList& list, const Rect& area, const TextPaint& paint, float opacity = 1);
 
 private:
-  class Pen;
+    class Pen;
 
-  Sprite FindPicture(const std::string &name) const;
-  void CutAfter(size_t lineCount, float widthInEm);
-  void DrawLines(Pen &pen, const Rect &area, TextAlign align) const;
+    Sprite FindPicture(const std::string& name) const;
+    void CutAfter(size_t lineCount, float widthInEm);
+    void DrawLines(Pen& pen, const Rect& area, TextAlign align) const;
 
-  TextSource source;
-  mutable std::optional<ShapedText> shaped;
-  std::optional<ShapedText> ellipsis;
-  std::vector<ShapedText::Line> lines;
-  std::vector<Sprite> pictures;
-  float size = 0;
-  Vec2 arrangedSize;
-  float lastScale = 0;
-  float glyphScale = 0;
+    TextSource source;
+    mutable std::optional<ShapedText> shaped;
+    std::optional<ShapedText> ellipsis;
+    std::vector<ShapedText::Line> lines;
+    std::vector<Sprite> pictures;
+    float size = 0;
+    Vec2 arrangedSize;
+    float lastScale = 0;
+    float glyphScale = 0;
 };
 
 } // namespace gleanwick

@@ -5,37 +5,38 @@
 namespace gleanwick {
 
 WorldText::WorldText(std::string text) {
-  Edit().bold = true;
-  SetText(std::move(text));
+    Edit().bold = true;
+    SetText(std::move(text));
 }
 
-TextSource &WorldText::Edit() {
-  arrangedFor = {};
-  return block.EditSource();
+TextSource& WorldText::Edit() {
+    arrangedFor = {};
+    return block.EditSource();
 }
 
 void WorldText::SetText(std::string text) {
-  Edit().text = std::move(text);
-  Edit().isLiteral = false;
+    Edit().text = std::move(text);
+    Edit().isLiteral = false;
 }
 
 void WorldText::SetLiteral(std::string text) {
-  Edit().text = std::move(text);
-  Edit().isLiteral = true;
+    Edit().text = std::move(text);
+    Edit().isLiteral = true;
 }
 
-void WorldText::SetFont(Font font) { Edit().font = font; }
+void WorldText::SetFont(Font font) {
+    Edit().font = font;
+}
 
-void WorldText::Draw(DrawList &list) {
-  if (arrangedFor != Vec2{fontSize, maxWidth}) {
-    arrangedFor = {fontSize, maxWidth};
-    block.Arrange(fontSize, maxWidth);
-  }
-  Affine transform = list.GetTransform();
-  if (transform.Determinant() < 0)
-    transform.xAxis = -transform.xAxis;
-  list.SetTransform(transform);
-  block.Draw(list, Rect::Around({}, block.ArrangedSize()), paint);
+void WorldText::Draw(DrawList& list) {
+    if (arrangedFor != Vec2{fontSize, maxWidth}) {
+        arrangedFor = {fontSize, maxWidth};
+        block.Arrange(fontSize, maxWidth);
+    }
+    Affine transform = list.GetTransform();
+    if (transform.Determinant() < 0) transform.xAxis = -transform.xAxis;
+    list.SetTransform(transform);
+    block.Draw(list, Rect::Around({}, block.ArrangedSize()), paint);
 }
 
 } // namespace gleanwick

@@ -10,28 +10,28 @@ namespace gleanwick {
 /// use a `WorldCanvas`.
 class WorldText : public Renderer {
 public:
-  /// The font size and the outline width of `paint` are in world units.
-  float fontSize = 0.5f;
-  float maxWidth = Infinity;
-  TextPaint paint{.outlineWidth = 0.07f, .align = TextAlign::Center};
+    /// The font size and the outline width of `paint` are in world units.
+    float fontSize = 0.5f;
+    float maxWidth = Infinity;
+    TextPaint paint{.outlineWidth = 0.07f, .align = TextAlign::Center};
 
-  explicit WorldText(std::string text = "");
+    explicit WorldText(std::string text = "");
 
-  const std::string &GetText() const { return block.Source().text; }
-  void SetText(std::string text);
-  /// For typed names and chat text: nothing in it is read as a tag.
-  void SetLiteral(std::string text);
-  void SetFont(Font font);
-  Vec2 Size() const { return block.Measure(fontSize, maxWidth); }
+    const std::string& GetText() const { return block.Source().text; }
+    void SetText(std::string text);
+    /// For typed names and chat text: nothing in it is read as a tag.
+    void SetLiteral(std::string text);
+    void SetFont(Font font);
+    Vec2 Size() const { return block.Measure(fontSize, maxWidth); }
 
 protected:
-  void Draw(DrawList &list) override;
+    void Draw(DrawList& list) override;
 
 private:
-  TextSource &Edit();
+    TextSource& Edit();
 
-  TextBlock block;
-  Vec2 arrangedFor;
+    TextBlock block;
+    Vec2 arrangedFor;
 };
 
 } // namespace gleanwick

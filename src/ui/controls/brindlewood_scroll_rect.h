@@ -35,6 +35,7 @@ private:
 
     Vec2 targetNormalizedPosition{1, 1};
     Handle<Selectable> currentSelected;
+    Handle<Element> lastTarget;
 };
 
 } // namespace gleanwick

@@ -174,12 +174,14 @@ private:
     [[noreturn]] static void ThrowMissingPart(const SceneObject& object, const std::type_info& type);
     static Event<>& ClickEvent(SceneObject& object);
     static Event<>& BackEvent(SceneObject& object);
+    void Assemble(SceneObject& object) const;
     Widget& EditLayout(std::function<void(Layout&)> change);
 
     std::string name;
     Template setUp;
     std::vector<Widget> children;
     std::vector<Template> steps;
+    bool isHidden = false;
 };
 
 } // namespace gleanwick
