@@ -19,6 +19,7 @@ struct PlacedError : std::runtime_error {
 struct Scope {
     Vec3 origin;
     bool isSwapped = false;
+    bool isPlain = false;
     std::optional<Affine> plane; // from its (u, v) to pixels
     Facing facing = Facing::Viewer;
     std::vector<std::string> arguments;
@@ -97,13 +98,13 @@ std::string WithColors(std::string svg) {
     return svg;
 }
 
-IsoStyle StyleOf(const IsoWords& words) {
+IsoStyle StyleOf(const IsoWords& words, const Scope& scope) {
     return {.color = IsoColor(words.Value(words.Values().size() - 1)),
-            .outline = words.Has("bare")   ? 0
-                       : words.Has("thin") ? 1.2f
-                                           : 2,
+            .outline = words.Has("thin")                    ? 1.2f
+                       : words.Has("bare") || scope.isPlain ? 0
+                                                            : 2,
             .alpha = words.Option("alpha", 1),
-            .isShaded = !words.Has("lit")};
+            .isShaded = !words.Has("lit") && !scope.isPlain};
 }
 
 std::vector<Vec2> RectangleOf(const IsoWords& words) {
@@ -176,6 +177,10 @@ private:
         const std::string& verb = words.Verb();
         if (verb == "move") {
             Run(body, scope.Moved(words, 0));
+        } else if (verb == "plain") {
+            Scope inner = scope;
+            inner.isPlain = true;
+            Run(body, inner);
         } else if (verb == "repeat") {
             for (int turn = 0; turn < RoundToInt(words.Number(0)); ++turn) {
                 Scope inner = scope.Moved(words, 1, static_cast<float>(turn));
@@ -237,11 +242,11 @@ private:
                       Rect::Around(words.Pair(0), upper * 1.5f), words.Number(4));
         } else if (verb == "ball") {
             words.Expect(5);
-            painter.Ball(scope.Pixel(words.Triple(0)), words.Number(3) * PixelsPerUnit, StyleOf(words));
+            painter.Ball(scope.Pixel(words.Triple(0)), words.Number(3) * PixelsPerUnit, StyleOf(words, scope));
         } else if (verb == "rod") {
-            painter.Stroke(scope.Path(words), words.Option("width", 3), StyleOf(words));
+            painter.Stroke(scope.Path(words), words.Option("width", 3), StyleOf(words, scope));
         } else if (verb == "face") {
-            painter.Polygon(scope.Path(words), StyleOf(words), Facing::Viewer);
+            painter.Polygon(scope.Path(words), StyleOf(words, scope), Facing::Viewer);
         } else if (verb == "shadow") {
             painter.Shadow(scope.Level(RectangleOf(words), 0));
         } else if (verb == "slots") {
@@ -256,14 +261,14 @@ private:
         const std::string& verb = words.Verb();
         if (verb == "rect") {
             words.Expect(5);
-            painter.Polygon(scope.OnPlane(RectangleOf(words)), StyleOf(words), scope.facing);
+            painter.Polygon(scope.OnPlane(RectangleOf(words)), StyleOf(words, scope), scope.facing);
         } else if (verb == "oval") {
             words.Expect(5);
-            painter.Polygon(scope.OnPlane(Oval(words.Pair(0), words.Pair(2))), StyleOf(words), scope.facing);
+            painter.Polygon(scope.OnPlane(Oval(words.Pair(0), words.Pair(2))), StyleOf(words, scope), scope.facing);
         } else if (verb == "poly") {
-            painter.Polygon(scope.Path(words), StyleOf(words), scope.facing);
+            painter.Polygon(scope.Path(words), StyleOf(words, scope), scope.facing);
         } else if (verb == "line") {
-            IsoStyle style = StyleOf(words);
+            IsoStyle style = StyleOf(words, scope);
             style.outline = 0;
             painter.Stroke(scope.Path(words), words.Option("width", 1.2f), style);
         } else if (verb == "clip") {
@@ -279,7 +284,7 @@ private:
     void DrawPrism(const IsoWords& words, const Scope& scope, const std::vector<Vec2>& lower,
                    const std::vector<Vec2>& upper, const Rect& lid, float height) {
         const float z = words.Number(2);
-        painter.Prism(scope.Level(lower, z), scope.Level(upper, z + height), StyleOf(words),
+        painter.Prism(scope.Level(lower, z), scope.Level(upper, z + height), StyleOf(words, scope),
                       IsoColor(words.Option("top", words.Values().back())));
         lastLid = Surface(scope, {lid.min.x, lid.min.y, z + height}, lid.Size());
     }
