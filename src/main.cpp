@@ -1,1 +1,51 @@
-int main() {}
+#include "core/lifecycle/game_manager.h"
+#include "engine/engine.h"
+#include "engine/io/command_line.h"
+#include "platform/build/build_info.h"
+#include "scenes/application.h"
+#include "scenes/launch_options.h"
+
+#include <fmt/format.h>
+
+namespace gleanwick {
+namespace {
+
+constexpr int BadUsage = 2;
+
+int Play(const LaunchOptions& options, std::vector<std::string> arguments) {
+    Engine engine({.title = ProductName, .windowSize = options.windowSize});
+    CommandLine::SetArguments(std::move(arguments));
+    StartApplication();
+    engine.Run();
+    return GameManager::HasFailedToStart ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+int Run(std::vector<std::string> arguments) {
+    LaunchOptions options;
+    try {
+        options = LaunchOptions::Parse(arguments);
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "gleanwick-goods: {}\n\n{}", error.what(), LaunchOptions::Usage);
+        return BadUsage;
+    }
+    if (options.showHelp) {
+        fmt::print("{}", LaunchOptions::Usage);
+    } else if (options.showVersion) {
+        fmt::print("{} {}\n", ProductName, BuildInfo::Load().version.ToStringNoArch());
+    } else {
+        return Play(options, std::move(arguments));
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace gleanwick
+
+int main(int argc, char** argv) {
+    try {
+        return gleanwick::Run({argv + std::min(argc, 1), argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gleanwick-goods: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

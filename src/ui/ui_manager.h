@@ -9,6 +9,7 @@ namespace gleanwick {
 class Bin;
 class BoxRenderer;
 class CharacterCreatorUI;
+class CommunityPointsUI;
 class FurnitureCategory;
 class FurnitureInventoryUI;
 class FurnitureShopUI;
@@ -21,6 +22,7 @@ class ItemInventoryUI;
 class ItemRenderer;
 class MessageUI;
 class PauseUI;
+class SleepUI;
 class TimeUI;
 
 /// The front of the game scene's screens. The rest of the game opens, closes and refreshes them through it.
@@ -55,6 +57,7 @@ public:
 
     void ShowIngameUI(bool show);
     void ShowInventoryUI(bool show);
+    void ShowExtraGlyphsUI(bool show);
     /// Modal screens hide whatever the player is carrying while they are open.
     void ShowDraggedObjectDuringUI(bool show);
     void SwitchToItemModeAndShowInventory();
@@ -66,12 +69,17 @@ public:
 
     // The pause menu
 
+    /// Not over the character creator, and not while something is carried: a save would lose it.
+    bool CanOpenPause() const;
     /// Answers the pause key and the HUD's pause button.
     void OpenPause();
     void OpenCharacterCreatorFromSettings();
 
-    /// The popup that pays the day's points when the shop opens.
+    // The day
+
+    /// Shows how the day's points come about, and then pays them.
     void ShowCommunityPoints(float organized, float decoScore, float trashScore);
+    void ShowEndOfDay();
     /// Lets the open button appear once the last customer has gone.
     void CustomersLeft();
 
@@ -81,6 +89,8 @@ public:
     Handle<IngameUI> ingameUI;
     Handle<TimeUI> timeUI;
     Handle<PauseUI> pause;
+    Handle<SleepUI> sleepUI;
+    Handle<CommunityPointsUI> communityPointsUI;
 
     /// Holds the three inventory panels.
     Handle<SceneObject> inventoryUI;

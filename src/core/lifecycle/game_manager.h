@@ -93,6 +93,9 @@ public:
     /// The loader has begun the start hooks; objects that wake from now on start themselves.
     static inline RunLocal<bool> ScriptsHaveStarted;
 
+    /// The game's data could not be loaded, and the application is ending.
+    static inline RunLocal<bool> HasFailedToStart;
+
     /// Throws when there is none.
     static GameManager& Instance();
     static bool Exists();
@@ -149,6 +152,7 @@ private:
     void Startup();
     Routine ApplySettingsAfterPreload();
     Routine QuitRoutine();
+    void ReadPauseKey();
 
     std::vector<PlatformFlags> platform;
 };

@@ -42,7 +42,8 @@ private:
 
     Routine LoadInStages(std::string scene);
     Routine Fade(float from, float to);
-    Routine BringUpScene(std::string scene);
+    /// False when the scene could not be built.
+    RoutineOf<bool> BringUpScene(std::string scene);
     Routine CollectScripts(Scripts& scripts);
     Routine WakeScripts(const Scripts& scripts, std::string scene);
     Routine StartScripts(Scripts& scripts);

@@ -13,7 +13,6 @@ namespace gleanwick {
 
 class Members;
 class RoomStyle;
-class SleepUI;
 class StorePerson;
 class Text;
 enum class CategoryType;
@@ -52,6 +51,7 @@ public:
     static float GameDeltaTime();
 
     void SetGameSpeed(int speed);
+    SoundEvent SpeedSound(int speed) const;
     float ShopTimer() const { return shopTimer; }
     void SetShopTimer(float seconds);
     float TimeInPercent() const { return shopTimer / shopOpenTime; }
@@ -92,6 +92,8 @@ public:
 
     void StartPaintModeWith(RoomStyle* roomStyle, int colorIndex, CategoryType categoryType);
     void StopPaintMode();
+    /// Also sets the text variables "Player" and "ShopName".
+    void SetNames(std::string player, std::string shop);
     void UpdateShopName();
 
     // For developers
@@ -135,12 +137,11 @@ public:
     int maxTrashCombo = 5;
     float trashComboTime = 2;
 
-    SoundEvent speed0Sfx;
-    SoundEvent speed1Sfx;
-    SoundEvent speed2Sfx;
-    SoundEvent speed3Sfx;
+    SoundEvent speed0Sfx = "clock/pause";
+    SoundEvent speed1Sfx = "clock/speed1";
+    SoundEvent speed2Sfx = "clock/speed2";
+    SoundEvent speed3Sfx = "clock/speed4";
 
-    Handle<SleepUI> sleepUI;
     Handle<StorePerson> storePerson;
     Handle<Text> shopNameText;
 

@@ -6,6 +6,7 @@
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/base/easing.h"
 #include "engine/base/time.h"
 #include "engine/io/members.h"
 #include "engine/render/camera.h"
@@ -13,7 +14,6 @@
 #include "floor/grid/grid_settings.h"
 #include "input/actions/brin_input.h"
 #include "input/actions/input_constants.h"
-#include "ui/controls/easing_utility.h"
 
 namespace gleanwick {
 namespace {
@@ -70,7 +70,7 @@ void CameraMovement::SceneAwake() {
 }
 
 void CameraMovement::GameStart(BrinSaveGame& save) {
-    if (save.isNew) return;
+    if (save.metaData.isNew) return;
     Object().SetPosition(Clamped(save.cameraPosition.ToVec2()));
     SetZoom(save.cameraZoom);
 }

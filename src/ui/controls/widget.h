@@ -18,11 +18,16 @@ class Locale;
 /// Which canvas lies over which.
 namespace CanvasOrder {
 
+inline constexpr int PauseTint = -10;
 inline constexpr int Hud = 0;
+inline constexpr int Dusk = 10;
+/// What stays lit and in reach when the closed shop darkens.
+inline constexpr int HudAboveDusk = 20;
 inline constexpr int Screens = 100;
 inline constexpr int Tutorial = 200;
 inline constexpr int Popups = 300;
 inline constexpr int Fade = 400;
+inline constexpr int Pause = 450;
 inline constexpr int Loading = 500;
 inline constexpr int Pointer = 1000;
 

@@ -1,0 +1,105 @@
+#include "core/persistence/brin_save_game.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/file_time.h"
+#include "core/persistence/savegame_utils.h"
+#include "customers/looks/customer_look.h"
+#include "customers/scheduling/customer.h"
+#include "engine/io/members.h"
+#include "items/boxes/inventory_box.h"
+#include "items/boxes/item_box.h"
+#include "platform/build/build_info.h"
+#include "platform/integration/platform_integration.h"
+
+namespace gleanwick {
+namespace {
+
+std::string FreeFilename(const std::string& folder, const std::string& shopName) {
+    std::string name = SavegameUtils::ToSafeFilename(shopName);
+    for (WallClock::TimePoint stamp = WallClock::Now(); BrinSaveGame::Exists(folder, name);) {
+        stamp += std::chrono::seconds(1);
+        name = SavegameUtils::ToSafeFilename(SavegameUtils::WithoutStamp(name), WallClock::ToLocal(stamp));
+    }
+    return name;
+}
+
+} // namespace
+
+void SerializedProgression::Describe(Members& members) {
+    members("furniture", furniture);
+    members("styles", styles);
+    members("items", items);
+}
+
+BrinSaveGame::BrinSaveGame() : SerializedClass(true) {}
+BrinSaveGame::~BrinSaveGame() = default;
+
+std::shared_ptr<BrinSaveGame> BrinSaveGame::New(const std::string& shopName, const std::string& playerName) {
+    const std::string folder = PlatformIntegration::Instance().SavegameFolderName();
+    std::shared_ptr<BrinSaveGame> save = Create(folder, FreeFilename(folder, shopName));
+    save->metaData.shopName = shopName;
+    save->metaData.playerName = playerName;
+    save->metaData.saveName = save->serializedFile;
+    save->metaData.isNew = true;
+    return save;
+}
+
+FileIOStatus BrinSaveGame::Save() {
+    Log::Info("Saving the game.");
+    serializedFile = metaData.saveName;
+    serializedFolder = PlatformIntegration::Instance().SavegameFolderName();
+    metaData.lastPlayed = FileTime::Now();
+    metaData.gameVersion = GameManager::GetBuildInfo().version;
+    metaData.isNew = false;
+    metaData.isUploaded = false;
+    metaData.isDeleted = false;
+    return SerializedClass::Save();
+}
+
+void BrinSaveGame::Describe(Members& members) {
+    // First, because the save lists read only the start of the file.
+    members("metaData", metaData);
+    if (members.IsReading()) {
+        // Any other object would pass for a shop with nothing in it, and hide a good backup.
+        if (!members.Has("metaData")) throw JsonError("metaData: is missing");
+        if (!serializedFile.empty()) metaData.saveName = serializedFile;
+    }
+    members("cameraPosition", cameraPosition);
+    members("cameraZoom", cameraZoom);
+    members("cameraColor", cameraColor, OmitDefault);
+    members("gameIDCounter", gameIDCounter);
+
+    // Customers
+    members("usedCustomerLooks", usedCustomerLooks);
+    members("activeCustomers", activeCustomers);
+    members("disabledCustomers", disabledCustomers);
+
+    // Furniture
+    members("furniture", furniture);
+    members("furnitureState", furnitureState);
+
+    // Tutorial
+
+    // Rooms and boxes
+    members("rooms", rooms);
+    members("inventory", inventory);
+    members("boxes", boxes);
+
+    members("progression", progression);
+    members("shopTimer", shopTimer);
+
+    // Stories
+    members("choices", choices);
+
+    // Events
+
+    members("extras", extras);
+    members("trash", trash);
+
+    // Photos
+
+    members("achievements", achievements);
+    SerializedClass::Describe(members);
+}
+
+} // namespace gleanwick

@@ -1,0 +1,130 @@
+#include "core/persistence/brin_save_game_meta_data.h"
+
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/file_time.h"
+#include "core/persistence/savegame_utils.h"
+#include "core/persistence/store_file_io.h"
+#include "customers/looks/npc_visual_definition.h"
+#include "engine/base/log.h"
+#include "platform/android/mobile_platform_manager.h"
+#include "platform/integration/platform_integration.h"
+
+#include <fmt/chrono.h>
+
+namespace gleanwick {
+namespace {
+
+/// Far beyond any real play time, and far enough from overflow in any unit.
+constexpr std::int64_t LongestPlayTime = 4'000'000'000;
+
+std::string SaveFolder() {
+    return PlatformIntegration::Instance().SavegameFolderName();
+}
+
+bool BelongsToAnotherPlayer(const BrinSaveGameMetaData& header) {
+    const Handle<MobilePlatformManager> platform = MobilePlatformManager::Instance();
+    if (header.ownerPlayerId.empty() || !platform) return false;
+    const std::string player = platform->PlayerId().value_or("");
+    return !player.empty() && player != header.ownerPlayerId;
+}
+
+void SetName(BrinSaveGame& save, const std::string& name) {
+    save.metaData.saveName = name;
+    save.serializedFile = name;
+}
+
+std::string SafeNameOf(const BrinSaveGame& save) {
+    const std::int64_t made = save.createdTimeCode > 0 ? save.createdTimeCode : save.savedTimeCode;
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(FileTime::ToTimePoint(made));
+    return SavegameUtils::ToSafeFilename(save.serializedFile, fmt::gmtime(seconds));
+}
+
+/// The save that lies under the safe name from now on: this one, or one that was there and has been played at
+/// least as long. Null when that could not be arranged.
+std::shared_ptr<BrinSaveGame> SettleUnder(const std::string& safeName, std::shared_ptr<BrinSaveGame> save) {
+    const auto rival = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(SaveFolder(), safeName);
+    if (rival.Succeeded() && rival.content.playTime >= save->metaData.playTime) {
+        return BrinSaveGame::Load(SaveFolder(), safeName);
+    }
+    SetName(*save, safeName);
+    return StoreFileIO::SetTextFileContent(SaveFolder(), safeName, *save) == FileIOStatus::Success ? save : nullptr;
+}
+
+} // namespace
+
+std::vector<BrinSaveGameMetaData> BrinSaveGameMetaData::GetAllExistingSaveGames() {
+    const std::string extension = fmt::format(".{}", StoreFileIO::FileEnding);
+    StoreFileIO::CreateDirectoryIfNotExists(SaveFolder());
+    const std::vector<std::string> files = StoreFileIO::GetFilesInFolder(SaveFolder(), "*" + extension).content;
+
+    std::vector<BrinSaveGameMetaData> headers;
+    for (const std::string& file : files) {
+        const std::string name = file.substr(0, file.size() - extension.size());
+        auto [status, header] = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(SaveFolder(), name);
+        if (status != FileIOStatus::Success) {
+            Log::Error("Failed to get meta data: {}", EnumName(status));
+            continue;
+        }
+        if (header.isDeleted || BelongsToAnotherPlayer(header)) continue;
+
+        header.saveName = name;
+        if (SavegameUtils::ToSafeFilename(name) != name) header.GetSavegame();
+        const bool isListedOnItsOwn =
+            header.saveName != name && std::ranges::count(files, header.saveName + extension) > 0;
+        if (!isListedOnItsOwn) headers.push_back(std::move(header));
+    }
+    return headers;
+}
+
+std::shared_ptr<BrinSaveGame> BrinSaveGameMetaData::GetSavegame() {
+    if (!BrinSaveGame::Exists(SaveFolder(), saveName)) return nullptr;
+    std::shared_ptr<BrinSaveGame> save = BrinSaveGame::Load(SaveFolder(), saveName);
+    if (!save) return nullptr;
+
+    if (const std::string safeName = SafeNameOf(*save); safeName != saveName) {
+        if (auto settled = SettleUnder(safeName, save)) {
+            StoreFileIO::DeleteFile(SaveFolder(), saveName);
+            saveName = safeName;
+            save = std::move(settled);
+        }
+    }
+    SetName(*save, saveName);
+    return save;
+}
+
+void BrinSaveGameMetaData::Delete() const {
+    if (BrinSaveGame::Exists(SaveFolder(), saveName)) StoreFileIO::DeleteFile(SaveFolder(), saveName);
+}
+
+std::tm BrinSaveGameMetaData::LastPlayedLocalTime() const {
+    return WallClock::ToLocal(FileTime::ToTimePoint(lastPlayed));
+}
+
+void BrinSaveGameMetaData::Describe(Members& members) {
+    members("playerName", playerName);
+    members("shopName", shopName);
+    members("saveName", saveName);
+    members("play", playTime);
+    members("lastPlayed", lastPlayed);
+    members("sys", system);
+    members("v", gameVersion);
+    members("broke", corrupted, OmitDefault);
+    members("mp", Money);
+    members("cp", communityPoints);
+    members("shopOpen", shop, OmitDefault);
+    members("day", day);
+    members("isNew", isNew, OmitDefault);
+    members("look", look);
+    members("isUploaded", isUploaded);
+    members("isDeleted", isDeleted);
+    members("ownerPlayerId", ownerPlayerId);
+    members("pronouns", pronouns);
+
+    if (members.IsReading()) {
+        playTime = Clamp<std::int64_t>(playTime, 0, LongestPlayTime);
+        // No button would lead out of a state that does not exist.
+        if (!IsDefined(shop)) shop = ShopState::Closed;
+    }
+}
+
+} // namespace gleanwick

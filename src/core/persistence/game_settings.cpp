@@ -1,0 +1,192 @@
+#include "core/persistence/game_settings.h"
+
+#include "core/collections/string_extensions.h"
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
+#include "core/shop/shop_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/io/members.h"
+#include "input/actions/brin_input.h"
+#include "input/navigation/virtual_cursor.h"
+#include "localisation/terms/brin_loca.h"
+#include "platform/android/mobile_platform_manager.h"
+#include "platform/integration/platform_integration.h"
+#include "platform/integration/service_settings.h"
+#include "platform/logs/brindlewood_logs.h"
+#include "ui/ui_manager.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr const char* Folder = "Settings";
+constexpr const char* File = "GameSettings";
+constexpr int DefaultFramerate = 60;
+
+RunLocal<std::unique_ptr<GameSettings>> instance;
+
+template <class Enum>
+std::vector<std::string> NamesOf() {
+    std::vector<std::string> names;
+    for (const EnumEntry<Enum>& entry : EnumEntries<Enum>()) {
+        names.emplace_back(entry.name);
+    }
+    return names;
+}
+
+std::string ResolutionText(Vec2i size) {
+    return fmt::format("{}x{}", size.x, size.y);
+}
+
+} // namespace
+
+GeneralSettings::GeneralSettings() : UseScreenEdgeCameraMovement(!MobilePlatformManager::HasSystemFeature()) {}
+
+std::vector<std::string> GeneralSettings::GetAvailableLanguages() {
+    std::vector<std::string> names;
+    for (const BrinLanguage language : BrinLoca::GetAllLanguages()) {
+        names.push_back(EnumName(language));
+    }
+    return names;
+}
+
+void GeneralSettings::ApplySettings() const {
+    ChangeVirtualCursorSpeed();
+    ToogleScreenEdgeCameraMov();
+    ChangedSaturation();
+}
+
+void GeneralSettings::LanguageChanged() const {
+    BrinLoca::LanguageChanged();
+    GameSettings::Instance().Save();
+}
+
+void GeneralSettings::ChangedClearFont() const {
+    BrinLoca::LanguageChanged();
+}
+
+void GeneralSettings::ToogleScreenEdgeCameraMov() const {
+    BrinInput::Instance().ToogleScreenEdgeCameraMov(UseScreenEdgeCameraMovement);
+}
+
+void GeneralSettings::ChangeVirtualCursorSpeed() const {
+    Game().virtualCursor->ChangeSpeedSettingsMultiplier(Clamp01(VirtualCursorSpeed));
+}
+
+void GeneralSettings::ChangedSaturation() const {
+    Game().SetSaturation(Saturation);
+}
+
+GraphicSettings::GraphicSettings() : resolution(ResolutionText(Screen::Size())) {}
+
+std::vector<std::string> GraphicSettings::GetFramerateValues() {
+    return {"30", "40", "50", "60", "90", "120", "144"};
+}
+
+std::vector<std::string> GraphicSettings::GetResolutionValues() {
+    std::vector<std::string> texts;
+    std::ranges::transform(Screen::Resolutions(), std::back_inserter(texts), ResolutionText);
+    return texts;
+}
+
+std::vector<std::string> GraphicSettings::GetFullscreenMode() {
+    return NamesOf<FullScreenMode>();
+}
+
+void GraphicSettings::ApplySettings() {
+    const int chosenRate = StringExtensions::ToInt(framerate);
+    const int mobileRate = chosenRate != 0 ? chosenRate : DefaultFramerate;
+    Screen::SetTargetFrameRate(MobilePlatformManager::HasSystemFeature() ? -1 : mobileRate);
+    Contain([this] { DefaultSetResolution(Screen::DisplaySize().x, Screen::DisplaySize().y); });
+    Screen::SetVSync(vSync);
+    ChangedSaturation();
+    Log::Info("[Settings] Resolution: {}, vSync: {}, anti-aliasing: {}, frame rate: {}", resolution, vSync ? 1 : 0,
+              antiAliasing ? 2 : 0, Screen::TargetFrameRate());
+}
+
+void GraphicSettings::ChangedSaturation() const {
+    Game().SetSaturation(Saturation);
+}
+
+void GraphicSettings::DefaultSetResolution(int newWidth, int newHeight) {
+    if (newWidth == width && newHeight == height) return;
+    width = newWidth;
+    height = newHeight;
+    Screen::SetResolution(width, height, fullScreenMode);
+}
+
+void AudioSettings::ApplySettings() const {
+    Audio::SetBusVolume("bus:/", Clamp01(mainVolume));
+    Audio::SetBusVolume("bus:/SFX", Clamp01(soundEffectsVolume));
+    Audio::SetBusVolume("bus:/MX", Clamp01(musicVolume));
+}
+
+std::vector<std::string> ShopSettings::GetPronounsDropdownNames() {
+    return NamesOf<PlayerPronouns>();
+}
+
+void ShopSettings::FillFromSavegame(const BrinSaveGame& save) {
+    PlayerName = save.metaData.playerName;
+    ShopName = save.metaData.shopName;
+    pronouns = save.metaData.pronouns;
+}
+
+void ShopSettings::ValuesChanged() const {
+    Game().shopManager->SetNames(PlayerName, ShopName);
+    BrinSaveGameMetaData& header = Game().saveManager->Savegame()->metaData;
+    header.playerName = PlayerName;
+    header.shopName = ShopName;
+    header.pronouns = pronouns;
+}
+
+void ShopSettings::CharacterCreatorOpen() const {
+    Game().uiManager->OpenCharacterCreatorFromSettings();
+}
+
+GameSettings& GameSettings::Instance() {
+    if (*instance) return **instance;
+
+    // The object exists before its file is read, because what the reading calls may ask for the settings.
+    *instance = std::make_unique<GameSettings>();
+    GameSettings& settings = **instance;
+    const std::shared_ptr<GameSettings> stored = Load(Folder, File);
+    settings = stored ? *stored : *Create(Folder, File);
+    settings.Init();
+    if (settings.twitchSettings.data.MoveTokensToCredentialStore() || !stored) settings.Save();
+    return settings;
+}
+
+void GameSettings::Describe(Members& members) {
+    SettingsGroup::Describe(members);
+    SerializedClass::Describe(members);
+    if (members.IsReading() && !IsDefined(general.Language)) general.Language = BrinLanguage::English;
+}
+
+void GameSettings::Init() const {
+    BrinLoca::SetCurrentLanguage(general.Language);
+}
+
+void GameSettings::ApplyAllGameSettings() {
+    BrindlewoodLogs::LogInBuild("[Settings] Applying all game settings");
+    graphic.ApplySettings();
+    audio.ApplySettings();
+    general.ApplySettings();
+}
+
+void GameSettings::SettingsChanged() {
+    Save();
+}
+
+void GameSettings::SendLogsChanged() const {
+    Game().SendLogs();
+}
+
+void GameSettings::TriggerPrivacyLink() {
+    PlatformIntegration::Instance().OpenURL(ServiceSettings::Instance().links.privacy);
+}
+
+void GameSettings::TriggerSupportLink() {
+    PlatformIntegration::Instance().OpenURL(ServiceSettings::Instance().links.support);
+}
+
+} // namespace gleanwick

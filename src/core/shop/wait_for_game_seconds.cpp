@@ -1,0 +1,12 @@
+#include "core/shop/wait_for_game_seconds.h"
+
+#include "core/shop/shop_manager.h"
+
+namespace gleanwick {
+
+bool WaitForGameSeconds::IsOver() {
+    waitUntilTime -= ShopManager::GameDeltaTime();
+    return !(waitUntilTime > 0);
+}
+
+} // namespace gleanwick

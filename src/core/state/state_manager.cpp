@@ -1,0 +1,39 @@
+#include "core/state/state_manager.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
+#include "engine/canvas/text.h"
+
+namespace gleanwick {
+
+void StateManager::Init() {
+    Log("State Manager Initialized");
+}
+
+void StateManager::GameStart(BrinSaveGame& /*save*/) {
+    gameState.Reset(GameState::Game);
+}
+
+void StateManager::Update() {
+    if (stateInfo && GameManager::IsPlatform(PlatformFlags::Beta)) stateInfo->SetText(DescribeStates());
+}
+
+std::string StateManager::DescribeStates() const {
+    std::string text;
+    for (const GameState state : gameState.States()) {
+        text += EnumName(state) + " > ";
+    }
+    if (!GameManager::GameIsRunning) return text + "GameNotRunning";
+    return text + EnumName(Game().shopManager->GetShopState());
+}
+
+void ToggleGameState::ToggleMode() {
+    GameStateStack& stack = Game().stateManager->gameState;
+    if (stack.CurrentState() == gameState) {
+        stack.Remove(gameState);
+    } else {
+        stack.Push(gameState);
+    }
+}
+
+} // namespace gleanwick

@@ -1,0 +1,35 @@
+#include "scenes/game_screens.h"
+
+#include "core/shop/shop_manager.h"
+#include "engine/scene/scene_object.h"
+#include "ui/hud/community_points_ui.h"
+#include "ui/hud/full_game_screen_colorizer.h"
+#include "ui/hud/ingame_ui.h"
+#include "ui/item_screens.h"
+#include "ui/screens/fullscreen_fade.h"
+#include "ui/screens/pause_ui.h"
+#include "ui/screens/sleep_ui.h"
+#include "ui/ui_manager.h"
+
+namespace gleanwick {
+
+void AddGameScreens(SceneObject& root, ShopManager& shop) {
+    SceneObject& screens = root.AddChild("UI");
+    UIManager& ui = screens.Add<UIManager>();
+
+    IngameUI& hud = screens.AddChild("HUD").Add<IngameUI>();
+    ui.ingameUI = hud;
+    ui.timeUI = hud.timeUI;
+    shop.shopNameText = hud.shopNameText;
+    // Beside the HUD and not in it: hiding the HUD must not end a wait that still has points to pay.
+    ui.communityPointsUI = screens.AddChild("ShopPoints").Add<CommunityPointsUI>();
+    screens.AddChild("Colorizer").Add<FullGameScreenColorizer>();
+
+    AddItemScreens(ui);
+
+    ui.sleepUI = screens.AddChild("EndOfDay").Add<SleepUI>();
+    screens.AddChild("Fade").Add<FullscreenFade>();
+    ui.pause = screens.AddChild("Pause").Add<PauseUI>();
+}
+
+} // namespace gleanwick

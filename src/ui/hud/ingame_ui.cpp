@@ -1,0 +1,106 @@
+#include "ui/hud/ingame_ui.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
+#include "engine/render/animator.h"
+#include "floor/furniture/furniture_id.h"
+#include "ui/controls/widgets.h"
+#include "ui/hud/counters.h"
+#include "ui/hud/time_ui.h"
+#include "ui/ui_manager.h"
+
+namespace gleanwick {
+namespace {
+
+UIManager& UI() {
+    return *Game().uiManager;
+}
+
+void Pulse(SceneObject& object) {
+    object.Add<Animator>().AddEntry(
+        Clip().Scale(object, {{0, {1, 1}}, {0.25f, {1.2f, 1.2f}}, {0.6f, {1, 1}}, {2, {1, 1}}}).Loop());
+}
+
+Widget Indicator(Handle<SceneObject>& handle) {
+    return Badge().Then(Pulse).Appears().As(handle).Hidden();
+}
+
+Widget ScreenButton(std::string name, std::string icon, Color color) {
+    return Button(std::move(name), Icon(std::move(icon), 66))
+        .Size(98, 104)
+        .Padding(0)
+        .Tint(color)
+        .Edit<Plate>([](Plate& plate) { plate.EditShape().radius = 28; });
+}
+
+Widget Captioned(Widget button, std::string term) {
+    return Column(std::move(button), Label(std::move(term)).Bold().FontSize(21).Outlined())
+        .Gap(4)
+        .AlignX(Align::Center);
+}
+
+bool HasNewFurniture() {
+    return std::ranges::any_of(FurnitureID::GetAll(), [](const FurnitureID* type) {
+        return type->data.isNewlyUnlocked && type->IsUnlocked();
+    });
+}
+
+} // namespace
+
+void IngameUI::OnAttach() {
+    TopBar().OnCanvas(CanvasOrder::HudAboveDusk).Build(Object());
+    ScreenButtons()
+        .InCorner(Anchors::BottomRight)
+        .Appears(Entrance::FromRight)
+        .OnCanvas(CanvasOrder::Hud)
+        .Build(Object());
+}
+
+Widget IngameUI::TopBar() {
+    const auto pause = [] {
+        if (Game().stateManager->CurrentGameState() == GameState::PaintShop) Game().shopManager->StopPaintMode();
+        UI().OpenPause();
+    };
+    return Stack(Widget("Clock").Add<TimeUI>().As(timeUI).InCorner(Anchors::TopLeft).With(Indicator(newEventIndicator)),
+                 Pill(Label().Bold().MaxLines(1).Centered().As(shopNameText))
+                     .Named("ShopName")
+                     .Padding({28, 8})
+                     .MinWidth(160)
+                     .MaxWidth(540)
+                     .InCorner(Anchors::Top),
+                 Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>(),
+                     IconButton("Photo", "ui/camera", 68),
+                     IconButton("Menu", "ui/menu", 68).Silent().OnClick(this, pause))
+                     .Gap(14)
+                     .InCorner(Anchors::TopRight))
+        .Named("TopBar")
+        .Appears(Entrance::FromTop);
+}
+
+Widget IngameUI::ScreenButtons() {
+    return Column(Captioned(ScreenButton("Phone", "ui/envelope", Palette::Sky)
+                                .With(Indicator(newRequestIndicator))
+                                .OnClick(this, [] { UI().ShowBoxesUI(true); }),
+                            "Game/HudMessages"),
+                  Captioned(ScreenButton("FurnitureShop", "ui/armchair", Palette::Coral)
+                                .With(Indicator(newFurnitureIndicator))
+                                .OnClick(this, &IngameUI::OpenShop),
+                            "Game/HudFurniture"),
+                  Captioned(ScreenButton("Research", "ui/research", Palette::Lilac), "Game/HudResearch"))
+        .Named("ScreenButtons")
+        .Gap(12);
+}
+
+void IngameUI::OpenShop() {
+    UI().ShowShopUI(true);
+}
+
+void IngameUI::Update() {
+    if (!GameManager::GameIsRunning) return;
+    const GameState state = Game().stateManager->CurrentGameState();
+    if (state != GameState::Game && state != GameState::FurniturePlacement) return;
+    newFurnitureIndicator->SetActive(HasNewFurniture());
+}
+
+} // namespace gleanwick

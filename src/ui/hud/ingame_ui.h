@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/lifecycle/brin_behaviour.h"
+
+namespace gleanwick {
+
+class Text;
+class TimeUI;
+class Widget;
+
+/// The HUD: the clock panel, the shop's name, the balances, and the buttons to the screens with their marks for news.
+class IngameUI : public BrinBehaviour {
+public:
+    /// Opens the furniture shop.
+    void OpenShop();
+
+    Handle<TimeUI> timeUI;
+    Handle<Text> shopNameText;
+
+protected:
+    void OnAttach() override;
+    void Update() override;
+
+private:
+    Widget TopBar();
+    Widget ScreenButtons();
+
+    Handle<SceneObject> newRequestIndicator;
+    Handle<SceneObject> newFurnitureIndicator;
+    Handle<SceneObject> newEventIndicator;
+};
+
+} // namespace gleanwick

@@ -1,0 +1,191 @@
+#include "ui/hud/time_ui.h"
+
+#include "core/collections/string_extensions.h"
+#include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
+#include "input/glyphs/glyph_controller.h"
+#include "input/navigation/navigation_group_manager.h"
+#include "items/boxes/box_manager.h"
+#include "localisation/terms/locale.h"
+#include "ui/audio/audio_extensions.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/controls/widgets.h"
+#include "ui/hud/day_dial.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr float LockedAlpha = 0.3f;
+
+ShopManager& Shop() {
+    return *Game().shopManager;
+}
+
+} // namespace
+
+void TimeUI::OnAttach() {
+    Column(ClockPanel(), SpeedButtons()).Gap(12).AlignX(Align::Start).BuildInto(Object());
+}
+
+Widget TimeUI::ClockPanel() {
+    const auto dayButton = [](const char* name, const char* term) {
+        return Button(name, term).FontSize(25).Height(54).Padding({16, 0}).Appears().Hidden();
+    };
+    return Panel(Row(Widget("Dial").Add<DayDial>().Size(80),
+                     Column(Caption("Game/HudDay").As(dayText),
+                            Row(Label().Bold().FontSize(44).As(timeText).Grow(), Chip("Game/HudOpen").FontSize(21))
+                                .Gap(10)
+                                .As(timeHolder)
+                                .Hidden(),
+                            Label("Game/HudWaiting").Bold().FontSize(25).As(waitingText).Hidden(),
+                            Label("Game/HudClosing").Bold().As(closedText).Hidden(),
+                            dayButton("OpenShop", "Game/HudOpenShop")
+                                .Positive()
+                                .Silent()
+                                .As(openButton)
+                                .OnClick(this, &TimeUI::OpenShop),
+                            dayButton("EndDay", "Game/HudEndDay")
+                                .Primary()
+                                .As(closeButton)
+                                .OnClick(this, &TimeUI::ClickOnCloseShop))
+                         .Gap(2)
+                         .Grow()))
+        .Padding({18, 10})
+        .MinWidth(356)
+        .MinHeight(120);
+}
+
+Widget TimeUI::SpeedButtons() {
+    Widget row = Row().Gap(Theme::SmallGap);
+    for (std::size_t index = 0; index < Speeds.size(); ++index) {
+        const int speed = Speeds[index];
+        row.With(Button(fmt::format("Speed{}", speed), Icon(fmt::format("ui/speed{}", speed), 42))
+                     .Size(64, 54)
+                     .Padding(0)
+                     .Silent()
+                     .As(speedButtons[index])
+                     .OnClick(this, [this, speed] { speed == 0 ? GameSpeedPause() : SetGameSpeed(speed); }));
+    }
+    return row.With(ActionGlyph("Game/GameSpeed0").As(gameSpeedGlyph));
+}
+
+void TimeUI::BeforeGameStart(BrinSaveGame& /*save*/) {
+    Shop().onNextDay.Add(this, &TimeUI::OnNextDay);
+    Shop().onShopTimerChanged.Add(this, &TimeUI::OnShopTimerChanged);
+    Shop().onGameSpeedChanged.Add(this, &TimeUI::OnGameSpeedChanged);
+}
+
+void TimeUI::GameStart(BrinSaveGame& /*save*/) {
+    Shop().onStateChanged.Add(this, &TimeUI::OnStateChanged);
+    Game().stateManager->gameState.onStateChanged.Add(this, &TimeUI::OnGameStateChanged);
+}
+
+void TimeUI::AfterGameStart(BrinSaveGame& /*save*/) {
+    ShowDay();
+    OnStateChanged();
+    if (Shop().CanOpenShop(false)) {
+        OnNextDay();
+    } else {
+        LockSpeeds(false);
+    }
+    OnGameSpeedChanged();
+}
+
+// The effective speed also changes without an event: when loading ends and when a fade or a screen goes.
+void TimeUI::Update() {
+    if (!GameManager::GameIsRunning || Shop().gameSpeedsLocked || ShopManager::IsPaused()) return;
+    if (highlightedSpeed != ShopManager::GameSpeed()) OnGameSpeedChanged();
+}
+
+void TimeUI::OpenShop() {
+    if (!Shop().CanOpenShop(false)) {
+        Game().boxManager->ShowBoxesInStoreArea(true, true);
+        AudioManager::ImpossibleSound();
+        return;
+    }
+    Shop().OpenShop();
+    LockSpeeds(false);
+    SetGameSpeed(1);
+    OnGameSpeedChanged();
+    Game().navigationGroupManager->EnableVirtualCursor();
+}
+
+void TimeUI::ClickOnCloseShop() {
+    if (Shop().ShopIsClosed()) Shop().FinishDay();
+}
+
+void TimeUI::CustomersLeft() {
+    if (Shop().ShopIsNotOpenYet()) OnStateChanged();
+}
+
+void TimeUI::SetGameSpeed(int speed) {
+    if (speed == ShopManager::GameSpeed()) return;
+    Shop().SetGameSpeed(speed);
+    if (speed != 0) AudioExtensions::PlayOnce(Shop().SpeedSound(speed));
+}
+
+void TimeUI::GameSpeedPause() {
+    if (ShopManager::GameSpeed() == 0) return;
+    AudioExtensions::PlayOnce(Shop().SpeedSound(0));
+    Shop().SetGameSpeed(0);
+}
+
+void TimeUI::CycleThroughGameSpeed() {
+    if (Shop().gameSpeedsLocked) return;
+    const int speed = ShopManager::GameSpeed();
+    SetGameSpeed(speed == 2 ? 4 : speed == 4 ? 0 : speed + 1);
+}
+
+void TimeUI::OnNextDay() {
+    openButton->SetInteractable(true);
+    ShowDay();
+    ShowTime();
+    SetGameSpeed(0);
+    LockSpeeds(true);
+}
+
+void TimeUI::OnStateChanged() {
+    const ShopManager& shop = Shop();
+    const bool canOpen = shop.CanOpenShop(true);
+    openButton->Object().SetActive(canOpen);
+    waitingText->SetActive(shop.ShopIsNotOpenYet() && !canOpen);
+    timeHolder->SetActive(shop.ShopIsOpen());
+    closedText->SetActive(shop.ShopIsClosing());
+    closeButton->SetActive(shop.ShopIsClosed());
+    ShowTime();
+}
+
+void TimeUI::OnGameStateChanged() {
+    if (GameManager::GameIsRunning && Game().stateManager->CurrentGameState() == GameState::Game) OnStateChanged();
+}
+
+void TimeUI::OnGameSpeedChanged() {
+    highlightedSpeed = ShopManager::GameSpeed();
+    for (std::size_t index = 0; index < Speeds.size(); ++index) {
+        speedButtons[index]->SetChosen(Speeds[index] == highlightedSpeed);
+    }
+}
+
+void TimeUI::OnShopTimerChanged() {
+    if (Shop().ShopIsOpen()) ShowTime();
+}
+
+void TimeUI::LockSpeeds(bool locked) {
+    for (const Handle<BrindlewoodButton>& button : speedButtons) {
+        button->SetInteractable(!locked);
+        button->GetElement().alpha = locked ? LockedAlpha : 1;
+    }
+    Shop().gameSpeedsLocked = locked;
+    gameSpeedGlyph->ToggleVisibility(!locked);
+}
+
+void TimeUI::ShowTime() {
+    timeText->SetText(Shop().GetTimeFromPercentage(Shop().TimeInPercent()).ToString());
+}
+
+void TimeUI::ShowDay() {
+    dayText->SetParameterAndTranslate("day", StringExtensions::AsNiceNumber(Shop().day));
+}
+
+} // namespace gleanwick

@@ -1,0 +1,112 @@
+#include "ui/screens/pause_ui.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/save_manager.h"
+#include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
+#include "input/actions/brin_input.h"
+#include "platform/android/mobile_platform_manager.h"
+#include "ui/audio/audio_extensions.h"
+#include "ui/controls/widgets.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr const char* quitGameSfx = "menu/pause";
+
+Widget Entry(std::string name, std::string icon, std::string term) {
+    return Button(std::move(name), Row(Icon(std::move(icon)), Label(std::move(term)).Bold().Grow()))
+        .AlignX(Align::Stretch)
+        .Height(76);
+}
+
+} // namespace
+
+void PauseUI::OnAttach() {
+    Menu().OnCanvas(CanvasOrder::Pause).As(panel).Hidden().Build(Object());
+    QuitQuestion().OnCanvas(CanvasOrder::Pause + 1).As(quitPopup).Hidden().Build(Object());
+}
+
+Widget PauseUI::Menu() {
+    return Dialog("PauseMenu",
+                  Column(Art("ui/pause_tea").Height(150), Title("Game/PauseTitle").Centered(),
+                         Entry("Resume", "ui/speed1", "Game/PauseResume")
+                             .Primary()
+                             .SelectedFirst()
+                             .OnClick(this, &PauseUI::Close),
+                         Entry("Save", "ui/ledger", "Game/PauseSave").OnClick(this, &PauseUI::SaveGame),
+                         Entry("Photo", "ui/camera", "Game/PausePhoto").As(photoModeButton),
+                         Entry("Settings", "ui/gear", "Game/PauseSettings").OnClick(this, &PauseUI::OpenSettings),
+                         Entry("Quit", "ui/door", "Game/PauseQuit").OnClick(this, &PauseUI::OpenQuitPopup))
+                      .Gap(14)
+                      .Width(440))
+        .OnBack(this, &PauseUI::HandleBackButton);
+}
+
+Widget PauseUI::QuitQuestion() {
+    return Dialog("QuitPopup",
+                  Column(Title("Game/QuitTitle").Centered(), Paragraph("Game/QuitText").Centered(),
+                         Row(Button("Cancel", "Game/QuitStay").SelectedFirst().OnClick(this, &PauseUI::CloseQuitPopup),
+                             Button("Confirm", "Game/QuitLeave").Danger().OnClick(this, &PauseUI::QuitToMenu))
+                             .AlignX(Align::Stretch))
+                      .Width(620))
+        .OnBack(this, &PauseUI::HandleBackButton);
+}
+
+void PauseUI::Open() {
+    AudioExtensions::PlayOnce(quitGameSfx);
+    // A PC has the HUD's button for it.
+    photoModeButton->Object().SetActive(!MobilePlatformManager::HasSystemFeature());
+    photoModeButton->SetInteractable(Game().stateManager->CurrentGameState() == GameState::Game);
+    panel->SetActive(true);
+    Game().stateManager->gameState.Push(GameState::Pause);
+}
+
+void PauseUI::Close() {
+    if (!quitPopup->IsActiveSelf()) StartRoutine(CloseNextFrame());
+}
+
+// A frame later, so that the press that closes the menu neither opens it again nor reaches the shop.
+Routine PauseUI::CloseNextFrame() {
+    BrinInput::ConsumeKeyDown("Interface/Pause");
+    co_await NextFrame();
+    panel->SetActive(false);
+    Game().stateManager->gameState.Remove(GameState::Pause);
+    Game().shopManager->UpdateShopName();
+}
+
+void PauseUI::HandleBackButton() {
+    BrinInput::ConsumeKeyDown("Interface/Pause");
+    BrinInput::ConsumeKeyDown("Interface/Cancel");
+    if (quitPopup->IsActiveSelf()) {
+        CloseQuitPopup();
+    } else {
+        Close();
+    }
+}
+
+void PauseUI::SaveGame() {
+    Game().saveManager->Save();
+    Close();
+}
+
+void PauseUI::OpenSettings() {}
+
+void PauseUI::OpenCharacterCreatorFromSettings() {
+    Close();
+}
+
+void PauseUI::OpenQuitPopup() {
+    quitPopup->SetActive(true);
+}
+
+void PauseUI::CloseQuitPopup() {
+    quitPopup->SetActive(false);
+}
+
+void PauseUI::QuitToMenu() {
+    Game().QuitGame();
+    AudioExtensions::PlayOnce(quitGameSfx, true);
+}
+
+} // namespace gleanwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gleanwick {
+
+class BrindlewoodButton;
+class Widget;
+
+/// The menu inside a game: save, settings, photo mode, and the way back to the main menu. Only `SaveGame` saves.
+class PauseUI : public Component {
+public:
+    void Open();
+    /// Refused while the settings or the question about quitting are shown.
+    void Close();
+    void HandleBackButton();
+
+    void SaveGame();
+    void OpenSettings();
+    void OpenCharacterCreatorFromSettings();
+
+    void OpenQuitPopup();
+    void CloseQuitPopup();
+    void QuitToMenu();
+
+protected:
+    void OnAttach() override;
+
+private:
+    Widget Menu();
+    Widget QuitQuestion();
+    Routine CloseNextFrame();
+
+    Handle<SceneObject> panel;
+    Handle<SceneObject> quitPopup;
+    Handle<BrindlewoodButton> photoModeButton;
+};
+
+} // namespace gleanwick
