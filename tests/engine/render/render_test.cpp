@@ -1,0 +1,208 @@
+#include "engine/assets/texture.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+constexpr Color32 Nothing{};
+
+int Difference(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+std::shared_ptr<Texture> Plain(int side, Color color) {
+    return std::make_shared<Texture>(Bitmap(side, side, color.ToColor32()));
+}
+
+/// A camera on the origin that shows ten by ten units at the art's own 48 pixels to a unit.
+class Render : public EngineTest {
+protected:
+    Render() {
+        Screen::SetResolution(480, 480, FullScreenMode::Windowed);
+        camera.orthographicSize = 5;
+    }
+
+    /// A square of one unit that is drawn and picked in one colour.
+    static SpriteRenderer& AddSquare(SceneObject& parent, Color color, int order = 0) {
+        auto& square = parent.AddChild("Square").Add<SpriteRenderer>(Sprite(Plain(48, color)), order);
+        square.SetPick(color.ToColor32());
+        return square;
+    }
+
+    Color32 PickAt(Vec2 point, LayerMask mask = Layers::All) const {
+        return camera.Pick(camera.WorldToScreenPoint(point), mask);
+    }
+
+    Color32 ShownAt(const Bitmap& shot, Vec2 point) const {
+        const Vec2 pixel = camera.WorldToScreenPoint(point);
+        return shot.At(FloorToInt(pixel.x), shot.Height() - 1 - FloorToInt(pixel.y));
+    }
+
+    void ExpectInFront(Color color) const {
+        EXPECT_EQ(PickAt({}), color.ToColor32());
+        EXPECT_EQ(ShownAt(Graphics::Screenshot(), {}), color.ToColor32());
+    }
+
+    Camera& camera = Root().AddChild("Camera").Add<Camera>();
+};
+
+TEST_F(Render, DrawingAndPickingFollowLayersOrdersAndGroups) {
+    SceneObject& shelf = Root().AddChild("Shelf");
+    SpriteRenderer& red = AddSquare(shelf, Red, 100);
+    SpriteRenderer& green = AddSquare(shelf, Green, 99);
+    SpriteRenderer& blue = AddSquare(Root(), Blue, 5);
+    ExpectInFront(Red);
+
+    auto& group = shelf.Add<SortingGroup>(4);
+    ExpectInFront(Blue);
+    group.SetSortingOrder(6);
+    green.SetSortingOrder(101);
+    ExpectInFront(Green);
+
+    blue.SetSortingLayer(SortingLayer::UI);
+    ExpectInFront(Blue);
+    blue.Object().SetActive(false);
+    green.SetVisible(false);
+    ExpectInFront(Red);
+
+    green.SetVisible(true);
+    red.Object().SetParent(Root());
+    ExpectInFront(Red);
+    red.Object().Destroy();
+    shelf.SetActive(false);
+    shelf.SetActive(true);
+    ExpectInFront(Green);
+}
+
+TEST_F(Render, AmongEqualsTheLowerOneIsInFront) {
+    AddSquare(Root(), Red).Object().SetPosition({0, -0.1f});
+    SpriteRenderer& blue = AddSquare(Root(), Blue);
+    ExpectInFront(Red);
+    blue.Object().SetPosition({0, -0.2f});
+    ExpectInFront(Blue);
+}
+
+TEST_F(Render, PickingHitsWhatIsPaintedAlsoWhenMirrored) {
+    SceneObject& object = Root().AddChild("Rack");
+    object.SetLocalScale({-1, 1});
+    object.Add<SpriteRenderer>(Sprite("furniture/ClothesRack")).SetPick({5, 0, 0, 255}, Layers::Furniture);
+    camera.backgroundColor = Color::Clear();
+    const Bitmap shot = camera.Render(480, 480)->Pixels();
+
+    int hits = 0;
+    for (int i = 0; i < 480 * 480; i += 7) {
+        const Vec2 pixel{i % 480 + 0.5f, 479.5f - i / 480};
+        const int alpha = shot.Pixels()[i].a;
+        const bool isHit = camera.Pick(pixel, Layers::Furniture) != Nothing;
+        hits += isHit ? 1 : 0;
+        if (alpha == 255 || alpha < 20) ASSERT_EQ(isHit, alpha == 255) << pixel.x << ", " << pixel.y;
+        ASSERT_EQ(camera.Pick(pixel, Layers::Items), Nothing);
+    }
+    EXPECT_GT(hits, 100);
+    EXPECT_EQ(PickAt({-1.2f, 1.1f}), Nothing) << "the shadow is not part of it";
+}
+
+TEST_F(Render, APlaneIsSeamlessAndPickedAsItsParallelogram) {
+    auto& floor = Root().AddChild("Floor").Add<SpriteRenderer>(Sprite("paint/Linoleum"));
+    floor.Object().SetPosition({0.013f, -2.5f});
+    floor.SetPlane({{1, 0.5f}, {-1, 0.5f}, {5, 5}, {-0.7f, 0.3f}});
+    floor.SetPick({5, 0, 0, 255});
+    const Bitmap shot = Graphics::Screenshot();
+    for (float x = -2; x < 2; x += 0.02f) {
+        for (float y = -1; y < 1; y += 0.02f)
+            ASSERT_GT(ShownAt(shot, {x, y}).g, 180);
+    }
+    EXPECT_NE(PickAt({4.5f, 0}), Nothing);
+    EXPECT_EQ(PickAt({4.5f, 1}), Nothing);
+}
+
+TEST_F(Render, ReplacedColoursLeaveNoFringe) {
+    const std::array sources{Color::Hex(0xe3a19f), Color::Hex(0xfbf0dc)};
+    const std::array targets{Blue, Blue};
+    auto& tiles = Root().AddChild("Tiles").Add<SpriteRenderer>(Sprite("paint/Checkerboard/swatch"));
+    tiles.SetMaterial(Material().WithColors(sources, targets));
+    const Bitmap shot = Graphics::Screenshot();
+
+    // Across the smoothed joints between the tiles, where only their faint lines may show.
+    for (float x = -1.2f; x < 1.2f; x += 0.02f)
+        EXPECT_LT(ShownAt(shot, {x, 1.2f}).r, 90) << x;
+    EXPECT_GT(ShownAt(shot, {-0.8f, 0.55f}).r, 150) << "the slab is no key";
+}
+
+TEST_F(Render, AGroupOutlineGoesAroundItsSpritesButNotBetweenThem) {
+    SceneObject& pair = Root().AddChild("Pair");
+    auto& group = pair.Add<SortingGroup>();
+    pair.AddChild("Left").Add<SpriteRenderer>(Sprite("paint/Checkerboard")).Object().SetPosition({-1.5f, 0});
+    pair.AddChild("Right").Add<SpriteRenderer>(Sprite("paint/Checkerboard"));
+    const Bitmap before = Graphics::Screenshot();
+    group.SetOutline(Green, 4);
+    const Bitmap after = Graphics::Screenshot();
+
+    for (const Vec2 outside : {Vec2{-1.54f, 1}, {2.04f, 1}, {0, 2.04f}})
+        EXPECT_EQ(ShownAt(after, outside), Green.ToColor32());
+    for (const Vec2 same : {Vec2{-0.04f, 1}, {0.54f, 1}, {2.2f, 1}})
+        EXPECT_EQ(ShownAt(after, same), ShownAt(before, same));
+}
+
+TEST_F(Render, ACameraPictureKeepsTheMomentAndItsLayers) {
+    SpriteRenderer& red = AddSquare(Root(), Red);
+    AddSquare(Root(), Blue, 1).SetLayer(Layers::Markers);
+    camera.cullingMask = Layers::Default;
+    const std::shared_ptr<Texture> photo = camera.Render(100, 100);
+    red.Object().Destroy();
+
+    // It is first painted while the frame that shows it is being drawn.
+    Root().AddChild("Photo").Add<SpriteRenderer>(Sprite(photo, {0.5f, 0.5f}, 10));
+    EXPECT_EQ(ShownAt(Graphics::Screenshot(), {}), Red.ToColor32());
+
+    Screen::SetSaturation(0);
+    const Color32 grey = ShownAt(Graphics::Screenshot(), {});
+    EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b && grey.r > 0);
+}
+
+TEST_F(Render, PanelsAreCrispClippedAndShareOneDrawCallWithTexturesAndSprites) {
+    const auto glyphs = Plain(16, Red);
+    DrawList list;
+    list.Reset({100, 100}, Color::Black());
+    list.PushClip({{0, 0}, {70, 100}});
+    list.AddRoundedRect({{10.3f, 10}, {90.3f, 90}}, 20, Green, 3, Blue);
+    list.AddTexture(glyphs, {{40, 40}, {56, 56}}, {{0, 0}, {16, 16}}, Color::White());
+    list.AddSprite(Sprite("trash/bottle"), {{30, 15}, {50, 35}}, Color::White());
+    list.PopClip();
+    EXPECT_EQ(Graphics::DrawAndWait(list), 1);
+
+    glyphs->Write(0, 8, Bitmap(16, 8, Color::White().ToColor32()));
+    const Bitmap shot = Graphics::Rasterize(list);
+    const std::vector<std::pair<Vec2i, Color>> expected{
+        {{9, 50}, Color::Black()}, {{10, 50}, Blue},           {{12, 50}, Blue},
+        {{13, 50}, Green},         {{69, 50}, Green},          {{70, 50}, Color::Black()},
+        {{48, 46}, Red},           {{48, 57}, Color::White()}, {{12, 12}, Color::Black()}};
+    for (const auto& [at, color] : expected)
+        EXPECT_LE(Difference(shot.At(at.x, at.y), color.ToColor32()), 2) << at.x << ", " << at.y;
+}
+
+TEST_F(Render, TheAtlasStartsOverAndGrowsWhenItIsFull) {
+    const std::array colors{Red, Green, Blue};
+    for (const int count : {2, 2, 4}) {
+        DrawList list;
+        list.Reset({count, 1}, Color::Black());
+        for (int i = 0; i < count; ++i) {
+            const Rect pixel = Rect::FromSize(Vec2i{i, 0}.ToVec2(), {1, 1});
+            list.AddTexture(Plain(1100, colors[i % 3]), pixel, {{0, 0}, {1100, 1100}}, Color::White());
+        }
+        const Bitmap shot = Graphics::Rasterize(list);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(shot.At(i, 0), colors[i % 3].ToColor32());
+    }
+}
+
+} // namespace
+} // namespace gleanwick
