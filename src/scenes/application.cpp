@@ -13,6 +13,7 @@
 #include "platform/twitch/twitch_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
+#include "ui/menus/dialogue_head_renderer.h"
 #include "ui/screens/loading_screen.h"
 
 namespace gleanwick {
@@ -34,6 +35,7 @@ void BuildApplicationRoot(SceneObject& root) {
     game.sceneLoadManager = root.Add<SceneLoadManager>();
     game.audioManager = root.Add<AudioManager>();
     game.twitchManager = root.AddChild("Twitch").Add<TwitchManager>();
+    game.dialogueHeadRenderer = root.AddChild("PortraitBooth").Add<DialogueHeadRenderer>();
     AddInputObjects(root);
 
     game.sceneLoadManager->sceneLoadCanvas = root.AddChild("LoadingScreen").Add<LoadingScreen>();

@@ -6,6 +6,7 @@
 #include "ui/hud/full_game_screen_colorizer.h"
 #include "ui/hud/ingame_ui.h"
 #include "ui/item_screens.h"
+#include "ui/screens/creator/character_creator_ui.h"
 #include "ui/screens/fullscreen_fade.h"
 #include "ui/screens/pause_ui.h"
 #include "ui/screens/sleep_ui.h"
@@ -27,6 +28,7 @@ void AddGameScreens(SceneObject& root, ShopManager& shop) {
 
     AddItemScreens(ui);
 
+    screens.AddChild("CharacterCreator").Add<CharacterCreatorUI>();
     ui.sleepUI = screens.AddChild("EndOfDay").Add<SleepUI>();
     screens.AddChild("Fade").Add<FullscreenFade>();
     ui.pause = screens.AddChild("Pause").Add<PauseUI>();

@@ -12,6 +12,7 @@
 #include "ui/hud/hover_info/hover_info_ui.h"
 #include "ui/hud/ingame_ui.h"
 #include "ui/hud/time_ui.h"
+#include "ui/screens/creator/character_creator_ui.h"
 #include "ui/screens/pause_ui.h"
 #include "ui/screens/sleep_ui.h"
 
@@ -61,6 +62,10 @@ bool UIManager::CanOpenPause() const {
 
 void UIManager::OpenPause() {
     if (CanOpenPause()) pause->Open();
+}
+
+void UIManager::OpenCharacterCreator() {
+    characterCreator->Open();
 }
 
 void UIManager::OpenCharacterCreatorFromSettings() {

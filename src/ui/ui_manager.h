@@ -74,6 +74,7 @@ public:
     /// Answers the pause key and the HUD's pause button.
     void OpenPause();
     void OpenCharacterCreatorFromSettings();
+    void OpenCharacterCreator();
 
     // The day
 

@@ -9,6 +9,8 @@
 #include "engine/scene/scenes.h"
 #include "localisation/terms/brin_loca.h"
 #include "scenes/application.h"
+#include "ui/screens/creator/character_creator_ui.h"
+#include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
@@ -51,7 +53,10 @@ Player& GameTest::StartShop() {
 
 Player& GameTest::Play(std::shared_ptr<BrinSaveGame> save) {
     Game().LoadGame(std::move(save));
-    return WaitForShop();
+    WaitForShop();
+    if (!Player::Sees("CharacterCreator")) return player;
+    Game().uiManager->characterCreator->CloseAndSave();
+    return player.Wait(0.25f);
 }
 
 Player& GameTest::WaitForShop() {

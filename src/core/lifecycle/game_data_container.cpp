@@ -1,5 +1,6 @@
 #include "core/lifecycle/game_data_container.h"
 
+#include "customers/looks/look_assets.h"
 #include "floor/floor_assets.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/rooms/room_style.h"
@@ -14,6 +15,7 @@ namespace gleanwick {
 void GameDataContainer::Load() {
     LoadFloorAssets(*this);
     LoadItemAssets(*this);
+    LookAssets::Get();
 }
 
 void GameDataContainer::Init() {}

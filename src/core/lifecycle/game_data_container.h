@@ -47,7 +47,7 @@ public:
     AssetList<ProgressionData> researchCards;
     AssetList<TrashData> trashData;
 
-    // Looks
+    // Looks are kept by LookAssets, so that people can be drawn without an application.
 
     // Stories and events
 

@@ -1,5 +1,6 @@
 #include "core/persistence/brin_save_game_meta_data.h"
 
+#include "core/lifecycle/game_manager.h"
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/file_time.h"
 #include "core/persistence/savegame_utils.h"
@@ -8,6 +9,7 @@
 #include "engine/base/log.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "platform/integration/platform_integration.h"
+#include "ui/menus/dialogue_head_renderer.h"
 
 #include <fmt/chrono.h>
 
@@ -98,6 +100,11 @@ void BrinSaveGameMetaData::Delete() const {
 
 std::tm BrinSaveGameMetaData::LastPlayedLocalTime() const {
     return WallClock::ToLocal(FileTime::ToTimePoint(lastPlayed));
+}
+
+const Sprite& BrinSaveGameMetaData::GetSprite(bool forceRefresh) {
+    if (forceRefresh || !previewSprite) previewSprite = Game().dialogueHeadRenderer->MakeTextureFromLook(look.get());
+    return previewSprite;
 }
 
 void BrinSaveGameMetaData::Describe(Members& members) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shop/shop_state.h"
+#include "engine/assets/sprite.h"
 #include "localisation/terms/player_pronouns.h"
 #include "platform/build/game_version.h"
 
@@ -27,6 +28,8 @@ public:
     void Delete() const;
 
     std::tm LastPlayedLocalTime() const;
+    /// The shopkeeper's portrait, taken when there is none yet or when forced. Empty without a look.
+    const Sprite& GetSprite(bool forceRefresh = false);
 
     void Describe(Members& members);
 
@@ -53,6 +56,9 @@ public:
     bool isDeleted = false;
     std::string ownerPlayerId;
     PlayerPronouns pronouns = PlayerPronouns::Female;
+
+private:
+    Sprite previewSprite;
 };
 
 } // namespace gleanwick

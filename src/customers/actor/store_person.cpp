@@ -14,6 +14,7 @@
 #include "input/selection/selection_manager.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
@@ -39,7 +40,6 @@ void StorePerson::SceneAwake() {
     Object().SetPosition(GridSettings::Furniture().Cell2World(cell));
     Object().Add<SortingGroup>(sortingOrder);
     customerAnimation->LookRight(true);
-    customerAnimation->ManualUpdate();
 }
 
 void StorePerson::AfterGameStart(BrinSaveGame& /*save*/) {
@@ -61,6 +61,7 @@ void StorePerson::LoadLooks() {
 void StorePerson::Click(Vec2 /*clickPos*/) {
     if (!IsApproachable()) return;
     AudioExtensions::PlayOnce(openCreatorSfx);
+    Game().uiManager->OpenCharacterCreator();
 }
 
 void StorePerson::MouseEnter() {

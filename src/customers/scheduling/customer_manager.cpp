@@ -16,6 +16,7 @@
 #include "floor/rooms/room.h"
 #include "input/selection/selection_manager.h"
 #include "items/placement/item_renderer.h"
+#include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
@@ -216,6 +217,7 @@ void CustomerManager::Despawn(CustomerRenderer& figure) {
         disabledCustomers.push_back(customer);
     }
     figure.Object().Destroy();
+    if (activeCustomers.empty()) Game().uiManager->CustomersLeft();
 }
 
 std::shared_ptr<Customer> CustomerManager::TryGetHeroCustomer(const StoryCharacter* character) const {

@@ -8,6 +8,7 @@
 #include "platform/android/mobile_platform_manager.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
+#include "ui/screens/creator/character_creator_ui.h"
 
 namespace gleanwick {
 namespace {
@@ -94,6 +95,7 @@ void PauseUI::OpenSettings() {}
 
 void PauseUI::OpenCharacterCreatorFromSettings() {
     Close();
+    Game().uiManager->characterCreator->Open();
 }
 
 void PauseUI::OpenQuitPopup() {
