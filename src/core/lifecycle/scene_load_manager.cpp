@@ -13,6 +13,7 @@
 #include "platform/integration/platform_integration.h"
 #include "platform/logs/crash_reporter.h"
 #include "platform/twitch/twitch_manager.h"
+#include "ui/menus/dialogue_head_renderer.h"
 #include "ui/screens/loading_screen.h"
 
 namespace gleanwick {
@@ -216,6 +217,7 @@ void SceneLoadManager::BeginGame(const std::string& scene, const Stopwatch& whol
     isLoading = false;
     onLoadScene.Raise(false, scene);
     GameManager::GameIsRunning = true;
+    Contain([] { Game().dialogueHeadRenderer->UpdateCurrentSavegame(); });
     Contain(Room::AchievementCheck);
 }
 

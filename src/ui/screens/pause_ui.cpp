@@ -8,7 +8,7 @@
 #include "platform/android/mobile_platform_manager.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
-#include "ui/screens/creator/character_creator_ui.h"
+#include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
@@ -95,7 +95,7 @@ void PauseUI::OpenSettings() {}
 
 void PauseUI::OpenCharacterCreatorFromSettings() {
     Close();
-    Game().uiManager->characterCreator->Open();
+    Game().uiManager->OpenCharacterCreator();
 }
 
 void PauseUI::OpenQuitPopup() {
