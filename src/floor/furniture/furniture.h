@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/base/run_local.h"
-#include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "floor/furniture/furniture_template.h"
 #include "floor/furniture/serialized_furniture.h"
 #include "input/selection/clickable.h"
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace gleanwick {
@@ -16,6 +16,7 @@ class CustomerRenderer;
 class FurniturePlacementGrid;
 class FurnitureTooltip;
 class ItemRenderer;
+class ItemTag;
 class SortingGroup;
 class SpriteRenderer;
 enum class IDMode;
@@ -34,13 +35,11 @@ public:
     static constexpr Color outlinePlacementImpossibleColor{1, 0, 0, 1};
 
     /// A new piece below `parent`, with its pictures and grids, that stands nowhere yet.
-    static Furniture& Instantiate(const FurnitureTemplate& source, SceneObject& parent);
+    static Furniture& Instantiate(const FurnitureTemplate& design, SceneObject& parent);
 
     /// Restores a placed piece.
     virtual void GameStart(const SerializedFurniture& saved);
     virtual SerializedFurniture Serialize();
-    /// For a piece that comes out of the inventory.
-    virtual void NewlySpawned();
     virtual void DayEnded();
 
     // Pointing and looks
@@ -65,6 +64,8 @@ public:
     virtual void UpdateTransform();
     void SetSortingOrder(int order);
     int SortingOrder() const;
+    /// Dragged where it cannot be placed, and drawn above everything.
+    bool IsFloating() const;
 
     // Dragging
 
@@ -74,7 +75,7 @@ public:
     virtual void PlaceAt(Vec2 position);
     /// Ends a drag without a drop: the piece is put back, or leaves the floor for the inventory.
     virtual void CancelPlacement(bool fromEscape, bool afterClearingItems, bool toStore);
-    /// Removes the dragged piece for good.
+    /// Removes the dragged piece for good. One that cannot be deleted, or still carries goods, is put back instead.
     void Delete();
     /// Packs the goods into a new box and returns decoration items to the inventory.
     void ClearFurnitureOfItemsAndOrSpawnBox();
@@ -104,10 +105,11 @@ public:
     // What it carries
 
     bool HasAnyItem(bool includeNonBuyableItems = false) const;
-    bool HasAnyEventItem() const;
+    bool HasAnyItemTagged(std::span<ItemTag* const> tags) const;
     bool CanCustomerBuyAnyItem() const;
     ItemRenderer* TryGetRandomAvailableItem() const;
     std::vector<Item*> GetAllItems() const;
+    std::vector<ItemRenderer*> AllRenderers() const;
     void AddAllRenderers(std::vector<ItemRenderer*>& allRenderers) const;
     void AddDiscountedSign(ItemRenderer& sign);
     void RemoveDiscountedSign(ItemRenderer& sign);
@@ -121,6 +123,7 @@ public:
     bool isRotated = false;
     bool canBePlaced = false;
     bool destroyed = false; ///< It has left the floor.
+    bool isBinned = false;  ///< It leaves for good, not for the inventory.
     bool pickupSoundIs2D = false;
     std::string eventDecoId;
     Color32 colorID;
@@ -133,7 +136,7 @@ public:
 
 protected:
     /// Makes the pictures and grids, once, before anything else is called.
-    virtual void Build(const FurnitureTemplate& source);
+    virtual void Build(const FurnitureTemplate& design);
     /// The creation hook. It runs before the piece's first frame, so after `GameStart` or `StartDragging`.
     void Start() override;
     void Update() override;
@@ -159,6 +162,7 @@ private:
     void Float();
     void Land();
     void PutBack();
+    Vec2i FreeCellNear(Vec2i home) const;
     void TakeBack();
     void PlayDropSound();
     GroundType GroundUnderneath() const;
@@ -166,6 +170,7 @@ private:
     template <class Test>
     ItemRenderer* FindItem(Test test) const;
 
+    const FurnitureTemplate* source = nullptr;
     bool holdsCells = false;
     bool isOutlined = false;
     bool wasPlacedBefore = false;
@@ -173,6 +178,7 @@ private:
     bool wasRotatedBefore = false;
     Vec2 positionBeforeDrag;
     Vec2i previousCell;
+    std::vector<Vec2i> cellsHidden;
 
     Handle<FurnitureTooltip> tooltip;
     std::vector<Handle<ItemRenderer>> discountedSigns;

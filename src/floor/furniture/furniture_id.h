@@ -19,7 +19,7 @@ public:
     static FurnitureID* GetRandom();
     /// Forgets what the last game owned.
     static void QuitGame();
-    /// The next use builds the catalogue again.
+    /// Makes every entry anew from its template.
     static void ResetAll();
 
     static FurnitureID CreateFrom(FurnitureTemplate& source);

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/brin_behaviour.h"
 #include "engine/audio/sound_event.h"
+#include "engine/base/event.h"
 #include "floor/furniture/furniture_placement_grid.h"
 
 #include <deque>
@@ -99,7 +100,12 @@ public:
     Vec2i tutorialSpot;
 
     Handle<SceneObject> cantStoreFurniturePopup;
-    SoundEvent impossibleMoveFurniture;
+    SoundEvent impossibleMoveFurniture = "furniture/impossible";
+
+    /// A drag ended without a drop.
+    Event<> onDragCancelled;
+    /// The player would rather not pack the dragged piece's goods, or there is no room for the box.
+    Event<> onTakeBackDeclined;
 
 protected:
     void Update() override;
@@ -109,8 +115,9 @@ private:
     void SelectionModeChanged(IDMode mode);
     void RefreshAccessibilityWarnings();
     void Enlist(Furniture& piece);
-    void RaiseCarpet(Furniture& carpet);
+    std::vector<Handle<Furniture>> AllPieces() const;
     void CloseCantStorePopup();
+    void EndPlacement();
     std::vector<Handle<Furniture>>& ListOf(const Furniture& piece);
 
     std::deque<Handle<Furniture>> refreshAccessibilityQueue;

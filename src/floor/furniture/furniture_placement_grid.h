@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/run_local.h"
 #include "engine/scene/component.h"
 #include "floor/furniture/furniture_template.h"
 
@@ -16,6 +15,7 @@ class ItemRenderer;
 class ItemTag;
 class ScoreChain;
 struct SerializedFurnitureGrid;
+struct SerializedItem;
 
 /// A free spot for an item.
 struct ItemPlace {
@@ -64,10 +64,11 @@ public:
     std::vector<Handle<ItemRenderer>> itemRenderers; ///< In draw order.
 
 private:
+    bool Holds(Vec2i slot) const;
     bool Fits(Vec2i slot, std::span<const Vec2i> relativeCells) const;
     Vec2i Oriented(Vec2i offset) const;
     ItemPlace PlaceOf(Vec2i slot);
-    void Restore(const struct SerializedItem& saved);
+    void Restore(const SerializedItem& saved);
 
     std::vector<bool> blockedCells;
 };

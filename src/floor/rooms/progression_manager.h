@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/brin_behaviour.h"
+#include "engine/base/event.h"
 
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     /// Pays for the room and unlocks it, if the money is there.
     void UnlockNextRoom(Room& room);
     void OpenRoomExpansionPopup(Room& room);
+
+    /// The purchase popup listens to this: the price and the room.
+    Event<int, Room&> onRoomOffered;
 
     std::vector<int> roomUnlockCosts{25, 150, 250, 500, 500, 500, 500, 500, 500, 500, 500, 500};
     std::vector<int> storageBoxUnlockCosts{50, 150, 250, 500};

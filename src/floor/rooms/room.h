@@ -41,6 +41,8 @@ public:
 
     std::vector<Handle<RoomConnection>> roomConnections;
     std::vector<Handle<RoomStyleChanger>> roomStyles;
+    /// Walls of other rooms that are knocked through when this one is unlocked.
+    std::vector<Handle<SceneObject>> removedWalls;
     std::vector<PrePlacedFurniture> preplacedFurniture;
     Color priceColor = Color::Hex(0x4a3340);
     bool unlocked = true;
@@ -51,6 +53,7 @@ public:
 
 private:
     void ShowButtons(bool offered);
+    void ShowPreview(bool show);
 };
 
 } // namespace gleanwick

@@ -15,6 +15,7 @@
 #include "ui/controls/widgets.h"
 #include "ui/screens/messages/box_details.h"
 #include "ui/screens/messages/box_message.h"
+#include "ui/screens/phone.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -29,20 +30,6 @@ auto OfferOrder(const std::shared_ptr<ItemBox>& box) {
 
 bool CanBeRerolled(const std::shared_ptr<ItemBox>& box) {
     return !box->wasBought && !box->IsStoryBox();
-}
-
-/// A phone held sideways.
-Widget Phone(Widget content) {
-    const auto dot = [](float width, float height) {
-        return Stack().Size(width, height).OnPlate(Palette::Lighter(Palette::Plum, 0.3f), PlateShape::Pill());
-    };
-    return Row(Column(dot(18, 18), dot(14, 110)).Centered().Width(44),
-               content.Padding(24).Size(1300, 780).OnPlate(Palette::Cream, {.radius = 30, .lip = 0}),
-               Column(dot(44, 44)).Centered().Width(60))
-        .Gap(10)
-        .Padding({10, 22, 10, 22})
-        .OnPlate(Palette::Plum, {.radius = 60, .lip = 12})
-        .BlocksPointer();
 }
 
 Widget EmptyInbox(std::string term) {

@@ -1,0 +1,70 @@
+#include "floor/furniture/furniture_tooltip.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "localisation/terms/locale.h"
+#include "ui/controls/widgets.h"
+
+namespace gleanwick {
+
+namespace {
+
+constexpr float WarningSignHeight = 1;
+constexpr int BubbleOrder = 100;
+
+} // namespace
+
+void FurnitureTooltip::OnAttach() {
+    warningSign = Object().AddChild("WarningSign");
+    warningSign->SetActive(false);
+    auto& sign = warningSign->Add<SpriteRenderer>(Sprite("markers/unreachable"), 0, SortingLayer::UI);
+    sign.SetSortsAtRoot(true);
+    sign.SetInGroupOutline(false);
+    sign.SetLayer(Layers::Markers);
+}
+
+void FurnitureTooltip::BuildBubble() {
+    const auto remark = [](Handle<Locale>& locale) { return Label().As(locale).FontSize(Theme::SmallTextSize).Centered(); };
+    bubble = Panel(Column(remark(remarks[0]), remark(remarks[1])).Gap(Theme::SmallGap))
+                 .Padding({14})
+                 .MaxWidth(340)
+                 .IgnoresPointer()
+                 .InWorld(BubbleOrder)
+                 .Pivot({0.5f, 0})
+                 .Edit<Renderer>([](Renderer& canvas) {
+                     canvas.SetSortsAtRoot(true);
+                     canvas.SetLayer(Layers::Markers);
+                 })
+                 .Hidden()
+                 .Build(Object());
+
+    const int percent = RoundToInt(Game().shopManager->discountedPricePercentage * 100);
+    for (const Handle<Locale>& locale : remarks) {
+        locale->SetParameter("amount", std::to_string(percent));
+        locale->replaceInputButtons = true;
+        locale->inputMappings = {{"Button", "Interface/RightClick"}};
+    }
+}
+
+void FurnitureTooltip::ShowWarningSign(bool show) {
+    warningSign->SetActive(show);
+}
+
+void FurnitureTooltip::ShowRemarks(std::string_view firstTerm, std::string_view secondTerm) {
+    if (firstTerm.empty() && secondTerm.empty()) {
+        if (bubble) bubble->SetActive(false);
+        return;
+    }
+
+    if (!bubble) BuildBubble();
+    const std::array terms{firstTerm, secondTerm};
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (!terms[i].empty()) remarks[i]->SetTerm(terms[i]);
+        remarks[i]->Object().SetActive(!terms[i].empty());
+    }
+    bubble->SetLocalPosition({0, warningSign->IsActiveSelf() ? WarningSignHeight : 0});
+    bubble->SetActive(true);
+}
+
+} // namespace gleanwick

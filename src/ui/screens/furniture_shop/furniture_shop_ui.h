@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/lifecycle/brin_behaviour.h"
+
+#include <vector>
+
+namespace gleanwick {
+
+class FurnitureShopCategory;
+class NavigationGroup;
+class ScrollView;
+class Widget;
+
+/// The phone screen that sells furniture, decoration items and paint into the furniture inventory.
+class FurnitureShopUI : public BrinBehaviour {
+public:
+    void Open();
+    void Close();
+    void ShowCategory(FurnitureShopCategory& tab);
+    void ShowNextCategory() { ShowCategoryByStep(1); }
+    void ShowPreviousCategory() { ShowCategoryByStep(-1); }
+
+    void GameStart(BrinSaveGame& save) override;
+
+protected:
+    void OnAttach() override;
+
+private:
+    Widget TopBar();
+    void ShowCategoryByStep(int step);
+    void UpdateNavigationGroup();
+    Routine CloseRoutine();
+
+    std::vector<Handle<FurnitureShopCategory>> categories;
+    int currentCategoryIndex = 0;
+    RoutineHandle closing;
+    Handle<SceneObject> screen;
+    Handle<NavigationGroup> navigationGroup;
+    Handle<SceneObject> tabColumn;
+    Handle<ScrollView> tabScroll;
+    Handle<SceneObject> content;
+    Handle<ScrollView> contentScroll;
+};
+
+} // namespace gleanwick

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "ui/screens/furniture_goods.h"
+
+namespace gleanwick {
+
+/// The scrolling entries of the furniture inventory or the paint panel, or a hint when there are none.
+class FurnitureInventoryList : public Component {
+public:
+    /// What the player owns of the category; nothing without one.
+    void Show(const FurnitureCategory* category);
+    SceneObject& Content() const { return *content; }
+
+    /// Lies over the list while something is carried. Clicking it gives that back.
+    static Widget TakeBackArea(std::string term);
+
+protected:
+    void OnAttach() override;
+
+private:
+    Handle<SceneObject> content;
+    Handle<SceneObject> emptyHint;
+};
+
+} // namespace gleanwick

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/controls/widget.h"
+
+namespace gleanwick {
+
+/// A phone held sideways.
+Widget Phone(Widget content);
+
+} // namespace gleanwick
