@@ -26,7 +26,8 @@ void LoadFloorAssets(GameDataContainer& data) {
     LoadSome("data/paints", data.roomStyles);
     LoadSome("data/research", data.researchCards);
     LoadSome("data/trash", data.trashData);
-    if (std::ranges::none_of(data.trashData, &TrashData::probability)) throw AssetError("data/trash", "no kind has a probability above 0");
+    if (std::ranges::none_of(data.trashData, &TrashData::probability))
+        throw AssetError("data/trash", "no kind has a probability above 0");
     FurnitureID::Init();
 }
 

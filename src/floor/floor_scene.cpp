@@ -24,7 +24,9 @@ Room& RoomNamed(const std::string& name, const Room& sibling) {
 }
 
 void AddSegments(Room& room, const RoomLayout& layout) {
-    const auto has = [&](GridType type) { return std::ranges::count(layout.segments, type, &SegmentLayout::gridType) > 0; };
+    const auto has = [&](GridType type) {
+        return std::ranges::count(layout.segments, type, &SegmentLayout::gridType) > 0;
+    };
     const bool hasCorner = has(GridType::LeftWall) && has(GridType::RightWall);
 
     OrderedMap<std::string, RoomStyleChangeButton*> groups;

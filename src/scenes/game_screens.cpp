@@ -2,6 +2,7 @@
 
 #include "core/shop/shop_manager.h"
 #include "engine/scene/scene_object.h"
+#include "ui/floor_screens.h"
 #include "ui/hud/community_points_ui.h"
 #include "ui/hud/full_game_screen_colorizer.h"
 #include "ui/hud/ingame_ui.h"
@@ -27,6 +28,7 @@ void AddGameScreens(SceneObject& root, ShopManager& shop) {
     screens.AddChild("Colorizer").Add<FullGameScreenColorizer>();
 
     AddItemScreens(ui);
+    AddFloorScreens(ui);
 
     screens.AddChild("CharacterCreator").Add<CharacterCreatorUI>();
     ui.sleepUI = screens.AddChild("EndOfDay").Add<SleepUI>();

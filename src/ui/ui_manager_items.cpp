@@ -6,6 +6,7 @@
 #include "ui/hud/bin.h"
 #include "ui/hud/hover_info/contributions_info_view.h"
 #include "ui/hud/hover_info/hover_info_ui.h"
+#include "ui/screens/inventory/furniture_inventory_ui.h"
 #include "ui/screens/inventory/item_inventory_ui.h"
 #include "ui/screens/messages/message_ui.h"
 #include "ui/ui_manager.h"
@@ -73,14 +74,16 @@ void UIManager::DeactivateBin() {
 }
 
 void UIManager::SwitchToItemModeAndShowInventory() {
-    const Handle<InventoryPanel>& furniture = itemInventoryUI->sibling;
-    if (!furniture || !furniture->IsShown()) return itemInventoryUI->Select();
+    if (!furnitureInventoryUI->IsShown()) return itemInventoryUI->Select();
     itemInventoryUI->Open();
-    furniture->Close();
+    furnitureInventoryUI->Close();
 }
 
-void UIManager::SwitchStorageToCategory(FurnitureCategory* /*category*/) {
-    if (itemInventoryUI->IsShown() && itemInventoryUI->sibling) itemInventoryUI->sibling->Open();
+void UIManager::SwitchStorageToCategory(FurnitureCategory* category) {
+    if (!itemInventoryUI->IsShown()) return;
+    itemInventoryUI->Close();
+    furnitureInventoryUI->ShowFurnitureInventory(true);
+    furnitureInventoryUI->Open(category);
 }
 
 void UIManager::UpdateItemInventoryUI() {

@@ -120,7 +120,7 @@ void CustomerFurnitureBrowsingPlanner::TryAddFurnitureCandidate(const CustomerRe
     const bool wasViewed = std::ranges::count(figure.customer->visitedFurniture, furniture.gameID) > 0;
     if (furniture.GetRoomIndex() != wish.roomIndex || (wasViewed && settings.avoidRevisitingViewedFurniture)) return;
     if (wish.requireAnyItem && !furniture.CanCustomerBuyAnyItem()) return;
-    if (wish.useEvent && !furniture.HasAnyEventItem()) return;
+    if (wish.useEvent && !furniture.HasAnyItemTagged({})) return;
     if (furniture.IsAccessible() && furniture.TryGetNearestAvailableCustomerPoint(&figure)) {
         candidateFurnitures.push_back(&furniture);
     }

@@ -14,7 +14,8 @@ void SortBackToFront(std::vector<T>& list, IsInFront isInFront) {
     for (std::size_t passesLeft = list.size(); passesLeft > 0; --passesLeft) {
         bool moved = false;
         for (auto next = list.begin(); next != list.end(); ++next) {
-            const auto place = std::find_if_not(list.begin(), next, [&](const T& other) { return isInFront(*next, other); });
+            const auto place =
+                std::find_if_not(list.begin(), next, [&](const T& other) { return isInFront(*next, other); });
             moved |= place != next;
             std::rotate(place, next, next + 1);
         }

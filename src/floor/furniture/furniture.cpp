@@ -56,7 +56,8 @@ Furniture& Furniture::Instantiate(const FurnitureTemplate& design, SceneObject& 
 
 void Furniture::Build(const FurnitureTemplate& design) {
     for (const FurnitureTemplate::Layer& layer : design.layers) {
-        spriteRenderers.emplace_back(Object().AddChild("Layer").Add<SpriteRenderer>(layer.original, layer.sortingOrder));
+        spriteRenderers.emplace_back(
+            Object().AddChild("Layer").Add<SpriteRenderer>(layer.original, layer.sortingOrder));
     }
     for (const GridProperties& properties : design.grids) {
         SceneObject& object = Object().AddChild("Grid");

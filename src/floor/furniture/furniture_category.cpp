@@ -46,7 +46,8 @@ std::vector<FurnitureTemplate*> FurnitureCategory::FurnitureList() const {
 }
 
 std::vector<RoomStyle*> FurnitureCategory::RoomStyles() const {
-    return ListedUnder(this, Game().gameDataContainer->roomStyles, &RoomStyle::furnitureCategory, &RoomStyle::costsInFurnitureShop);
+    return ListedUnder(this, Game().gameDataContainer->roomStyles, &RoomStyle::furnitureCategory,
+                       &RoomStyle::costsInFurnitureShop);
 }
 
 std::vector<Item*> FurnitureCategory::ItemList() const {

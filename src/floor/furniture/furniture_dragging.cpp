@@ -52,7 +52,8 @@ std::vector<T> ByFrequency(const std::vector<T>& values) {
     for (const T& value : values) {
         if (std::ranges::count(distinct, value) == 0) distinct.push_back(value);
     }
-    std::ranges::stable_sort(distinct, std::greater{}, [&](const T& value) { return std::ranges::count(values, value); });
+    std::ranges::stable_sort(distinct, std::greater{},
+                             [&](const T& value) { return std::ranges::count(values, value); });
     return distinct;
 }
 
@@ -113,7 +114,8 @@ void Furniture::FollowPointer() {
     // Looking from the middle of the piece's first cell snaps to the nearest corner. From the corner itself, the least
     // tremble of the hand would shift a piece that was only just lifted.
     const Vec2i cellBefore = cell;
-    const std::optional<Vec2> place = CanPlaceAt(target + GridSettings::Furniture().CellToWorldCenter({}), furnitureType);
+    const std::optional<Vec2> place =
+        CanPlaceAt(target + GridSettings::Furniture().CellToWorldCenter({}), furnitureType);
     SetFurnitureCanBePlaced(place.has_value());
     if (place) {
         Land();
@@ -210,7 +212,8 @@ void Furniture::PlayDropSound() {
 }
 
 void Furniture::CancelPlacement(bool fromEscape, bool afterClearingItems, bool toStore) {
-    const bool leavesByItself = furnitureType == FurnitureType::EventDecoration || furnitureType == FurnitureType::ItemBox;
+    const bool leavesByItself =
+        furnitureType == FurnitureType::EventDecoration || furnitureType == FurnitureType::ItemBox;
     if (destroyed || (!isDragging && !leavesByItself)) return;
     if (isDragging && Game().stateManager->gameState.ContainsState(GameState::DeletePopup)) return;
 

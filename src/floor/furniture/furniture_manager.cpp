@@ -263,7 +263,8 @@ Furniture* FurnitureManager::StartPlaceInWorld(FurnitureID* id) {
 
     Furniture& piece = Furniture::Instantiate(*id->furnitureTemplate, Object());
     Enlist(piece);
-    piece.Object().SetPosition(Game().gameCam->ScreenToWorldPoint(BrinInput::CursorPosition()) - piece.GetMouseOffset());
+    piece.Object().SetPosition(Game().gameCam->ScreenToWorldPoint(BrinInput::CursorPosition()) -
+                               piece.GetMouseOffset());
     piece.pickupSoundIs2D = true;
     piece.StartDragging();
     piece.pickupSoundIs2D = false;

@@ -39,7 +39,8 @@ FurnitureManager::GetRandomFurnitureWithWalkableCell(const CustomerRenderer* cus
     for (Pieces untried = instancedFurniture; !untried.empty();) {
         const auto drawn = untried.begin() + static_cast<std::ptrdiff_t>(Random::Index(untried.size()));
         if (Furniture* piece = drawn->Get(); piece && piece->furnitureType == FurnitureType::Furniture) {
-            if (const auto cell = piece->TryGetNearestAvailableCustomerPoint(customer)) return BrowsingSpot{piece, *cell};
+            if (const auto cell = piece->TryGetNearestAvailableCustomerPoint(customer))
+                return BrowsingSpot{piece, *cell};
         }
         untried.erase(drawn);
     }
@@ -53,7 +54,8 @@ bool FurnitureManager::DoesStoreHave(Item* item) const {
 }
 
 Item* FurnitureManager::DoesStoreHave(const ItemGroup* group) const {
-    const auto found = ItemsOn(instancedFurniture, [&](const ItemRenderer& shown) { return group->Contains(shown.item); });
+    const auto found =
+        ItemsOn(instancedFurniture, [&](const ItemRenderer& shown) { return group->Contains(shown.item); });
     return found.empty() ? nullptr : found.front()->item;
 }
 

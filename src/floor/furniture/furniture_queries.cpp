@@ -71,9 +71,9 @@ bool Furniture::IsAccessible() {
     if (std::exchange(cachedShopLayoutVersion, version) == version) return cachedIsAccessible;
 
     cachedIsAccessible = customerPoints.empty() || std::ranges::any_of(customerPoints, [this](Vec2i point) {
-        return Game().gridManager->GetWalkCell(cell + Oriented(point)).CouldSomeoneWalkHere() &&
-               HasPathToCustomerPoint(point);
-    });
+                             return Game().gridManager->GetWalkCell(cell + Oriented(point)).CouldSomeoneWalkHere() &&
+                                    HasPathToCustomerPoint(point);
+                         });
     return cachedIsAccessible;
 }
 

@@ -25,7 +25,9 @@ void FurnitureTooltip::OnAttach() {
 }
 
 void FurnitureTooltip::BuildBubble() {
-    const auto remark = [](Handle<Locale>& locale) { return Label().As(locale).FontSize(Theme::SmallTextSize).Centered(); };
+    const auto remark = [](Handle<Locale>& locale) {
+        return Label().As(locale).FontSize(Theme::SmallTextSize).Centered();
+    };
     bubble = Panel(Column(remark(remarks[0]), remark(remarks[1])).Gap(Theme::SmallGap))
                  .Padding({14})
                  .MaxWidth(340)

@@ -70,7 +70,7 @@ int ProgressionData::GetSaveGameState() const {
 
 void ProgressionData::SceneAwake() {
     FurnitureID::Init();
-    for (int index = 0; ProgressionDataLevel& level : levels) {
+    for (int index = 0; ProgressionDataLevel & level : levels) {
         level.parent = name;
         level.level = index++;
         level.isUnlocked = false;

@@ -28,7 +28,8 @@ void RoomConnection::OnAttach() {
     unlockButtonRenderer->SetLayer(Layers::Markers);
 
     animator = Object().Add<Animator>();
-    animator->AddTrigger("Highlighted", Clip().Scale(button, {{0, {1, 1}}, {0.18f, HighlightedScale, Tween::Overshoot}}));
+    animator->AddTrigger("Highlighted",
+                         Clip().Scale(button, {{0, {1, 1}}, {0.18f, HighlightedScale, Tween::Overshoot}}));
     animator->AddTrigger("Normal", Clip().Scale(button, {{0, HighlightedScale}, {0.12f, {1, 1}}}));
 
     pricePopup = Pill(PriceTag().As(priceText)).IgnoresPointer().InWorld().Pivot({0.5f, 0}).Hidden().Build(Object());

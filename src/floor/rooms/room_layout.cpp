@@ -66,10 +66,11 @@ RoomDataContainer CellsOf(const RoomLayout& room, const Legend& legend) {
 /// How many walkable cells of the one room have a walkable cell of the other beside them.
 int PassageWidth(const RoomLayout& from, const RoomLayout& to) {
     return static_cast<int>(std::ranges::count_if(from.cells.roomCells, [&](const RoomCellData& cell) {
-        return cell.isWalkable && std::ranges::any_of(std::array<Vec2i, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}, [&](Vec2i step) {
-            const RoomCellData* beside = to.FindCell(cell.cell + step);
-            return beside && beside->isWalkable;
-        });
+        return cell.isWalkable &&
+               std::ranges::any_of(std::array<Vec2i, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}, [&](Vec2i step) {
+                   const RoomCellData* beside = to.FindCell(cell.cell + step);
+                   return beside && beside->isWalkable;
+               });
     }));
 }
 
@@ -100,7 +101,8 @@ void SegmentLayout::Describe(Members& members) {
     members("color", color);
     members("removedBy", removedBy);
     members("fittings", fittings);
-    members.Check(std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= MaxSegmentSide, "size", "must be 1 to 50");
+    members.Check(std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= MaxSegmentSide, "size",
+                  "must be 1 to 50");
     members.Check(style && style->categoryType == Category(), "style", "is a paint for another kind of surface");
     members.Check(style && style->ProgressionOf(color), "color", "is no colour of that paint");
 }
@@ -191,7 +193,8 @@ void ShopLayout::CheckLandmarks(const FurnitureManager& furniture, Vec2i boxSpaw
     }
     // Three by three walk cells are the corners inside four by four game cells.
     const bool hasRoomAtExit = std::ranges::any_of(cells, [&](const RoomCellData& corner) {
-        return (corner.cell + Vec2i{2, 2} - furniture.exitCell).ToVec2().Length() <= 3 && StaysClear(first, corner.cell, 4);
+        return (corner.cell + Vec2i{2, 2} - furniture.exitCell).ToVec2().Length() <= 3 &&
+               StaysClear(first, corner.cell, 4);
     });
     Demand(hasRoomAtExit, file, "exitCell: needs a clear three by three near it");
 }

@@ -57,7 +57,8 @@ void RoomStyle::Describe(Members& members) {
         members.Check(picture.HasKey(color.ToColor32()), "sourceColors", "has a colour that is no key of the picture");
     }
     for (RoomStyleColorList& variant : ColorList) {
-        members.Check(variant.colors.size() == sourceColors.size(), "ColorList", "needs a colour for each source colour");
+        members.Check(variant.colors.size() == sourceColors.size(), "ColorList",
+                      "needs a colour for each source colour");
         variant.material = Material().WithColors(sourceColors, variant.colors);
     }
     if (!previewSprite) previewSprite = picture;

@@ -45,7 +45,8 @@ Widget FurnitureGoods::Picture(float size) const {
     return Thumbnail(size).Edit<Image>([goods = *this](Image& image) {
         image.maxScale = MaxPictureScale;
         if (goods.roomStyle) {
-            image.SetSprite(goods.roomStyle->previewSprite, goods.roomStyle->GetUIMaterialForColorIndex(goods.colorIndex));
+            image.SetSprite(goods.roomStyle->previewSprite,
+                            goods.roomStyle->GetUIMaterialForColorIndex(goods.colorIndex));
         } else {
             image.SetSprite(goods.item ? goods.item->sprite : goods.furnitureID->furnitureTemplate->previewSprite);
         }

@@ -30,7 +30,8 @@ void FurnitureShopButton::OnAttach() {
         .OnClick(this, &FurnitureShopButton::OnClick)
         .BuildInto(Object());
 
-    picture->Add<Animator>().AddTrigger("bought", Clip().Scale(*picture, {{0, {1.18f, 0.86f}}, {0.3f, {1, 1}, Tween::Overshoot}}));
+    picture->Add<Animator>().AddTrigger(
+        "bought", Clip().Scale(*picture, {{0, {1.18f, 0.86f}}, {0.3f, {1, 1}, Tween::Overshoot}}));
     newBobble->SetActive(goods.IsNewlyUnlocked());
     Game().shopManager->onMoneyChanged.Add(this, &FurnitureShopButton::UpdatePriceColor);
     UpdatePriceColor();

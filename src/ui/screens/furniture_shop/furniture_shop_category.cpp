@@ -6,9 +6,10 @@
 namespace gleanwick {
 
 void FurnitureShopCategory::OnAttach() {
-    Tile(category->name, Row(Icon(std::string(category->sprite.Name())), Label("Game/" + category->locaID).Bold().Grow(),
-                             Chip("Game/NewMarker", Palette::Rose).As(newBobble))
-                             .Gap(12))
+    Tile(category->name,
+         Row(Icon(std::string(category->sprite.Name())), Label("Game/" + category->locaID).Bold().Grow(),
+             Chip("Game/NewMarker", Palette::Rose).As(newBobble))
+             .Gap(12))
         .Height(62)
         .Padding({14, 0, 10, 0})
         .As(button)

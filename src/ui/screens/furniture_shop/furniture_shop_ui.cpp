@@ -24,12 +24,12 @@ constexpr float CloseSeconds = 0.25f;
 
 void FurnitureShopUI::OnAttach() {
     Modal("FurnitureShop",
-          Phone(Column(TopBar(), Row(Scroll(Column().Named("Categories").Gap(Theme::SmallGap).As(tabColumn))
-                                         .Width(310)
-                                         .As(tabScroll),
-                                     Scroll(Grid(4).Named("Offers").Gap(12).As(content)).Grow().As(contentScroll))
-                                     .AlignY(Align::Stretch)
-                                     .Grow())))
+          Phone(Column(
+              TopBar(),
+              Row(Scroll(Column().Named("Categories").Gap(Theme::SmallGap).As(tabColumn)).Width(310).As(tabScroll),
+                  Scroll(Grid(4).Named("Offers").Gap(12).As(content)).Grow().As(contentScroll))
+                  .AlignY(Align::Stretch)
+                  .Grow())))
         .OnBack(this, &FurnitureShopUI::Close)
         .As(navigationGroup)
         .As(screen)

@@ -35,7 +35,8 @@ void FurnitureInventoryList::Show(const FurnitureCategory* category) {
 }
 
 Widget FurnitureInventoryList::TakeBackArea(std::string term) {
-    return Button("TakeBack", Column(Icon("ui/stock", 84).AlignSelf(Align::Center), Heading(std::move(term)).Centered()))
+    return Button("TakeBack",
+                  Column(Icon("ui/stock", 84).AlignSelf(Align::Center), Heading(std::move(term)).Centered()))
         .Tint(Palette::Paper)
         .Centered()
         .Silent()

@@ -100,6 +100,7 @@ void FurnitureInventoryUI::Close() {
 void FurnitureInventoryUI::ShowFurnitureInventory(bool show) {
     if (!show) return Close();
     panel->SetActive(true);
+    Select();
     OnOpened();
 }
 
@@ -179,13 +180,15 @@ void FurnitureInventoryUI::Update() {
 
 void FurnitureInventoryUI::ShowCategoryByStep(int step) {
     if (State() == GameState::FurniturePlacement) return;
-    Open(*furnitureCategoryUis.at(CollectionExtensions::GetNewIndexByStep(furnitureCategoryUis, currentCategoryIndex, step)));
+    Open(*furnitureCategoryUis.at(
+        CollectionExtensions::GetNewIndexByStep(furnitureCategoryUis, currentCategoryIndex, step)));
 }
 
 void FurnitureInventoryUI::NextSubCategory() {
     if (ShowsPaint()) return houseDecorationInventoryUI->SelectNextCategory();
     const auto& subs = furnitureCategoryUis.at(currentCategoryIndex)->subCategories;
-    const auto current = std::ranges::find_if(subs, [this](const auto& sub) { return sub->category == currentCategory; });
+    const auto current =
+        std::ranges::find_if(subs, [this](const auto& sub) { return sub->category == currentCategory; });
     const int next = CollectionExtensions::GetNewIndexByStep(subs, static_cast<int>(current - subs.begin()), 1);
     subs.at(next)->Clicked();
     Log::Info("Index  is now {}, with {}", next, subs.at(next)->Object().name);

@@ -93,7 +93,8 @@ void HouseDecorationInventoryUI::OnStateChanged() {
     if (dragElement) dragElement->Object().Destroy();
     if (!isPainting) return;
 
-    const FurnitureGoods carried{.roomStyle = RoomStyle::SelectedRoomStyle, .colorIndex = RoomStyle::SelectedRoomStyleColor};
+    const FurnitureGoods carried{.roomStyle = RoomStyle::SelectedRoomStyle,
+                                 .colorIndex = RoomStyle::SelectedRoomStyleColor};
     carried.Picture(76)
         .Named("CarriedPaint")
         .At(Anchors::BottomLeft)

@@ -38,7 +38,7 @@ void InventoryCheckOpenOrClose::CloseInventory() {
 }
 
 void InventoryCheckOpenOrClose::LateUpdate() {
-    if (!GameManager::GameIsRunning || !furnitureInventoryUI) return;
+    if (!GameManager::GameIsRunning) return;
     WatchPanels();
     if (Game().navigationGroupManager->IsAnyWindowedGroupActive()) return;
     if (Game().stateManager->gameState.CurrentState() == GameState::Game &&

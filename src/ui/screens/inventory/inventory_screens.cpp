@@ -2,6 +2,8 @@
 
 #include "engine/io/asset_files.h"
 #include "ui/controls/widgets.h"
+#include "ui/screens/inventory/furniture_inventory_ui.h"
+#include "ui/screens/inventory/house_decoration_inventory_ui.h"
 #include "ui/screens/inventory/inventory_check_open_or_close.h"
 #include "ui/screens/inventory/item_inventory_ui.h"
 #include "ui/screens/inventory/storage_expansion_ui.h"
@@ -45,8 +47,15 @@ void AddInventoryScreens(UIManager& ui) {
     storage.storageExpansionUI = ui.Object().AddChild("StorageExpansion").Add<StorageExpansionUI>();
     ui.itemInventoryUI = storage;
 
-    // The furniture panel: AddPanel, make the two each other's `sibling`, and hand it to the switch.
-    dock.Add<InventoryCheckOpenOrClose>().itemInventoryUI = storage;
+    auto& furniture = AddPanel<FurnitureInventoryUI>(dock, "FurnitureInventory", furnitureTab);
+    ui.furnitureInventoryUI = furniture;
+    ui.houseDecorationInventoryUI = furniture.houseDecorationInventoryUI;
+
+    storage.sibling = furniture;
+    furniture.sibling = storage;
+    auto& modeSwitch = dock.Add<InventoryCheckOpenOrClose>();
+    modeSwitch.itemInventoryUI = storage;
+    modeSwitch.furnitureInventoryUI = furniture;
 }
 
 } // namespace gleanwick
