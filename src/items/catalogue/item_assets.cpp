@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_data_container.h"
 #include "engine/audio/audio.h"
+#include "engine/base/run_local.h"
 #include "engine/io/asset_files.h"
 #include "floor/furniture/furniture_category.h"
 #include "floor/grid/grid_settings.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int MaxFootprint = 10;
 constexpr std::size_t MaxTags = 3;
 
-using Palettes = OrderedMap<std::string, std::vector<Color>>;
+RunLocal<OrderedMap<std::string, std::vector<Color>>> palettes;
 
 /// "TeddyBear" gives "teddy_bear".
 std::string SnakeCase(std::string_view name) {
@@ -59,7 +60,7 @@ struct VariantRecord {
 
 /// Written as its palettes alone when it has no tags of its own.
 struct ColorRecord {
-    std::string palettes;
+    std::string names;
     std::vector<std::string> tags;
 };
 
@@ -67,12 +68,12 @@ struct ColorRecord {
 
 template <>
 struct JsonCodec<ColorRecord> {
-    static Json Write(const ColorRecord& record) { return record.palettes; }
+    static Json Write(const ColorRecord& record) { return record.names; }
 
     static void Read(const JsonInput& input, ColorRecord& record) {
-        if (input.Value().IsString()) return FromJson(input, record.palettes);
+        if (input.Value().IsString()) return FromJson(input, record.names);
         Members members(input);
-        members("colors", record.palettes, Required);
+        members("colors", record.names, Required);
         members("tags", record.tags);
         members.RejectUnknown();
     }
@@ -83,8 +84,7 @@ namespace {
 /// Expands the short form of one item and checks it.
 class ItemReader {
 public:
-    ItemReader(const JsonInput& input, const GameDataContainer& registry, const Palettes& namedColors)
-        : members(input), data(registry), palettes(namedColors) {}
+    ItemReader(const JsonInput& input, const GameDataContainer& registry) : members(input), data(registry) {}
 
     ItemDesign Read() {
         members("name", item.name, Required);
@@ -169,7 +169,7 @@ private:
         std::vector<Color> colors;
         for (const auto part : std::views::split(names, '+')) {
             const std::string name(part.begin(), part.end());
-            const std::vector<Color>* palette = palettes.Find(name);
+            const std::vector<Color>* palette = palettes->Find(name);
             members.Check(palette != nullptr, "colors", "unknown palette \"" + name + "\"");
             colors.insert(colors.end(), palette->begin(), palette->end());
         }
@@ -182,7 +182,7 @@ private:
         members.Check(item.variants.empty(), "colors", "an item has colours or variants, not both");
         item.hasColorVariants = true;
 
-        const std::vector<Color>& sources = item.colorVariants.sourceColors = Colors(records.front().palettes);
+        const std::vector<Color>& sources = item.colorVariants.sourceColors = Colors(records.front().names);
         members.Check(std::ssize(sources) <= Material::MaxColorPairs, "colors", "replaces more than eight colours");
         for (const Sprite& sprite : {item.sprite, item.rotatedSprite}) {
             const auto isKey = [&sprite](Color color) { return sprite.HasKey(color.ToColor32()); };
@@ -190,7 +190,7 @@ private:
                           "the picture's data-keys hold no shade of the first palette");
         }
         for (const ColorRecord& record : records | std::views::drop(1)) {
-            item.colorVariants.variants.push_back({Colors(record.palettes), Tags(record.tags)});
+            item.colorVariants.variants.push_back({Colors(record.names), Tags(record.tags)});
             members.Check(item.colorVariants.variants.back().colors.size() == sources.size(), "colors",
                           "every entry must name as many palettes as the first");
         }
@@ -210,7 +210,6 @@ private:
 
     Members members;
     const GameDataContainer& data;
-    const Palettes& palettes;
     ItemDesign item;
 };
 
@@ -238,13 +237,12 @@ void ReadRarities(const JsonInput& input, GameDataContainer& data) {
 }
 
 void ReadCatalogue(GameDataContainer& data) {
-    const auto palettes = AssetFiles::Read<Palettes>("data/items/palettes.json");
+    AssetFiles::Read("data/items/palettes.json", *palettes);
     std::unordered_set<std::string> ids;
     for (const std::string& file : AssetFiles::List("data/items/catalogue")) {
         AssetFiles::ReadWith(file, [&](const JsonInput& list) {
             ForEachElement(list, [&](const JsonInput& element) {
-                const Item& item =
-                    data.serializedItems.Add(std::make_shared<Item>(ItemReader(element, data, palettes).Read()));
+                const Item& item = data.serializedItems.Add(std::make_shared<Item>(ReadItem(element, data)));
                 if (!ids.insert(item.ID).second) element.Fail("repeats the name \"" + item.name + "\"");
             });
         });
@@ -276,6 +274,10 @@ void ReadBoxMessages(const JsonInput& input, GameDataContainer& data) {
 }
 
 } // namespace
+
+ItemDesign ReadItem(const JsonInput& input, const GameDataContainer& data) {
+    return ItemReader(input, data).Read();
+}
 
 void LoadItemAssets(GameDataContainer& data) {
     const auto read = [&data](std::string_view file, void (*reader)(const JsonInput&, GameDataContainer&)) {

@@ -1,0 +1,274 @@
+#include "core/persistence/game_settings.h"
+#include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
+#include "customers/scheduling/customer.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_id.h"
+#include "floor/furniture/furniture_manager.h"
+#include "input/selection/selection_manager.h"
+#include "items/boxes/box_manager.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/inventory_box.h"
+#include "items/boxes/item_box.h"
+#include "items/boxes/item_inventory.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_place_manager.h"
+#include "items/placement/item_renderer.h"
+#include "support/game_test.h"
+#include "support/goods.h"
+
+namespace gleanwick {
+namespace {
+
+using testing::ElementsAre;
+
+class Unpacking : public GameTest, public testing::WithParamInterface<Hands> {
+protected:
+    void SetUp() override {
+        StartShop();
+        table = Goods::Stand("WoodenTable", {15, 16});
+        player.Use(GetParam());
+    }
+
+    bool UsesMouse() const { return GetParam() == Hands::Mouse; }
+    void Turn() { UsesMouse() ? player.Press("r") : player.PressPad("buttonNorth"); }
+    void Cancel() { UsesMouse() ? player.Press("Escape") : player.PressPad("buttonEast"); }
+    void LiftTable() {
+        Game().selectionManager->SetSelectionMode(IDMode::Furniture);
+        player.Click(*table);
+    }
+
+    static ItemRenderer* InHand() { return ItemRenderer::GetDraggedItem(); }
+    static GameState State() { return Game().stateManager->gameState.CurrentState(); }
+    static Item* Stored(Vec2i slot) { return Game().itemInventory->itemBoxes.front()->TryGetItemAtPosition(slot); }
+
+    Handle<Furniture> table;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Unpacking, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(Unpacking, ItemsGoFromTheBoxOntoTablesAndRails) {
+    Furniture& rack = Goods::Stand("ClothesRack", {20, 15}, true);
+    const auto box = Goods::Deliver({"teapot", "sundress"});
+    player.Step().Click(*box->renderer);
+    Handle item = InHand();
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(box->closed);
+    EXPECT_TRUE(Player::Sees("ItemInfo/Kitchen"));
+
+    player.ClickAtWorld(FurnitureManager::Cell2World({10, 19}));
+    EXPECT_EQ(InHand(), item.Get()) << "The floor takes no items";
+    player.ClickAtWorld(Goods::SlotOf(*table, {2, 1}));
+    EXPECT_EQ(item->parentGrid, table->grids[0]);
+    EXPECT_EQ(item->cell, (Vec2i{2, 1}));
+    EXPECT_EQ(State(), GameState::Game);
+
+    player.Click(*box->renderer);
+    item = InHand();
+    EXPECT_FALSE(box->renderer) << "An empty box goes away";
+    EXPECT_TRUE(Player::Sees("ItemBin"));
+    player.ClickAtWorld(Goods::SlotOf(*table, {0, 0}));
+    EXPECT_EQ(InHand(), item.Get()) << "A dress does not stand";
+    Turn();
+    player.ClickAtWorld(Goods::SlotOf(rack, {3, 0}));
+    EXPECT_EQ(item->parentGrid, rack.grids[0]);
+    EXPECT_EQ(item->cell, (Vec2i{3, 0}));
+    EXPECT_TRUE(item->IsFlippedInWorld());
+    EXPECT_FALSE(Player::Sees("ItemBin"));
+}
+
+TEST_P(Unpacking, TurningGoesRoundAndCancellingRestoresThePose) {
+    Furniture& mirrored = Goods::Stand("WoodenTable", {19, 16}, true);
+    for (Furniture* piece : {table.Get(), &mirrored}) {
+        ItemRenderer& radio = Goods::Put("radio", *piece);
+        const auto pose = [&radio] { return std::pair(radio.IsFlippedInWorld(), radio.isRotated); };
+        player.Step().Click(radio);
+        for (const auto& expected :
+             {std::pair{false, true}, {true, true}, {true, false}, {false, false}, {false, true}}) {
+            Turn();
+            EXPECT_EQ(pose(), expected);
+        }
+        player.Click();
+        EXPECT_EQ(radio.cell, Vec2i{}) << "An item that is put down where it was lifted stays there";
+
+        const Vec2 position = radio.Object().Position();
+        player.Click(radio).MoveToWorld(Goods::SlotOf(piece == &mirrored ? *table : mirrored, {2, 2}));
+        Turn();
+        Turn();
+        Cancel();
+        EXPECT_EQ(pose(), std::pair(false, true));
+        EXPECT_EQ(radio.Object().Position(), position);
+        EXPECT_EQ(radio.parentGrid, piece->grids[0]);
+        EXPECT_EQ(State(), GameState::Game);
+    }
+}
+
+TEST_P(Unpacking, NoSecondDragStartsAndReservedItemsStay) {
+    ItemRenderer& teapot = Goods::Put("teapot", *table);
+    const auto box = Goods::Deliver({"cactus"});
+    Turn();
+    player.Click(teapot);
+    box->renderer->Click({});
+    box->renderer->RightClick({});
+    table->StartDragging();
+    EXPECT_EQ(Game().itemPlaceManager->StartPlaceItem(Goods::Named("radio")), nullptr);
+    EXPECT_EQ(InHand(), &teapot);
+    EXPECT_EQ(box->items.size(), 1);
+    EXPECT_FALSE(*Furniture::draggedFurniture);
+    Cancel();
+
+    Customer customer;
+    customer.gameID = 7;
+    ASSERT_TRUE(teapot.ReserveItem(customer));
+    player.Click(teapot).RightClick().RightClick();
+    EXPECT_FALSE(InHand() || teapot.lockedAsDecoration);
+}
+
+TEST_P(Unpacking, ALockedItemIsNotForSale) {
+    ItemRenderer& teapot = Goods::Put("teapot", *table);
+    player.Step().PointAt(teapot.Object());
+    if (UsesMouse()) player.RightClick().Wait(0.6f).RightClick().Wait(0.3f);
+    EXPECT_TRUE(teapot.CanBeBought(false));
+    player.RightClick();
+    EXPECT_FALSE(teapot.CanBeBought(false));
+    EXPECT_TRUE(Player::Sees("ItemInfo"));
+    EXPECT_FALSE(Player::Sees("ItemInfo/Tags"));
+}
+
+TEST_P(Unpacking, ABoxInTheShopBlocksOpening) {
+    const auto box = Goods::Deliver({"teapot"});
+    player.Step().RightClick(box->renderer->Object()).ClickAtWorld(FurnitureManager::Cell2World({12, 18}));
+    EXPECT_FALSE(Game().shopManager->CanOpenShop(false));
+    player.Click("HUD/OpenShop").Wait(0.6f);
+    EXPECT_TRUE(Player::Sees("Warning"));
+    player.Click(*box->renderer).ClickAtWorld(Goods::SlotOf(*table, {0, 0}));
+    EXPECT_TRUE(Game().shopManager->CanOpenShop(false));
+}
+
+TEST_P(Unpacking, StorageTakesSwapsAndReturnsItems) {
+    const auto box = Goods::Deliver({"teapot", "cactus"});
+    player.Click("Inventory/Storage").Click(*box->renderer).Click("Slots/Slot2");
+    EXPECT_EQ(Stored({1, 0}), &Goods::Named("teapot"));
+    EXPECT_FALSE(InHand());
+
+    player.Click(*box->renderer).Click("Slots/Slot2");
+    EXPECT_EQ(Stored({1, 0}), &Goods::Named("cactus"));
+    ASSERT_EQ(InHand()->item, &Goods::Named("teapot"));
+    player.Click("Slots/Slot6").Click("Slots/Slot2");
+    EXPECT_FALSE(Stored({1, 0}));
+    Cancel();
+    EXPECT_EQ(Stored({1, 0}), &Goods::Named("cactus"));
+
+    Item& sign = Goods::Named("salesign");
+    Game().itemPlaceManager->StartPlaceItem(sign);
+    player.Click("Slots/Slot2").Click("Slots/Slot3");
+    Cancel();
+    EXPECT_EQ(sign.data.inventory, 1);
+
+    SaveAndReload();
+    EXPECT_EQ(Stored({1, 0}), &Goods::Named("cactus"));
+    EXPECT_EQ(Stored({0, 1}), &Goods::Named("teapot"));
+    EXPECT_FALSE(Stored({2, 0}));
+    EXPECT_EQ(Goods::Named("salesign").data.inventory, 1);
+}
+
+TEST_P(Unpacking, StorageBoxesAreSoldUpToTheLimit) {
+    Game().shopManager->CheatSetMoney(0);
+    player.Click("Inventory/Storage").Click("NewBox").Click("StorageExpansion/Buy").Click("StorageExpansion/Cancel");
+    EXPECT_EQ(Game().itemInventory->itemBoxes.size(), 1);
+
+    Game().shopManager->AddMoney(100'000);
+    while (Player::Sees("NewBox")) {
+        player.Click("NewBox").Click("StorageExpansion/Buy");
+    }
+    EXPECT_EQ(Game().itemInventory->itemBoxes.size(), 8);
+    EXPECT_LT(Game().shopManager->Money(), 100'000);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Unpacking, TheBinAsksUntilToldNotTo) {
+    const Handle teapot = &Goods::Put("teapot", *table);
+    player.Step().Click(*teapot).Click("ItemBin");
+    Cancel();
+    EXPECT_EQ(InHand(), teapot.Get()) << "Closing the question does not end the drag";
+    player.Click("ItemBin").Click("DontShowAgain").Click("RecyclePopup/No");
+    EXPECT_TRUE(teapot);
+    player.Click("ItemBin");
+    EXPECT_FALSE(teapot);
+    EXPECT_FALSE(GameSettings::Instance().general.RecycleConfirmationPopup);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Unpacking, ARecycledPieceIsRefundedAndItsGoodsArePacked) {
+    Goods::Put("teapot", *table);
+    const int money = Game().shopManager->Money();
+    const int refund = table->IngamePrice() / 10;
+    const int owned = table->ID->data.inventoryAmount;
+
+    table->canBeDeleted = false;
+    LiftTable();
+    player.Click("FurnitureBin");
+    EXPECT_EQ(State(), GameState::FurniturePlacement);
+
+    table->canBeDeleted = true;
+    Game().boxManager->maxBoxesInShop = 0;
+    player.Click("FurnitureBin").Click("PackAndRecyclePopup/Yes").Click("MaxBoxesPopup/Okay");
+    EXPECT_TRUE(table && table->HasAnyItem());
+    EXPECT_EQ(Game().shopManager->Money(), money);
+
+    Game().boxManager->maxBoxesInShop = 1;
+    player.Click("FurnitureBin").Click("PackAndRecyclePopup/Yes");
+    EXPECT_FALSE(table);
+    EXPECT_THAT(Game().boxManager->itemBoxes.back()->items, ElementsAre(&Goods::Named("teapot")));
+    EXPECT_EQ(Game().shopManager->Money(), money + refund);
+    EXPECT_EQ(FurnitureID::GetFromID("WoodenTable")->data.inventoryAmount, owned);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Unpacking, ThePhoneSellsAndRerollsOffers) {
+    auto& boxes = Game().boxManager->itemBoxes;
+    boxes.clear();
+    for (const int price : {30, 0, 500, 10}) {
+        boxes.push_back(Game().boxManager->MakeCheatBox(&Goods::Named("teapot")));
+        boxes.back()->price = price;
+    }
+    const int money = Game().shopManager->Money();
+    player.Click("HUD/Phone");
+    EXPECT_EQ(Player::TextOf("Details/Buy"), "Take it");
+    player.Click("Offer3").Click("Details/Buy").Click("Details/Buy");
+    EXPECT_EQ(Game().shopManager->Money(), money - 30) << "The next offer is too dear";
+    EXPECT_FALSE(Player::Sees("Offer4"));
+
+    Game().shopManager->CheatSetCommunityPoints(10);
+    player.Click("Reroll").Click("Reroll").Click("Reroll");
+    EXPECT_EQ(Game().shopManager->CommunityPoints(), 1);
+    EXPECT_EQ(boxes.size(), 4);
+    EXPECT_EQ(std::ranges::count(boxes, 500, &ItemBox::price), 0);
+
+    player.Click("Phone/Requests");
+    EXPECT_FALSE(Player::Sees("Reroll"));
+    Cancel();
+    player.WaitFor("HUD/Phone");
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Unpacking, KeysSwitchTheInventory) {
+    const auto toggle = [this] { UsesMouse() ? player.Press("tab") : player.PressPad("select"); };
+    toggle();
+    EXPECT_EQ(Game().selectionManager->SelectionMode(), IDMode::Furniture);
+    toggle();
+    UsesMouse() ? player.Click("Inventory/Storage") : player.PressPad("dpad/right");
+    EXPECT_TRUE(Player::Sees("Slots"));
+    toggle();
+    EXPECT_TRUE(Player::Sees("FurnitureInventory/Panel"));
+    EXPECT_FALSE(Player::Sees("Slots"));
+    toggle();
+
+    Game().itemInventory->itemBoxes.front()->TryStoreItemAt({2, 1}, Goods::Named("radio"));
+    player.Click("Boxes/Box1").Click("Slots/Slot8").ClickAtWorld(Goods::SlotOf(*table, {1, 1}));
+    EXPECT_THAT(table->GetAllItems(), ElementsAre(&Goods::Named("radio")));
+}
+
+} // namespace
+} // namespace gleanwick
