@@ -49,7 +49,9 @@ void Widget::BuildInto(SceneObject& object) const {
     const bool wasAwake = object.IsActiveInHierarchy();
     if (wasAwake) object.SetActive(false);
     Assemble(object);
-    if (!object.GetInParents<CanvasRoot>()) object.Add<Canvas>(CanvasOrder::Screens);
+    // Below a widget that is still being assembled the canvas is yet to come.
+    const bool isNested = object.Parent() && object.Parent()->GetInParents<Element>();
+    if (!isNested && !object.GetInParents<CanvasRoot>()) object.Add<Canvas>(CanvasOrder::Screens);
     if (wasAwake && !isHidden) object.SetActive(true);
 }
 
