@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/lifecycle/brin_behaviour.h"
+#include "core/shop/shop_state.h"
+#include "engine/base/math.h"
+#include "engine/base/ordered_map.h"
+
+#include <memory>
+#include <vector>
+
+namespace gleanwick {
+
+class GameEvent;
+class GameEventInstance;
+class ItemTag;
+class Members;
+class StoryConversation;
+
+/// Keeps the calendar, starts and ends its events overnight and opens today's with the shop.
+class GameEventManager : public BrinBehaviour {
+public:
+    void SceneAwake() override;
+    void BeforeGameStart(BrinSaveGame& save) override;
+    void GameStart(BrinSaveGame& save) override;
+    void AfterGameStart(BrinSaveGame& save) override;
+    void SaveGame(BrinSaveGame& save) override;
+    void QuitGame() override;
+
+    bool HasEventToday() const { return Today() != nullptr; }
+    bool HasEventTomorrow() const { return Tomorrow() != nullptr; }
+    GameEventInstance* Today() const;
+    GameEventInstance* Tomorrow() const;
+    /// Empty on an ordinary day.
+    const std::vector<ItemTag*>& TagsOfToday() const;
+
+    bool HasEventOn(int day) const { return GetEventOn(day) != nullptr; }
+    GameEvent* GetEventOn(int day) const;
+    /// Null clears the day.
+    void ScheduleEvent(int day, GameEvent* event) { shedule[day] = event; }
+
+    /// The wait belongs to this game, so leaving it forfeits the reward.
+    void RewardAfter(const StoryConversation& conversation, const GameEventInstance& event);
+
+    void Describe(Members& members);
+
+    OrderedMap<int, GameEvent*> shedule;
+    std::vector<std::shared_ptr<GameEventInstance>> instances;
+    float chanceOfCustomerPickingAnEventTag = 0.5f;
+    Vec2 focusPoint; ///< Where the camera looks when an event opens.
+
+private:
+    void OnDestroy() override;
+    void OnNextDay();
+    void StartTodaysEvent() const;
+    void ShopOpened(ShopState state);
+    GameEventInstance* InstanceOn(int day) const;
+};
+
+} // namespace gleanwick
