@@ -285,7 +285,7 @@ private:
                    const std::vector<Vec2>& upper, const Rect& lid, float height) {
         const float z = words.Number(2);
         painter.Prism(scope.Level(lower, z), scope.Level(upper, z + height), StyleOf(words, scope),
-                      IsoColor(words.Option("top", words.Values().back())));
+                      IsoColor(words.Option("top", words.Values().back())), words.Verb() == "cylinder");
         lastLid = Surface(scope, {lid.min.x, lid.min.y, z + height}, lid.Size());
     }
 

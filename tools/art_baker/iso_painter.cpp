@@ -15,7 +15,10 @@ constexpr float RoomForRawSvg = 160;
 constexpr int StepsPerCorner = 10;
 
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    std::ranges::sort(points, {}, [](Vec2 p) { return std::pair(std::round(p.x * 100), p.y); });
+    // On a grid, points that nearly coincide do so exactly and cannot fool the test for a turn.
+    for (Vec2& point : points)
+        point = Vec2{std::round(point.x * 16), std::round(point.y * 16)} / 16;
+    std::ranges::sort(points, {}, [](Vec2 p) { return std::pair(p.x, p.y); });
     std::vector<Vec2> hull;
     for (int pass = 0; pass < 2 && !points.empty(); ++pass) {
         const std::size_t start = hull.size();
@@ -33,13 +36,9 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
 }
 
 // The part of a ring's front that faces right: from its nearest corner on, or the right third of a round one.
-void AddRightSide(std::span<const Vec2> ring, std::vector<Vec2>& side) {
+void AddRightSide(std::span<const Vec2> ring, bool isCircle, std::vector<Vec2>& side) {
     const Vec2 nearest = std::ranges::max(ring, {}, &Vec2::y);
     const Vec2 rightmost = std::ranges::max(ring, {}, &Vec2::x);
-    const Vec2 leftmost = std::ranges::min(ring, {}, &Vec2::x);
-    const bool isCircle = ring.size() > 4 && std::abs(leftmost.y - rightmost.y) < 0.01f &&
-                          nearest.y - rightmost.y < 0.26f * (rightmost.x - leftmost.x) &&
-                          nearest.y - rightmost.y > 0.249f * (rightmost.x - leftmost.x);
     const float from = isCircle ? Lerp(nearest.x, rightmost.x, 0.3f) : nearest.x;
     for (const Vec2 point : ring) {
         if (point.x >= from - 0.001f && point.y >= rightmost.y - 0.001f) side.push_back(point);
@@ -54,13 +53,13 @@ void IsoPainter::Polygon(std::span<const Vec2> points, const IsoStyle& style, Fa
 }
 
 void IsoPainter::Prism(std::span<const Vec2> bottom, std::span<const Vec2> top, const IsoStyle& style,
-                       const std::string& lid) {
+                       const std::string& lid, bool isCircle) {
     std::vector<Vec2> all(bottom.begin(), bottom.end());
     all.insert(all.end(), top.begin(), top.end());
     const std::vector<Vec2> body = ConvexHull(all);
     std::vector<Vec2> right;
-    AddRightSide(bottom, right);
-    AddRightSide(top, right);
+    AddRightSide(bottom, isCircle, right);
+    AddRightSide(top, isCircle, right);
 
     Fill(body, style, Facing::Left);
     if (style.isShaded) Tint(ConvexHull(right), Facing::Right, style.alpha * 0.76f); // on top of the left's shade

@@ -23,7 +23,8 @@ class IsoPainter {
 public:
     void Polygon(std::span<const Vec2> points, const IsoStyle& style, Facing facing);
     /// The solid between two level rings of as many points.
-    void Prism(std::span<const Vec2> bottom, std::span<const Vec2> top, const IsoStyle& style, const std::string& lid);
+    void Prism(std::span<const Vec2> bottom, std::span<const Vec2> top, const IsoStyle& style, const std::string& lid,
+               bool isCircle);
     void Ball(Vec2 centre, float radius, const IsoStyle& style);
     /// An outlined bar, or with no outline a plain line.
     void Stroke(std::span<const Vec2> points, float width, const IsoStyle& style);

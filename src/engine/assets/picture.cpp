@@ -11,7 +11,7 @@ namespace gleanwick {
 namespace {
 
 // Raise the number when the layout or the baker's output changes: older packs are then baked anew.
-constexpr std::string_view PackSignature = "gleanwick art 1\n";
+constexpr std::string_view PackSignature = "gleanwick art 2\n";
 
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T> && !std::is_same_v<T, std::string_view>;

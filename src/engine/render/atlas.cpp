@@ -26,7 +26,10 @@ TexelBlock Prepare(const Paint& paint, int& level) {
     for (level = 0; level < paint.level || std::max(block.size.x, block.size.y) + 2 > Atlas::PageSide; ++level) {
         block = block.Halved();
     }
-    return block.Padded(paint.kind == Paint::Kind::Pattern);
+    if (paint.kind != Paint::Kind::Pattern) return block.Padded(false, false);
+    // A pattern with a clear margin does not meet itself on that side.
+    const Vec2 margin = paint.picture->pageSize - paint.picture->painted.Size();
+    return block.Padded(margin.x <= 0, margin.y <= 0);
 }
 
 void Upload(const TexelBlock& block, Vec2i corner, float page) {

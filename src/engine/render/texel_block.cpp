@@ -129,14 +129,16 @@ TexelBlock TexelBlock::Halved() const {
     return half;
 }
 
-TexelBlock TexelBlock::Padded(bool wraps) const {
-    const auto source = [wraps](int at, int count) { return wraps ? (at + count) % count : Clamp(at, 0, count - 1); };
+TexelBlock TexelBlock::Padded(bool wrapsAcross, bool wrapsDown) const {
+    const auto source = [](int at, int count, bool wraps) {
+        return wraps ? (at + count) % count : Clamp(at, 0, count - 1);
+    };
     TexelBlock padded = Blank(size + Vec2i{2, 2});
     for (int y = 0; y < padded.size.y; ++y) {
-        const Color32* row = &At(0, source(y - 1, size.y));
-        padded.At(0, y) = row[source(-1, size.x)];
+        const Color32* row = &At(0, source(y - 1, size.y, wrapsDown));
+        padded.At(0, y) = row[source(-1, size.x, wrapsAcross)];
         std::copy_n(row, size.x, &padded.At(1, y));
-        padded.At(size.x + 1, y) = row[source(size.x, size.x)];
+        padded.At(size.x + 1, y) = row[source(size.x, size.x, wrapsAcross)];
     }
     return padded;
 }

@@ -22,8 +22,8 @@ struct TexelBlock {
     /// Half as wide and high, rounded up.
     TexelBlock Halved() const;
     /// With one more texel on each side, so that filtering never reaches a neighbour in the atlas. That texel
-    /// repeats the edge, or the opposite edge for a pattern.
-    TexelBlock Padded(bool wraps) const;
+    /// repeats the edge, or the opposite edge where a pattern wraps.
+    TexelBlock Padded(bool wrapsAcross, bool wrapsDown) const;
 };
 
 } // namespace gleanwick

@@ -17,7 +17,10 @@ protected:
     void Draw(DrawList& list) override;
 
 private:
-    Sprite image{"rooms/cloud"};
+    void DrawLandscape(DrawList& list) const;
+
+    std::vector<Sprite> drifters;
+    Sprite hills{"sky/hills"};
 };
 
 } // namespace gleanwick

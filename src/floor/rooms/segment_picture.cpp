@@ -56,10 +56,13 @@ void SegmentPicture::OnAttach() {
         AddPlane(fitting.picture, corner, axisX, axisY, fitting.picture.Bounds().Size(), {layer, 3});
     }
     if (isRightWall) surface->SetColor(RightWallShade);
+    if (!isFloor) AddWallShade(start, axisX * size.x, isRightWall ? -AlongX() : -AlongY());
+    // Cut edges lie beneath all floors and sort as one, so a room that is added in front covers them.
+    cutEdges = Object().AddChild("CutEdges");
+    cutEdges->Add<SortingGroup>(isFloor ? 1 : 0, SortingLayer::Floor);
     isFloor ? BuildFloorEdges() : BuildWallEdges();
 }
 
-// Cut edges lie beneath all floors, so a room that is added in front covers them.
 void SegmentPicture::BuildFloorEdges() {
     const Vec2 right = AlongX() * layout.size.ToVec2().x;
     const Vec2 left = AlongY() * layout.size.ToVec2().y;
@@ -87,12 +90,19 @@ void SegmentPicture::BuildWallEdges() {
 
 SpriteRenderer& SegmentPicture::AddPlane(Sprite sprite, Vec2 corner, Vec2 axisX, Vec2 axisY, Vec2 size,
                                          const Depth& depth) {
-    SceneObject& object = Object().AddChild("Plane");
+    const bool isCutEdge = depth.layer == SortingLayer::Floor && depth.order < 2;
+    SceneObject& object = (isCutEdge ? *cutEdges : Object()).AddChild("Plane");
     object.SetLocalPosition(corner);
     auto& renderer = object.Add<SpriteRenderer>(std::move(sprite), depth.order, depth.layer);
     renderer.SetPlane({axisX, axisY, size, {}});
     parts.emplace_back(renderer);
     return renderer;
+}
+
+void SegmentPicture::AddWallShade(Vec2 corner, Vec2 along, Vec2 intoRoom) {
+    const Sprite shade("rooms/wall_shade");
+    const Vec2 tile = shade.Bounds().Size();
+    AddPlane(shade, corner, along / tile.x, intoRoom, tile, {SortingLayer::Floor, 3});
 }
 
 void SegmentPicture::AddFace(Vec2 corner, Vec2 across, Vec2 up, Color color, const Depth& depth) {

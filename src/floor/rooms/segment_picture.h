@@ -28,6 +28,7 @@ private:
     void BuildFloorEdges();
     void BuildWallEdges();
     SpriteRenderer& AddPlane(Sprite sprite, Vec2 corner, Vec2 axisX, Vec2 axisY, Vec2 size, const Depth& depth);
+    void AddWallShade(Vec2 corner, Vec2 along, Vec2 intoRoom);
     void AddFace(Vec2 corner, Vec2 across, Vec2 up, Color color, const Depth& depth);
     void AddLines(std::initializer_list<Vec2> points, const Depth& depth);
 
@@ -35,6 +36,7 @@ private:
     bool isInCorner;
     float alpha = 1;
     Handle<SpriteRenderer> surface;
+    Handle<SceneObject> cutEdges;
     std::vector<Handle<SpriteRenderer>> parts;
 };
 
