@@ -73,6 +73,7 @@ Player& GameTest::SaveAndReload() {
 void GameTest::ShootAll(const std::string& name) {
     for (const auto& [language, code] : {std::pair{BrinLanguage::German, "de"}, {BrinLanguage::English, "en"}}) {
         BrinLoca::SetCurrentLanguage(language);
+        BrinLoca::OnLanguageChanged().Raise();
         for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
             Screen::SetResolution(size.x, size.y, Screen::Mode());
             player.Step().Screenshot(fmt::format("{}_{}_{}", name, code, size.y));

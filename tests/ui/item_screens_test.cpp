@@ -22,17 +22,16 @@ protected:
         Goods::Stand("RoseCarpet", {13, 14});
         table = Goods::Stand("LongTable", {14, 15});
         teapot = Goods::Put("teapot", *table);
-        Goods::Fill(*table, "Porcelain", 2);
+        Goods::Fill(Goods::Stand("SideTable", {19, 18}), "Lights", 2);
         Goods::Fill(Goods::Stand("WhiteShelf", {22, 21}, true), "Toys", 2);
         Goods::Fill(Goods::Stand("PineShelf", {20, 24}), "Books", 2);
         Goods::Fill(Goods::Stand("Sideboard", {22, 16}, true), "Retro", 2);
-        Goods::Fill(Goods::Stand("ClothesRack", {9, 16}, true), "Clothes");
-        Goods::Fill(Goods::Stand("FlowerCart", {14, 10}), "Plants", 2);
-        Goods::Fill(Goods::Stand("SideTable", {19, 18}), "Lights", 2);
+        Goods::Fill(Goods::Stand("ClothesRack", {10, 16}, true), "Clothes");
+        Goods::Fill(Goods::Stand("FlowerCart", {15, 11}), "Plants", 2);
         Goods::Stand("Monstera", {8, 24});
         Goods::Stand("FloorLamp", {22, 15});
         Goods::Stand("CatBasket", {19, 24});
-        Goods::Stand("PottedFern", {17, 10});
+        Goods::Stand("PottedFern", {17, 11});
         Goods::Deliver({"radio"});
         box = Goods::Deliver({"suitcase", "cactus", "teapot_1"});
         box->tags = {ItemTag::Parse("Travel"), ItemTag::Parse("Plants"), ItemTag::Parse("Kitchen")};
@@ -53,17 +52,20 @@ protected:
 };
 
 TEST_F(ShotsOfItems, FurnishedShop) {
+    Goods::Fill(*table, "Porcelain", 3);
     player.Click("Inventory/Storage").PointAt(teapot->Object());
     ShootAll("furnished_shop");
 }
 
 TEST_F(ShotsOfItems, Unpacking) {
-    Goods::Put("salesign", *table);
+    for (const char* id : {"radio", "salesign", "cakedome", "bookstack_atlases"}) {
+        Goods::Put(id, *table);
+    }
     while (Game().itemInventory->itemBoxes.size() < 7) {
         Game().itemInventory->NewBox();
     }
     Game().uiManager->UpdateItemInventoryUI();
-    player.Click("Inventory/Storage").Click(*box->renderer).MoveToWorld(Goods::SlotOf(*table, {4, 0}));
+    player.Click("Inventory/Storage").Click(*box->renderer).MoveToWorld(Goods::SlotOf(*table, {3, 1}));
     ShootAll("unpacking");
     player.Click("ItemBin");
     ShootAll("recycle");

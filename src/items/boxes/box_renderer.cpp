@@ -137,6 +137,7 @@ void BoxRenderer::TakeOutItem() {
     }
 
     Game().itemPlaceManager->StartPlaceItem(*item, *itemBox);
+    Game().extraGlyphs->HideBoxGlyphs();
     const AudioManager& audio = *Game().audioManager;
     AudioExtensions::PlayAt(item->OnPickupSfx, Object(), audio.itemPickupDefault, "GroundType", 0);
     AudioExtensions::PlayAt(audio.inventoryGrabSfx, Object());

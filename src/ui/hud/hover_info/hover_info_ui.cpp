@@ -10,7 +10,6 @@
 #include "items/catalogue/item.h"
 #include "items/catalogue/rarity_level.h"
 #include "items/placement/item_renderer.h"
-#include "localisation/terms/brin_loca.h"
 #include "localisation/terms/locale.h"
 #include "ui/controls/widgets.h"
 #include "ui/hud/hover_info/box_seller.h"
@@ -77,12 +76,13 @@ Widget HoverInfoUI::ItemCard() {
 }
 
 Widget HoverInfoUI::BoxCard() {
-    return Panel(
-               Column(
-                   Row(Icon("ui/storage", 56),
-                       Column(Label().Bold().MaxLines(1).As(boxPersonName), Caption().As(boxItemCount)).Gap(0).Grow()),
-                   Column().Named("Tags").As(boxTagHolder))
-                   .Gap(10))
+    return Panel(Column(Row(Icon("ui/storage", 56),
+                            Column(Label().Bold().MaxLines(1).As(boxPersonName),
+                                   Row(Caption("General/NoBoxMessage"), Caption().As(boxItemCount)).Gap(6))
+                                .Gap(0)
+                                .Grow()),
+                        Column().Named("Tags").As(boxTagHolder))
+                     .Gap(10))
         .Named("BoxInfo")
         .Padding({22, 16, 22, 16})
         .Appears(Entrance::FromRight)
@@ -185,7 +185,7 @@ void HoverInfoUI::Show(BoxRenderer& box) {
 
 void HoverInfoUI::ShowItemCount() {
     shownItemCount = boxRenderer->GetItemBox()->items.size();
-    boxItemCount->SetUntranslated(fmt::format("{} {}", BrinLoca::Translate("General/NoBoxMessage"), shownItemCount));
+    boxItemCount->SetText(std::to_string(shownItemCount));
 }
 
 void HoverInfoUI::Hide(const BoxRenderer& /*box*/) {

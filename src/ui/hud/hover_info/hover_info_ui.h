@@ -54,7 +54,7 @@ private:
 
     Handle<SceneObject> boxInfoObject;
     Handle<Locale> boxPersonName;
-    Handle<Locale> boxItemCount;
+    Handle<Text> boxItemCount;
     Handle<SceneObject> boxTagHolder;
 
     Handle<ItemRenderer> itemRenderer;

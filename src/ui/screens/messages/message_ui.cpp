@@ -8,11 +8,13 @@
 #include "engine/io/members.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/navigation_group.h"
+#include "input/navigation/register_button.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
+#include "ui/hud/counters.h"
 #include "ui/screens/messages/box_details.h"
 #include "ui/screens/messages/box_message.h"
 #include "ui/screens/phone.h"
@@ -43,22 +45,29 @@ Widget PhoneTab(const std::string& name, std::string icon) {
 } // namespace
 
 void MessageUI::OnAttach() {
-    Modal("Phone", Phone(Column(TopBar(), BoxPanel(), EmptyInbox("Game/NoBoxes").As(noBoxes),
-                                EmptyInbox("Game/NoRequests").As(noRequests))))
+    // The phone hides the HUD, so it brings its own balances.
+    Widget balances = Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>());
+    Widget phone = Phone(Column(TopBar(), BoxPanel(), EmptyInbox("Game/NoBoxes").As(noBoxes),
+                                EmptyInbox("Game/NoRequests").As(noRequests)));
+    Modal("Phone", Column(balances.AlignSelf(Align::End).Padding({0, 0, 70, 0}), std::move(phone)))
         .OnBack(this, [this] { Close(false); })
         .As(navigationGroup)
         .As(screen)
         .Hidden()
         .Build(Object());
+    screen->Add<RegisterButtonWhenActive>("Game/ToggleInventoryMode").callback.Add(this, &MessageUI::SwitchTab);
     details->onBuy.Add(this, &MessageUI::Buy);
 }
 
 Widget MessageUI::TopBar() {
-    return Row(PhoneTab("Boxes", "ui/storage").As(boxesTab).OnClick(this, &MessageUI::ShowBoxes),
-               PhoneTab("Requests", "ui/request").As(requestsTab).OnClick(this, &MessageUI::ShowRequests),
-               IconButton("SwitchTab", "ui/arrow_right")
-                   .Shortcut("Interface/VirtualCursorSpeedUp")
-                   .OnClick(this, &MessageUI::SwitchTab),
+    return Row(PhoneTab("Boxes", "ui/storage")
+                   .As(boxesTab)
+                   .Shortcut("Interface/PreviousTab")
+                   .OnClick(this, &MessageUI::ShowBoxes),
+               PhoneTab("Requests", "ui/request")
+                   .As(requestsTab)
+                   .Shortcut("Interface/NextTab")
+                   .OnClick(this, &MessageUI::ShowRequests),
                Spacer(),
                Button("Reroll", Row(Icon("ui/dice", 38), Label("Game/Reroll").Bold(), Icon("ui/heart", 32),
                                     Label().Bold().As(rerollPriceText))
@@ -155,6 +164,7 @@ void MessageUI::ShowBoxes() {
         boxMessages.emplace_back(entry);
     }
 
+    if (std::ranges::none_of(boxes, CanBeRerolled)) rerollButton->SetInteractable(false);
     (boxMessages.empty() ? noBoxes : boxPanel)->SetActive(true);
     UpdateNavigation();
     if (!boxMessages.empty()) ShowBoxDetails(*boxMessages.front());
@@ -180,7 +190,6 @@ void MessageUI::Buy() {
             ShowBoxDetails(*boxMessages[std::min(static_cast<std::size_t>(position), boxMessages.size() - 1)]);
         }
     }
-    if (std::ranges::none_of(manager.itemBoxes, CanBeRerolled)) rerollButton->SetInteractable(false);
 }
 
 void MessageUI::Reroll() {
