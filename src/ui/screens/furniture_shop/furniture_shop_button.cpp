@@ -25,7 +25,11 @@ void FurnitureShopButton::OnAttach() {
                   .At(Anchors::TopLeft, {10, -8})
                   .MayOverlap()
                   .As(inventoryIcon))
-        .With(Chip("Game/NewMarker", Palette::Rose).At(Anchors::TopRight, {-8, -8}).MayOverlap().As(newBobble))
+        .With(Chip("Game/NewMarker", Palette::Rose)
+                  .Named("New")
+                  .At(Anchors::TopRight, {-8, -8})
+                  .MayOverlap()
+                  .As(newBobble))
         .Silent()
         .OnClick(this, &FurnitureShopButton::OnClick)
         .BuildInto(Object());

@@ -8,7 +8,7 @@ namespace gleanwick {
 void FurnitureShopCategory::OnAttach() {
     Tile(category->name,
          Row(Icon(std::string(category->sprite.Name())), Label("Game/" + category->locaID).Bold().Grow(),
-             Chip("Game/NewMarker", Palette::Rose).As(newBobble))
+             Chip("Game/NewMarker", Palette::Rose).Named("New").As(newBobble))
              .Gap(12))
         .Height(62)
         .Padding({14, 0, 10, 0})

@@ -40,10 +40,10 @@ void FurnitureShopUI::OnAttach() {
 Widget FurnitureShopUI::TopBar() {
     return Row(Icon("ui/stock", 56), Title("Game/FurnitureShopTitle"), Spacer(),
                IconButton("PreviousCategory", "ui/arrow_up")
-                   .Shortcut("Interface/VirtualCursorSlowDown")
+                   .Shortcut("Interface/PreviousTab")
                    .OnClick(this, &FurnitureShopUI::ShowPreviousCategory),
                IconButton("NextCategory", "ui/arrow_down")
-                   .Shortcut("Interface/VirtualCursorSpeedUp")
+                   .Shortcut("Interface/NextTab")
                    .OnClick(this, &FurnitureShopUI::ShowNextCategory),
                CloseButton().OnClick(this, &FurnitureShopUI::Close))
         .Gap(12);

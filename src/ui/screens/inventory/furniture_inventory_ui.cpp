@@ -172,9 +172,8 @@ void FurnitureInventoryUI::EnableNavigation() {
 
 void FurnitureInventoryUI::Update() {
     if (!IsShown() || !IsNavigationEnabled() || State() != GameState::Game) return;
-    // The shoulder buttons, which have no cursor to speed up while the panel has the focus.
-    if (BrinInput::KeyDown("Interface/VirtualCursorSpeedUp")) ShowNextCategory();
-    if (BrinInput::KeyDown("Interface/VirtualCursorSlowDown")) ShowPreviousCategory();
+    if (BrinInput::KeyDown("Interface/NextTab")) ShowNextCategory();
+    if (BrinInput::KeyDown("Interface/PreviousTab")) ShowPreviousCategory();
     if (BrinInput::KeyDown("Game/Option")) NextSubCategory();
 }
 

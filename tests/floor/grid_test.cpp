@@ -1,0 +1,72 @@
+#include "floor/grid/grid_settings.h"
+#include "support/floor_test.h"
+
+namespace gleanwick {
+namespace {
+
+TEST(GridSystem, ConvertsBothWaysAndCutsTowardZero) {
+    const GridSystem grid({2, 1});
+    EXPECT_EQ(grid.Cell2World(Vec2i{3, 1}), (Vec2{2, 2}));
+    EXPECT_EQ(grid.Cell2World(Vec2i{3, 1}, true), (Vec2{-2, 2}));
+    EXPECT_EQ(grid.CellToWorldCenter({3, 1}), (Vec2{2, 2.5f}));
+    EXPECT_EQ(grid.World2Cell({2, 2.5f}), (Vec2i{3, 1}));
+    EXPECT_EQ(grid.World2Cell({-0.5f, 0.1f}), (Vec2i{0, 0}));
+}
+
+using FloorGrid = FloorTest;
+
+TEST_F(FloorGrid, WalkCellsFollowTheirFourGameCells) {
+    StartShop();
+    EXPECT_EQ(&Cells().GetCell(-5, 3), &Cells().GetWalkCell(500, 500));
+    EXPECT_TRUE(Cells().GetCell(-5, 3).DoesNotHaveData());
+    EXPECT_FALSE(Cells().GetWalkCell(8, 17).isWalkable) << "on the shop's edge";
+    EXPECT_TRUE(Cells().GetWalkCell(9, 17).isWalkable);
+
+    Cells().GetCell(8, 17).heat = 6;
+    Cells().GetCell(8, 17).SetWalkCellsDirty();
+    EXPECT_EQ(Cells().GetWalkCellHeat(8, 17), 1.5f);
+
+    Spawn("SideTable", {14, 16});
+    for (const Vec2i corner : {Vec2i{14, 16}, {15, 16}, {14, 17}, {15, 17}}) {
+        EXPECT_FALSE(Cells().GetWalkCell(corner).CouldSomeoneWalkHere());
+    }
+    EXPECT_TRUE(Cells().GetWalkCell(16, 17).CouldSomeoneWalkHere());
+    for (const auto& [cell, heat] :
+         {std::pair{Vec2i{14, 15}, 3}, {{14, 17}, 2}, {{15, 17}, 2}, {{16, 16}, 1}, {{16, 17}, 0}}) {
+        EXPECT_EQ(Cells().GetCell(cell).heat, heat) << cell.x << "," << cell.y;
+    }
+}
+
+TEST_F(FloorGrid, NearestCellSearchesInRingsAndGivesFiguresRoom) {
+    StartShop();
+    Spawn("SideTable", {14, 16});
+    const auto isFree = [](const RoomCellData& cell) { return cell.CouldSomeoneWalkHere(); };
+    EXPECT_EQ(Cells().FindNearestAvailableCell({14, 16}, false, {1, 1}, isFree)->cell, (Vec2i{15, 16}));
+    EXPECT_EQ(Cells().FindNearestAvailableCell({16, 16}, true, {1, 1}, isFree)->cell, (Vec2i{16, 16}));
+    EXPECT_EQ(Cells().FindNearestAvailableCell({15, 16}, true, {1, 1}, isFree)->cell, (Vec2i{17, 16}));
+    EXPECT_EQ(Cells().FindNearestAvailableCell({14, 16}, false, {20, 20}, isFree), nullptr);
+}
+
+TEST_F(FloorGrid, AnOverwritingCellInheritsWhatStandsOnTheOldOne) {
+    StartShop();
+    Spawn("RagRug", {18, 12});
+    Spawn("GrandfatherClock", {18, 12});
+    const std::string before = Occupancy();
+    const std::size_t eventCells = Cells().GetAllEventCells().size();
+
+    Room& annex = Cells().Object().AddChild("Annex").Add<Room>();
+    annex.roomIndex = 9;
+    annex.cellSettings.roomCells = {{.cell = {18, 12}, .overwriteCells = true, .isEventSpace = true},
+                                    {.cell = {19, 13}, .overwriteCells = true},
+                                    {.cell = {20, 12}}};
+    Cells().UnlockRoom(annex, true);
+    Cells().UnlockRoom(annex, true);
+
+    EXPECT_EQ(Occupancy(), before);
+    EXPECT_EQ(Cells().GetCell(18, 12).roomIndex, 9);
+    EXPECT_EQ(Cells().GetCell(20, 12).roomIndex, 0);
+    EXPECT_EQ(Cells().GetAllEventCells().size(), eventCells - 1);
+}
+
+} // namespace
+} // namespace gleanwick

@@ -1,0 +1,97 @@
+#include "engine/base/random.h"
+#include "floor/grid/grid_settings.h"
+#include "floor/rooms/progression_data.h"
+#include "floor/rooms/room_connection.h"
+#include "floor/rooms/room_style.h"
+#include "floor/trash/trash_manager.h"
+#include "input/camera/camera_movement.h"
+#include "items/catalogue/item.h"
+#include "support/floor_test.h"
+
+namespace gleanwick {
+namespace {
+
+class ShotsOfTheFloor : public FloorTest {
+protected:
+    void SetUp() override {
+        StartShop();
+        Spawn("RoseCarpet", {14, 14});
+        Spawn("LemonTree", {8, 24});
+        Spawn("Monstera", {22, 15});
+        Spawn("TrashCan", {8, 20});
+        Spawn("FloorLamp", {18, 24});
+        Fill(Spawn("WhiteShelf", {19, 24}), 20);
+        Fill(Spawn("KitchenDresser", {22, 21}, true), 20);
+        Fill(Spawn("Sideboard", {22, 17}, true), 8);
+        Fill(Spawn("WoodenTable", {15, 15}), 9);
+        Fill(Spawn("ClothesRack", {10, 16}, true), 60);
+        Fill(Spawn("FruitCrate", {15, 10}), 3);
+        player.Step();
+    }
+
+    static void Fill(Furniture& piece, int tries) {
+        for (int i = 0; i < tries; ++i) {
+            Item& item = *Random::Pick(Item::GetAllItems());
+            if (item.canBeBought) Stock(piece, item);
+        }
+    }
+};
+
+TEST_F(ShotsOfTheFloor, Rooms) {
+    Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter({13, 18}));
+    player.Screenshot("floor_furnished");
+    player.PointAt(PieceOf("TrashCan")->Object()).Wait(0.3f).Screenshot("floor_trash_can");
+    player.PointAt(RoomNamed("Gallery").roomConnections[0]->Object()).Wait(0.3f).Screenshot("floor_room_for_sale");
+
+    Game().cameraMovement->SetZoom(21);
+    Game().cameraMovement->Focus({0, 14}, true);
+    RoomNamed("Gallery").Unlock();
+    RoomNamed("Parlour").Unlock();
+    player.MoveTo({960, 1000}).Wait(0.3f).Screenshot("floor_three_rooms");
+    for (const char* room : {"Veranda", "Conservatory", "Library"}) {
+        RoomNamed(room).Unlock();
+    }
+    player.Wait(0.3f).Screenshot("floor_all_rooms");
+}
+
+TEST_F(ShotsOfTheFloor, FurnitureShop) {
+    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+        for (ProgressionDataLevel& level : card->levels) {
+            level.isUnlocked = true;
+        }
+        card->levels.back().MarkNewlyUnlocked();
+    }
+    Game().shopManager->CheatSetMoney(70);
+    player.Click("HUD/FurnitureShop");
+    ShootAll("furniture_shop");
+    player.Use(Hands::Gamepad).Click("Categories/Walls");
+    ShootAll("furniture_shop_paint");
+}
+
+TEST_F(ShotsOfTheFloor, Inventories) {
+    for (FurnitureID* type : FurnitureID::GetAll()) {
+        type->data.inventoryAmount = type->name.size() % 4 + 1;
+    }
+    player.Click("Inventory/Furniture");
+    ShootAll("furniture_inventory");
+
+    Stock(*PieceOf("Sideboard"), "salesign");
+    player.PointAt(PieceOf("Sideboard")->Object()).Wait(0.3f).Screenshot("floor_sale");
+    player.Click();
+    CarryTo({20, 11}).Screenshot("floor_dragging");
+    player.Click("FurnitureInventory/TakeBack");
+    ShootAll("cant_store_popup");
+    player.Click("CantStorePopup/No").Press("Escape").Click("Tabs/Paint");
+    ShootAll("paint_inventory_empty");
+
+    for (int color = -1; color < 3; ++color) {
+        RoomStyle::Parse("MintStripes")->state.AddAmountForIndex(color, 1);
+        RoomStyle::Parse("PlainPlaster")->state.AddAmountForIndex(color, 2);
+    }
+    player.Click("SubTabs/Walls");
+    ShootAll("paint_inventory");
+    player.Click("Paints/MintStripes#0").MoveToWorld({9, 21}).Wait(0.3f).Screenshot("floor_painting");
+}
+
+} // namespace
+} // namespace gleanwick

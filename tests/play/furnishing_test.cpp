@@ -1,0 +1,206 @@
+#include "engine/base/enum_names.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "floor/rooms/progression_data.h"
+#include "floor/rooms/room_style.h"
+#include "floor/rooms/room_style_changer.h"
+#include "input/camera/camera_movement.h"
+#include "input/selection/selection_manager.h"
+#include "items/boxes/box_manager.h"
+#include "items/boxes/item_box.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_renderer.h"
+#include "support/floor_test.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr Vec2 OnTheRightWall{6, 22};
+constexpr Vec2 OnTheFloor{0, 16};
+
+class Furnishing : public FloorTest, public testing::WithParamInterface<Hands> {
+protected:
+    void SetUp() override { StartShop().Use(GetParam()); }
+
+    Player& Turn() { return GetParam() == Hands::Gamepad ? player.PressPad("buttonNorth") : player.Press("R"); }
+    Player& Cancel() { return GetParam() == Hands::Gamepad ? player.PressPad("buttonEast") : player.Press("Escape"); }
+
+    void Buy(const std::string& category, const std::string& goods) {
+        player.Click("HUD/FurnitureShop").Click("Categories/" + category).Click("Offers/" + goods);
+        player.Click("FurnitureShop/Close").Wait(0.4f);
+    }
+
+    static SerializedRoomStyleData PaintOf(std::string_view segment) {
+        return RoomNamed("Shop").Object().Find(segment)->Get<RoomStyleChanger>()->Serialize();
+    }
+};
+
+TEST_P(Furnishing, BuyPlaceFlipMoveAndPutAway) {
+    const std::string empty = Occupancy();
+    Game().shopManager->CheatSetMoney(FurnitureTemplate::Parse("PineShelf")->IngamePrice());
+    Buy("Shelves", "PineShelf");
+    Buy("Shelves", "PineShelf");
+    EXPECT_EQ(Game().shopManager->Money(), 0);
+    EXPECT_EQ(Owned("PineShelf"), 2);
+
+    player.Click("Inventory/Furniture").Click("SubTabs/Shelves").Click("Stock/PineShelf");
+    EXPECT_EQ(Owned("PineShelf"), 1);
+    const Handle<Furniture> shelf = *Furniture::draggedFurniture;
+    CarryTo({20, 12}).Click();
+    EXPECT_EQ(State(), GameState::FurniturePlacement) << "the event space takes no furniture";
+    EXPECT_EQ(shelf->SortingOrder(), 9999);
+    Turn();
+    CarryTo({16, 16}).Click();
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(shelf->cell, (Vec2i{16, 16}));
+    EXPECT_EQ(shelf->maxCell, (Vec2i{17, 18}));
+
+    player.Click(*shelf).Wait(0.2f).Click();
+    EXPECT_EQ(shelf->cell, (Vec2i{16, 16})) << "lifting and dropping moves nothing";
+    player.Click(*shelf);
+    CarryTo({19, 17}).Click();
+    EXPECT_FALSE(Cells().GetCell(16, 16).isBlocked);
+    EXPECT_TRUE(Cells().GetCell(19, 18).isBlocked);
+
+    player.Click(*shelf).Click("FurnitureInventory/TakeBack");
+    EXPECT_FALSE(shelf);
+    EXPECT_EQ(Owned("PineShelf"), 2);
+    EXPECT_EQ(Occupancy(), empty);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Furnishing, CancellingRestoresEverything) {
+    Furniture& sofa = Spawn("Sofa", {15, 16}, true);
+    const std::string before = Occupancy();
+    player.Click("Inventory/Furniture");
+    for (int turns = 1; turns <= 3; ++turns) {
+        player.Click(sofa);
+        for (int i = 0; i < turns; ++i) {
+            Turn();
+        }
+        EXPECT_EQ(std::pair(sofa.isFlipped, sofa.isRotated), std::pair(turns == 2, turns < 3));
+        CarryTo({19, 18});
+        Cancel();
+        EXPECT_EQ(std::pair(sofa.isFlipped, sofa.isRotated), std::pair(true, false));
+        EXPECT_EQ(Occupancy(), before);
+        ASSERT_EQ(State(), GameState::Game);
+    }
+
+    player.Click("Tabs/Decor").Click("SubTabs/Carpets").Click("Stock/RagRug");
+    CarryTo({15, 16});
+    Cancel();
+    EXPECT_EQ(Owned("RagRug"), 1);
+    EXPECT_EQ(Occupancy(), before);
+}
+
+TEST_P(Furnishing, AStockedPieceIsPutAwayOnlyAfterAsking) {
+    const Handle<Furniture> table = Spawn("WoodenTable", {16, 16});
+    Stock(*table, "teapot");
+    Stock(*table, "radio");
+    Stock(*table, "cakedome");
+    player.Click("Inventory/Furniture").Click(*table).Click("FurnitureInventory/TakeBack").Click("CantStorePopup/No");
+    EXPECT_EQ(State(), GameState::FurniturePlacement);
+    EXPECT_EQ(table->GetAllItems().size(), 3u);
+
+    player.Click("FurnitureInventory/TakeBack").Click("CantStorePopup/Yes");
+    EXPECT_FALSE(table);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(Owned("WoodenTable"), 2);
+    EXPECT_EQ(Game().boxManager->itemBoxes.back()->items.size(), 2u);
+    EXPECT_TRUE(PieceOf("ItemBox"));
+    EXPECT_EQ(Item::Parse("cakedome")->data.inventory, 1);
+
+    player.Click("Tabs/Decor").Click("SubTabs/Trinkets").Click("Stock/CakeDome");
+    EXPECT_EQ(Item::Parse("cakedome")->data.inventory, 0);
+    player.Click("FurnitureInventory/TakeBack");
+    EXPECT_EQ(Item::Parse("cakedome")->data.inventory, 1);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Furnishing, ABinnedPieceIsGoneForGood) {
+    const std::string empty = Occupancy();
+    const Handle<Furniture> table = Spawn("WoodenTable", {16, 16});
+    player.Click("Inventory/Furniture").Click(*table).Wait(0.3f).Click("FurnitureBin").Click("RecyclePopup/Yes");
+    EXPECT_FALSE(table);
+    EXPECT_EQ(Owned("WoodenTable"), 1);
+    EXPECT_EQ(Occupancy(), empty);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Furnishing, PaintAWallAndAFloorInAColour) {
+    Buy("Walls", "PlainPlaster#1");
+    Buy("Floors", "Linoleum#0");
+    player.Click("Inventory/Furniture").Click("Tabs/Paint").Click("Paints/PlainPlaster#1").ClickAtWorld(OnTheFloor);
+    EXPECT_EQ(State(), GameState::PaintShop) << "a floor takes no wall paint";
+    player.ClickAtWorld(OnTheRightWall);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_TRUE(Player::Sees("Paints/MintStripes")) << "the old paint comes back";
+    EXPECT_FALSE(Player::Sees("Paints/PlainPlaster#1"));
+
+    player.Click("SubTabs/Floors").Click("Paints/Linoleum#0").Click("Inventory/Furniture");
+    EXPECT_EQ(State(), GameState::Game) << "closing the panel puts the brush down";
+    EXPECT_EQ(Game().selectionManager->SelectionMode(), IDMode::Furniture);
+    player.Click("Inventory/Furniture").Wait(0.3f).Click("Paints/Linoleum#0").ClickAtWorld(OnTheFloor);
+
+    SaveAndReload();
+    EXPECT_EQ(PaintOf("RightWall").style->name, "PlainPlaster");
+    EXPECT_EQ(PaintOf("RightWall").index, 1);
+    EXPECT_EQ(PaintOf("LeftWall").style->name, "MintStripes");
+    EXPECT_EQ(Cells().GetWalkCell(15, 15).groundType, GroundType::Plastic);
+    EXPECT_EQ(RoomStyle::Parse("OakPlanks")->state.GetAmountForColorIndex(-1), 1);
+    EXPECT_EQ(RoomStyle::Parse("Linoleum")->state.GetAmountForColorIndex(0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(With, Furnishing, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& info) { return EnumName(info.param); });
+
+using Browsing = FloorTest;
+
+TEST_F(Browsing, PickingFollowsTheDrawnShapeAtEveryZoom) {
+    StartShop();
+    Furniture& rack = Spawn("ClothesRack", {15, 16}, true);
+    player.Click("Inventory/Furniture");
+    const Rect bounds = rack.spriteRenderers.front()->WorldBounds();
+    CameraMovement& camera = *Game().cameraMovement;
+    camera.Focus(bounds.Center(), true);
+    for (const float zoom : {camera.minCameraSize, 11.0f, camera.maxCameraSize}) {
+        camera.SetZoom(zoom);
+        int hits = 0;
+        for (int i = 0; i < 144; ++i) {
+            const Vec2 pixel = Player::ToScreen(bounds.min + bounds.Size() * Vec2i{i % 12, i / 12}.ToVec2() / 12);
+            const Vec2 middle{std::floor(pixel.x) + 0.5f, std::floor(pixel.y) + 0.5f};
+            player.MoveTo(middle);
+            const Vec2 point = Game().gameCam->ScreenToWorldPoint(middle);
+            const bool isDrawn =
+                std::ranges::any_of(rack.spriteRenderers, [&](const auto& layer) { return layer->Covers(point); });
+            EXPECT_EQ(Game().selectionManager->TryGetSelectedFurniture() == &rack, isDrawn) << zoom << " " << i;
+            hits += isDrawn ? 1 : 0;
+        }
+        EXPECT_GT(hits, 3);
+        EXPECT_LT(hits, 72) << "a rack is mostly air";
+    }
+}
+
+TEST_F(Browsing, TheShopMarksWhatResearchUnlockedOnce) {
+    StartShop().Click("HUD/FurnitureShop");
+    EXPECT_FALSE(Player::Sees("Categories/Cabinets"));
+    player.Click("NextCategory").Click("NextCategory");
+    EXPECT_TRUE(Player::Sees("Offers/ClothesRack")) << "the hidden tab is stepped over";
+    player.Press("Escape").Wait(0.4f);
+    ASSERT_EQ(State(), GameState::Game);
+
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    Game().shopManager->CheatSetCommunityPoints(level.communityPoints);
+    level.Unlock();
+    level.MarkNewlyUnlocked();
+    player.Click("HUD/FurnitureShop");
+    EXPECT_TRUE(Player::Sees("Categories/Cabinets/New"));
+    player.Click("Categories/Cabinets");
+    EXPECT_TRUE(Player::Sees("ChestOfDrawers/New"));
+    EXPECT_FALSE(Player::Sees("Offers/Sideboard"));
+    player.Click("Categories/Cabinets");
+    EXPECT_FALSE(Player::Sees("FurnitureShop/New"));
+}
+
+} // namespace
+} // namespace gleanwick
