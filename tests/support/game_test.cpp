@@ -7,6 +7,7 @@
 #include "engine/io/command_line.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "input/actions/brin_input.h"
 #include "localisation/terms/brin_loca.h"
 #include "scenes/application.h"
 #include "ui/screens/creator/character_creator_ui.h"
@@ -71,16 +72,20 @@ Player& GameTest::SaveAndReload() {
 }
 
 void GameTest::ShootAll(const std::string& name) {
+    // The mouse stays on what it points at.
+    const auto resize = [this, pointer = BrinInput::MousePosition() / Screen::Size().ToVec2()](Vec2i size) {
+        Screen::SetResolution(size.x, size.y, Screen::Mode());
+        player.UsedHands() == Hands::Mouse ? player.MoveTo(pointer * size.ToVec2()) : player.Step();
+    };
     for (const auto& [language, code] : {std::pair{BrinLanguage::German, "de"}, {BrinLanguage::English, "en"}}) {
         BrinLoca::SetCurrentLanguage(language);
         BrinLoca::OnLanguageChanged().Raise();
         for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
-            Screen::SetResolution(size.x, size.y, Screen::Mode());
-            player.Step().Screenshot(fmt::format("{}_{}_{}", name, code, size.y));
+            resize(size);
+            player.Screenshot(fmt::format("{}_{}_{}", name, code, size.y));
         }
     }
-    Screen::SetResolution(windowSize.x, windowSize.y, Screen::Mode());
-    player.Step();
+    resize(windowSize);
 }
 
 } // namespace gleanwick

@@ -1,5 +1,6 @@
 #include "core/shop/shop_manager.h"
 #include "floor/furniture/furniture.h"
+#include "input/camera/camera_movement.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/box_renderer.h"
 #include "items/boxes/inventory_box.h"
@@ -43,6 +44,7 @@ protected:
         }
         Game().itemInventory->NewBox();
         Game().uiManager->UpdateItemInventoryUI();
+        Game().cameraMovement->Focus(Game().cameraMovement->startPosition, true);
         player.Wait(1);
     }
 
@@ -52,7 +54,7 @@ protected:
 };
 
 TEST_F(ShotsOfItems, FurnishedShop) {
-    Goods::Fill(*table, "Porcelain", 3);
+    Goods::Fill(*table, "Porcelain", 2);
     player.Click("Inventory/Storage").PointAt(teapot->Object());
     ShootAll("furnished_shop");
 }
