@@ -1,6 +1,8 @@
+#include "core/shop/shop_manager.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
@@ -39,7 +41,7 @@ constexpr Placement OtherRooms[] = {
     {"LongTable", {10, 4}},     {"BargainBin", {19, 2}},         {"ChestOfDrawers", {19, 7}},
     {"TrashCan", {6, 6}}};
 
-/// Every piece in the real shop, filled with goods: for looking at, and for seeing that slots and pictures agree.
+/// The real shop full of furniture and goods, for seeing that slots and pictures agree.
 class ShotsDiorama : public GameTest {
 protected:
     static void Fill(FurniturePlacementGrid& grid) {
@@ -78,9 +80,17 @@ protected:
 };
 
 TEST_F(ShotsDiorama, AFurnishedShop) {
-    StartShop().Wait(1).Screenshot("diorama_new");
+    StartShop();
+    Game().shopManager->SetGameSpeed(1);
+    player.Wait(1);
+    Shoot("diorama_new", {-2, 19.3f}, 11.8f);
+
     Furnish(FirstRoom);
-    player.Wait(1).Screenshot("diorama_furnished");
+    Game().furnitureManager->instancedFurniture.back()->ShowOutline(true);
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{3840, 2160}, Vec2i{1920, 1080}}) {
+        Screen::SetResolution(size.x, size.y, Screen::Mode());
+        player.Wait(1).Screenshot(fmt::format("diorama_furnished_{}", size.y));
+    }
     Shoot("diorama_close", {3, 23}, 5.5f);
 
     for (const Handle<Room>& room : Game().roomManager->rooms) {

@@ -3,6 +3,8 @@
 #include "engine/render/texel_block.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -20,6 +22,9 @@ constexpr Vec2i SmallestSize{640, 360};
 void StartVideo(SystemWindow::Kind kind) {
     if (kind == SystemWindow::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot work without it, and would print an error of its own when it is tried.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -31,6 +36,18 @@ void StartVideo(SystemWindow::Kind kind) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("There is no display to open a window on.");
     }
+}
+
+// Mesa loses memory when it is unloaded, and takes long to load again for the next run in the same process.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -67,6 +84,7 @@ void SystemWindow::Open(Kind kind, const std::string& title, Vec2i size) {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) Fail("The game needs OpenGL ES 3.0, which this system does not offer");
+    if (kind == Kind::Offscreen) KeepDriverLoaded();
     SDL_SetWindowMinimumSize(window, std::min(SmallestSize.x, size.x), std::min(SmallestSize.y, size.y));
     device = std::make_unique<GlDevice>();
 }
