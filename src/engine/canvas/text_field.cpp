@@ -69,8 +69,9 @@ void TextField::SetFont(Font font) {
 
 void TextField::ShowEdit(bool notify) {
     caretMovedAt = Time::SinceStart();
-    if (block.Source().text == GetText()) return;
-    block.EditSource().text = GetText();
+    if (std::exchange(lastShown, GetText()) == GetText()) return;
+    // A star for every byte, so that the editor's offsets hold for what is shown.
+    block.EditSource().text = isMasked ? std::string(GetText().size(), '*') : GetText();
     // A copy, because a listener may set the text again.
     if (notify) onValueChanged.Raise(std::string(GetText()));
 }
@@ -102,6 +103,7 @@ void TextField::ReadKeys() {
         if (Typing() != this) return;
         if (stroke.key == "enter" || stroke.key == "escape") return DeactivateInputField();
         if (stroke.key == "tab") return OnMove(stroke.shift ? NavDirection::Up : NavDirection::Down);
+        if (isMasked && stroke.control && (stroke.key == "c" || stroke.key == "x")) continue;
         Apply(editor, stroke);
         ShowEdit(true);
     }
@@ -117,7 +119,7 @@ float TextField::TextStart() const {
 }
 
 void TextField::PlaceCaret(Vec2 pixel, bool extendsSelection) {
-    if (Typing() != this) return;
+    if (Typing() != this || isMasked) return;
     const float x = GetElement().LocalToScreen().Inverse().Point(pixel).x;
     editor.MoveTo(block.Shaped().ByteAtOffset((x - TextStart()) / fontSize, GetText().size()), extendsSelection);
     ShowEdit(false);

@@ -15,6 +15,8 @@ public:
     Event<const std::string&> onEndEdit;
     float fontSize = Theme::TextSize;
     bool isCentered = false;
+    /// For a secret: it shows stars and cannot be copied.
+    bool isMasked = false;
 
     const std::string& GetText() const { return editor.GetText(); }
     void SetText(std::string_view text);
@@ -47,6 +49,7 @@ private:
     float TextStart() const;
 
     LineEditor editor;
+    std::string lastShown;
     TextBlock block;
     Rect room;
     float scrolled = 0;

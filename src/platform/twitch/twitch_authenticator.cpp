@@ -3,6 +3,7 @@
 #include "core/persistence/brindlewood_json_utility.h"
 #include "core/persistence/game_settings.h"
 #include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
 #include "engine/net/web_request.h"
@@ -98,17 +99,21 @@ RoutineOf<std::string> WaitForLogin() {
     co_return "";
 }
 
-Routine Authenticate(TwitchAuthenticator::Callback callback) {
-    std::string failure = TwitchAuthenticator::Call("").empty() ? Unreachable : "";
-    if (failure.empty()) failure = co_await OpenLoginPage();
-    if (failure.empty()) failure = co_await WaitForLogin();
-    callback(failure.empty(), failure);
-}
-
 } // namespace
 
 void TwitchAuthenticator::StartAuthentication(Callback callback) {
     StartRoutine(Authenticate(std::move(callback)));
+}
+
+Routine TwitchAuthenticator::Authenticate(Callback callback) {
+    std::string failure = Call("").empty() ? Unreachable : "";
+    {
+        ++runningFlows;
+        const ScopeExit ended([this] { --runningFlows; });
+        if (failure.empty()) failure = co_await OpenLoginPage();
+        if (failure.empty()) failure = co_await WaitForLogin();
+    }
+    callback(failure.empty(), failure);
 }
 
 std::string TwitchAuthenticator::Call(std::string_view operation) {

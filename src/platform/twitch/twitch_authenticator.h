@@ -15,11 +15,17 @@ public:
 
     /// The callback is called once, at the end; the message is empty after a success.
     void StartAuthentication(Callback callback);
+    bool IsAuthenticating() const { return runningFlows > 0; }
 
     /// The address of one of the service's operations; empty when no service is set.
     static std::string Call(std::string_view operation);
     /// Whoever knows a game id can fetch its tokens, so it comes from the system's random source.
     static std::string GetNewGameID();
+
+private:
+    Routine Authenticate(Callback callback);
+
+    int runningFlows = 0;
 };
 
 } // namespace gleanwick

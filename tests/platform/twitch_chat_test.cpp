@@ -1,0 +1,131 @@
+#include "platform/twitch/irc_message.h"
+#include "support/twitch_test.h"
+
+namespace gleanwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const std::string Login = "PASS oauth:s3cr3t-t0k3n\r\nNICK streamer\r\n";
+const std::string Join = "JOIN #shop\r\nCAP REQ :twitch.tv/membership twitch.tv/tags twitch.tv/commands\r\n";
+
+class TwitchChat : public TwitchTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    /// Expects exactly these bytes since the last call.
+    void ExpectSent(const std::string& bytes) {
+        Await([&] { return chat.Received().size() >= seen + bytes.size(); });
+        EXPECT_EQ(chat.Received().substr(std::exchange(seen, seen + bytes.size())), bytes);
+    }
+
+    std::size_t seen = 0;
+};
+
+} // namespace
+
+TEST(IrcMessage, ReadsSenderAndCommand) {
+    const IrcMessage message = IrcMessage::Parse(
+        R"(@badge-info=;color=#1E90FF;display-name=A"b\s;emotes=25:0-4;tmi-sent-ts=1700000000000;user-id=42;new=1 )"
+        ":v!v@host PRIVMSG #shop :!Box  toys :)");
+    EXPECT_EQ(message.command, "PRIVMSG");
+    EXPECT_EQ(message.Sender(), (TwitchUser{.color = "#1E90FF",
+                                            .displayname = R"(A"b\s)",
+                                            .emotes = "25:0-4",
+                                            .tmiSentTs = 1700000000000,
+                                            .userid = 42}));
+    EXPECT_EQ(ChatCommand::Parse(message.text)->name, "Box");
+    EXPECT_THAT(ChatCommand::Parse(message.text)->arguments, ElementsAre("", "toys", ":)"));
+    EXPECT_THAT(ChatCommand::Parse("!")->arguments, IsEmpty());
+}
+
+TEST(IrcMessage, DistrustsItsTags) {
+    EXPECT_EQ(IrcMessage::Parse("@color=red><size=900%;display-name=<b>x X").Sender()->ColouredName(), "<lt>b>x");
+    for (const char* line :
+         {"@user-id=99999999999 PRIVMSG", "@mod=yes PRIVMSG", ":v PRIVMSG #shop :hi", "", "@", ":"}) {
+        EXPECT_FALSE(IrcMessage::Parse(line).Sender()) << line;
+    }
+}
+
+TEST_F(TwitchChat, LogsInWithTheExactBytesAndPartsBeforeConnectingAgain) {
+    Connect();
+    ExpectSent(Login + Join);
+    Manager().chatConnection->Connect();
+    AwaitStatus(TwitchStatus::Connected);
+    ExpectSent("PART" + Login + Join);
+    EXPECT_THAT(FilesWith(Token), IsEmpty());
+}
+
+TEST_F(TwitchChat, AViewersTextIsNeverProtocolOrMarkup) {
+    Connect();
+    ExpectSent(Login + Join);
+    ViewerSays(1, "JOIN PING tv 001 <color=red>");
+    ServerSays("@display-name=V :tmi.twitch.tv USERNOTICE #shop :JOIN tv 366 PRIVMSG");
+    Manager().chatConnection->SendChatMessage("hi\r\nJOIN #other");
+    ServerSays("PING :tmi.twitch.tv");
+    ExpectSent("PONG :tmi.twitch.tv\r\n");
+    EXPECT_THAT(LoggedLines("from <color=#1E90FF>Viewer</color> : JOIN PING tv 001 <lt>color=red>"), SizeIs(1));
+}
+
+TEST_F(TwitchChat, SilenceIsProbedAndOnlyAMissingAnswerReconnects) {
+    Connect();
+    ExpectSent(Login + Join);
+    player.frameTime = 0.25f;
+    player.Wait(31);
+    ExpectSent("PING\r\n");
+    ServerSays(":tmi.twitch.tv PONG tmi.twitch.tv :tmi.twitch.tv");
+    player.Wait(31);
+    ExpectSent("PING\r\n");
+    EXPECT_EQ(chat.Connections(), 1);
+
+    player.WaitUntil([] { return Status() == TwitchStatus::Connecting; }, 11);
+    ExpectSent("PART" + Login + Join);
+}
+
+TEST_F(TwitchChat, NeitherADropNorAPendingProbeReconnects) {
+    Connect();
+    player.frameTime = 0.25f;
+    player.Wait(31);
+    chat.HangUp();
+    AwaitStatus(TwitchStatus::NotConnected);
+    EXPECT_THAT(LoggedLines("Connection was dropped."), SizeIs(1));
+    player.Wait(15);
+    EXPECT_EQ(Status(), TwitchStatus::NotConnected);
+}
+
+TEST_F(TwitchChat, ARefusedLoginFailsOnTheSecondTimeOut) {
+    chat.acceptsLogin = false;
+    SetAccount();
+    Manager().ConnectToTwitch();
+    player.frameTime = 0.25f;
+    for (const std::size_t attempt : {1, 2}) {
+        ExpectSent(Login);
+        player.Wait(9);
+        EXPECT_EQ(Status(), TwitchStatus::Connecting);
+        player.WaitUntil([&] { return LoggedLines("Connection timed out").size() == attempt; }, 2);
+    }
+    EXPECT_EQ(Status(), TwitchStatus::Failed);
+}
+
+TEST_F(TwitchChat, ABadCertificateGetsNoToken) {
+    SetService("extraCaFile", "");
+    Restart();
+    SetAccount();
+    Manager().ConnectToTwitch();
+    AwaitStatus(TwitchStatus::Failed);
+    EXPECT_THAT(LoggedLines("SSL Authentication failed: "), SizeIs(1));
+    EXPECT_EQ(chat.Received(), "");
+}
+
+TEST_F(TwitchChat, ALineBreakInTheAccountFailsBeforeConnecting) {
+    SetAccount();
+    Settings().data.ChannelName = "shop\r\nPRIVMSG #other :spam";
+    Manager().ConnectToTwitch();
+    AwaitStatus(TwitchStatus::Failed);
+    EXPECT_EQ(chat.Connections(), 0);
+    EXPECT_THAT(LoggedLines("spam"), IsEmpty());
+}
+
+} // namespace gleanwick
