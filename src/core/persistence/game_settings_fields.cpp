@@ -2,6 +2,7 @@
 
 #include "core/persistence/game_settings.h"
 #include "engine/io/members.h"
+#include "platform/integration/service_settings.h"
 
 namespace gleanwick {
 namespace {
@@ -50,7 +51,9 @@ std::vector<SettingsField> GameSettings::Fields() {
         Stored("audio", audio, {.isSubClass = true}),
         Stored("twitchSettings", twitchSettings, {.isSubClass = true}),
         Stored("privacySettingsClicked", privacySettingsClicked,
-               {.isButton = true, .valueChangedMethod = TriggerPrivacyLink}),
+               {.ignore = ServiceSettings::Instance().links.privacy.empty(),
+                .isButton = true,
+                .valueChangedMethod = TriggerPrivacyLink}),
         Stored("remapping", remapping, {.ignore = true}),
         Stored("internalSettings", internalSettings),
         Stored("FeedbackFormClicked", FeedbackFormClicked, {.ignore = true}),

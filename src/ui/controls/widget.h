@@ -28,6 +28,7 @@ inline constexpr int Tutorial = 200;
 inline constexpr int Popups = 300;
 inline constexpr int Fade = 400;
 inline constexpr int Pause = 450;
+inline constexpr int Settings = 460;
 inline constexpr int Loading = 500;
 inline constexpr int Pointer = 1000;
 

@@ -1,0 +1,166 @@
+#include "ui/menus/main_menu_manager.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/game_settings.h"
+#include "core/persistence/save_manager.h"
+#include "core/state/state_manager.h"
+#include "engine/engine.h"
+#include "platform/integration/platform_integration.h"
+#include "platform/integration/service_settings.h"
+#include "ui/audio/audio_extensions.h"
+#include "ui/controls/ui_helpers.h"
+#include "ui/controls/widgets.h"
+#include "ui/menus/credits_ui.h"
+#include "ui/menus/load_games_ui.h"
+#include "ui/menus/new_game_ui.h"
+#include "ui/menus/save_slot_ui.h"
+#include "ui/menus/title_picture.h"
+#include "ui/screens/settings/settings_ui_manager.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr const char* clickSoundContinue = "menu/continue";
+
+RunLocal<Handle<MainMenuManager>> instance;
+
+Widget Entry(std::string name, std::string icon, std::string term) {
+    return Button(std::move(name), Row(Icon(std::move(icon), 48), Heading(std::move(term)).Grow()))
+        .Tint(Palette::Cream)
+        .AlignX(Align::Stretch)
+        .MinHeight(80);
+}
+
+Widget SmallEntry(std::string name, std::string term) {
+    return Button(std::move(name), std::move(term)).Tint(Palette::Cream);
+}
+
+void OpenInBrowser(const std::string& address) {
+    PlatformIntegration::Instance().OpenURL(address);
+}
+
+} // namespace
+
+Handle<MainMenuManager> MainMenuManager::Instance() {
+    return *instance;
+}
+
+void MainMenuManager::OnAttach() {
+    Stack(TitlePicture(), Caption().Outlined().RightAligned().InCorner(Anchors::TopRight).Add<VersionInfo>(false),
+          Stack(Column(GameTitle(), Buttons())
+                    .Gap(36)
+                    .Width(600)
+                    .At({0.06f, 0.5f})
+                    .Pivot(Anchors::Left)
+                    .Appears(Entrance::FromLeft),
+                Links().InCorner(Anchors::BottomRight))
+              .Named("MainMenu")
+              .Navigable()
+              .As(buttonContainer)
+              .Hidden())
+        .OnCanvas(CanvasOrder::Hud)
+        .Build(Object());
+
+    newGameUI = Object().AddChild("NewGame").Add<NewGameUI>().Object();
+    loadGamesUI = Object().AddChild("LoadGames").Add<LoadGamesUI>();
+    creditsObject = Object().AddChild("Credits").Add<CreditsUI>().Object();
+    settingsUIManager = Object().AddChild("Settings").Add<SettingsUIManager>(SettingsScreenType::MenuOnly);
+}
+
+Widget MainMenuManager::Buttons() {
+    return Column(
+               SaveSlotUI::ContinueButton().As(continueSlotUI).Silent().OnClick(this, &MainMenuManager::ContinueGame),
+               Entry("NewGame", "ui/settings/shop", "Menu/NewGame")
+                   .As(newGameButton)
+                   .OnClick(this, &MainMenuManager::NewGame),
+               Entry("Load", "ui/folder", "Menu/Load").As(loadGamesButton).OnClick(this, &MainMenuManager::LoadGames),
+               Entry("Settings", "ui/gear", "Menu/Settings").OnClick(this, &MainMenuManager::OpenSettings),
+               Row(SmallEntry("Credits", "Menu/Credits").OnClick(this, &MainMenuManager::StartCredits),
+                   SmallEntry("Quit", "Menu/Quit").OnClick(this, &MainMenuManager::QuitApplication))
+                   .AlignX(Align::Stretch))
+        .Gap(18)
+        .Width(500);
+}
+
+/// A link without an address is left out.
+Widget MainMenuManager::Links() {
+    const ServiceSettings::Links& links = ServiceSettings::Instance().links;
+    Widget row = Row().Named("Links");
+    for (const auto& [name, address] : links.social) {
+        if (address.empty()) continue;
+        row.With(Button(name, Label().Showing(Literal(name))).Tint(Palette::Sky).OnClick(this, [address] {
+            OpenInBrowser(address);
+        }));
+    }
+    if (!links.feedback.empty())
+        row.With(SmallEntry("Feedback", "Menu/Feedback").OnClick(this, &MainMenuManager::TriggerFeedbackForm));
+    if (!links.website.empty())
+        row.With(SmallEntry("Website", "Menu/Website").OnClick(this, &MainMenuManager::MoreBWG));
+    return row;
+}
+
+void MainMenuManager::Awake() {
+    *instance = this;
+}
+
+void MainMenuManager::Start() {
+    Game().stateManager->gameState.Push(GameState::Menu);
+    BackToMainMenu();
+}
+
+void MainMenuManager::OnDestroy() {
+    Game().stateManager->gameState.Remove(GameState::Menu);
+}
+
+void MainMenuManager::SetContinueButton() {
+    const std::optional<BrinSaveGameMetaData> newest = Game().saveManager->GetNewestSavegame();
+    if (newest) continueSlotUI->Init(*newest, *loadGamesUI);
+    continueSlotUI->Object().SetActive(newest.has_value());
+    loadGamesButton->SetActive(newest.has_value());
+    newGameButton->Get<Plate>()->color = newest ? Palette::Cream : Theme::Primary;
+}
+
+void MainMenuManager::ReloadAll() {
+    Log::Info("Resetting main menu.");
+    SetContinueButton();
+}
+
+void MainMenuManager::ContinueGame() {
+    AudioExtensions::PlayOnce(clickSoundContinue, true);
+    if (auto newest = Game().saveManager->GetNewestSavegame()) SaveSlotUI::Load(*newest);
+}
+
+void MainMenuManager::LoadGames() {
+    Leave(loadGamesUI->Object());
+}
+
+void MainMenuManager::OpenSettings() {
+    settingsUIManager->Open();
+}
+
+void MainMenuManager::Leave(SceneObject& screen) {
+    buttonContainer->SetActive(false);
+    screen.SetActive(true);
+}
+
+void MainMenuManager::BackToMainMenu() {
+    SetContinueButton();
+    buttonContainer->SetActive(true);
+}
+
+void MainMenuManager::TriggerFeedbackForm() {
+    if (PlatformIntegration::Instance().IsConsole()) return;
+    GameSettings::Instance().FeedbackFormClicked = true;
+    GameSettings::Instance().SettingsChanged();
+    OpenInBrowser(ServiceSettings::Instance().links.feedback);
+}
+
+void MainMenuManager::MoreBWG() {
+    OpenInBrowser(ServiceSettings::Instance().links.website);
+}
+
+void MainMenuManager::QuitApplication() {
+    Engine::Quit();
+}
+
+} // namespace gleanwick

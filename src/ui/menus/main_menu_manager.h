@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gleanwick {
+
+class LoadGamesUI;
+class SaveSlotUI;
+class SettingsUIManager;
+class Widget;
+
+/// The main menu and the screens that open from it, of which one is shown at a time.
+class MainMenuManager : public Component {
+public:
+    /// Empty outside the menu scene.
+    static Handle<MainMenuManager> Instance();
+
+    /// Shows Continue and Load exactly when there is a save, with the newest one on Continue.
+    void SetContinueButton();
+    void ReloadAll();
+
+    void ContinueGame();
+    void NewGame() { Leave(*newGameUI); }
+    void LoadGames();
+    void StartCredits() { Leave(*creditsObject); }
+    void OpenSettings();
+    void BackToMainMenu();
+
+    void TriggerFeedbackForm();
+    void MoreBWG();
+    void QuitApplication();
+
+protected:
+    void OnAttach() override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Widget Buttons();
+    Widget Links();
+    void Leave(SceneObject& screen);
+
+    Handle<SceneObject> buttonContainer;
+    Handle<SceneObject> loadGamesButton;
+    Handle<SceneObject> newGameButton;
+    Handle<SaveSlotUI> continueSlotUI;
+    Handle<SceneObject> newGameUI;
+    Handle<LoadGamesUI> loadGamesUI;
+    Handle<SceneObject> creditsObject;
+    Handle<SettingsUIManager> settingsUIManager;
+};
+
+} // namespace gleanwick

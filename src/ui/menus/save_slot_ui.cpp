@@ -1,0 +1,91 @@
+#include "ui/menus/save_slot_ui.h"
+
+#include "core/collections/string_extensions.h"
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/file_time.h"
+#include "localisation/terms/brin_loca.h"
+#include "ui/audio/audio_extensions.h"
+#include "ui/controls/widgets.h"
+#include "ui/menus/load_games_ui.h"
+
+namespace gleanwick {
+
+Widget SaveSlotUI::ListEntry() {
+    return Well(Row()).Named("Slot").Padding({16, 14}).Then([](SceneObject& object) {
+        auto* slot = &object.Add<SaveSlotUI>();
+        Row(slot->Portrait(), slot->Details().Grow(),
+            Button("Play", "Menu/Play").Primary().MinWidth(170).OnClick(slot, &SaveSlotUI::LoadGame),
+            IconButton("Delete", "ui/bin").Danger().OnClick(slot, &SaveSlotUI::ClickDelete))
+            .BuildInto(*object.Children().front());
+    });
+}
+
+Widget SaveSlotUI::ContinueButton() {
+    return Button("Continue", Row()).Primary().AlignX(Align::Stretch).Padding({18, 16}).Then([](SceneObject& object) {
+        auto* slot = &object.Add<SaveSlotUI>();
+        Row(slot->Portrait(), Column(Heading("Menu/Continue").FontSize(36), slot->Details()).Gap(0).Grow())
+            .BuildInto(*object.Children().front());
+        slot->titleElement->SetFontSize(Theme::TextSize - 2);
+        slot->descriptionElement->SetColor(Theme::TextColor);
+        slot->descriptionElement->SetBold(false);
+    });
+}
+
+Widget SaveSlotUI::Portrait() {
+    return Stack(Thumbnail(92).As(previewSprite).Hidden())
+        .OnPlate(Palette::Lighter(Palette::Sky), {.radius = Theme::ControlRadius, .lip = 0})
+        .Size(108);
+}
+
+Widget SaveSlotUI::Details() {
+    return Column(Heading().Named("ShopName").MaxLines(1).As(titleElement),
+                  Caption().Named("Description").MaxLines(3).As(descriptionElement))
+        .Gap(0);
+}
+
+void SaveSlotUI::Init(BrinSaveGameMetaData data, LoadGamesUI& screen) {
+    metaData = std::move(data);
+    loadGamesUI = &screen;
+    Refresh();
+}
+
+void SaveSlotUI::OnEnable() {
+    BrinLoca::OnLanguageChanged().Add(this, &SaveSlotUI::Refresh);
+    Refresh();
+}
+
+void SaveSlotUI::OnDisable() {
+    BrinLoca::OnLanguageChanged().Remove(this);
+}
+
+void SaveSlotUI::Refresh() {
+    if (!metaData) return;
+    titleElement->SetLiteral(metaData->shopName);
+    descriptionElement->SetText(Literal(metaData->playerName) + "<br>" +
+                                DateTimeExtensions::ToLocalizedRelative(FileTime::ToTimePoint(metaData->lastPlayed)));
+    previewSprite->SetSprite(metaData->GetSprite(true));
+    previewSprite->Object().SetActive(static_cast<bool>(previewSprite->GetSprite()));
+}
+
+void SaveSlotUI::Load(BrinSaveGameMetaData& header) {
+    if (std::shared_ptr<BrinSaveGame> save = header.GetSavegame()) {
+        Game().LoadGame(std::move(save));
+    } else {
+        AudioExtensions::PlayOnce("ui/impossible");
+    }
+}
+
+void SaveSlotUI::LoadGame() {
+    if (metaData) Load(*metaData);
+}
+
+void SaveSlotUI::ClickDelete() {
+    loadGamesUI->OpenDeletePopup(*this);
+}
+
+void SaveSlotUI::Delete() {
+    if (metaData) metaData->Delete();
+    Object().Destroy();
+}
+
+} // namespace gleanwick

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/persistence/brin_save_game_meta_data.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+
+namespace gleanwick {
+
+class Image;
+class LoadGamesUI;
+class Text;
+class Widget;
+
+/// One save game, as a line of the load screen or as the main menu's Continue button.
+class SaveSlotUI : public Component {
+public:
+    /// With the buttons "Play" and "Delete".
+    static Widget ListEntry();
+    static Widget ContinueButton();
+
+    /// Starts the game of a header. One whose file cannot be read is refused.
+    static void Load(BrinSaveGameMetaData& header);
+
+    void Init(BrinSaveGameMetaData data, LoadGamesUI& screen);
+    const std::string& ShopName() const { return metaData.value().shopName; }
+
+    void LoadGame();
+    void ClickDelete();
+    /// Deletes the file and the slot.
+    void Delete();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Widget Portrait();
+    Widget Details();
+    void Refresh();
+
+    std::optional<BrinSaveGameMetaData> metaData;
+    Handle<LoadGamesUI> loadGamesUI;
+    Handle<Text> titleElement;
+    Handle<Text> descriptionElement;
+    Handle<Image> previewSprite;
+};
+
+} // namespace gleanwick

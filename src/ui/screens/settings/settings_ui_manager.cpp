@@ -1,0 +1,123 @@
+#include "ui/screens/settings/settings_ui_manager.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/game_settings.h"
+#include "core/state/state_manager.h"
+#include "engine/canvas/scroll_view.h"
+#include "input/actions/brin_input.h"
+#include "input/navigation/navigation_group.h"
+#include "localisation/terms/locale.h"
+#include "ui/audio/audio_extensions.h"
+#include "ui/controls/widgets.h"
+#include "ui/screens/settings/settings_rows.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr const char* onBackSFX = "ui/back";
+constexpr const char* onForwardSFX = "ui/forward";
+
+} // namespace
+
+void SettingsUIManager::OnAttach() {
+    Dialog(
+        "Settings",
+        Column(Title().As(titleElement), Divider(),
+               Scroll(Column().Named("Page").Gap(14).As(container)).As(scrollRect).MinHeight(320).Grow(), Divider(),
+               Row(Button("Back", Row(Icon("ui/back", 32), Label("General/Back")).Gap(10))
+                       .As(backButton)
+                       .Silent()
+                       .OnClick(this, &SettingsUIManager::Back),
+                   Spacer(),
+                   Button("Done", "General/Done").Primary().MinWidth(220).OnClick(this, &SettingsUIManager::FullExit)))
+            .Width(880))
+        .OnCanvas(CanvasOrder::Settings)
+        .As(navigationGroup)
+        .OnBack(this, &SettingsUIManager::Back)
+        .Hidden()
+        .BuildInto(Object());
+    // The buttons below the page come after its controls, so they join the group with each page.
+    navigationGroup->selectableElements.clear();
+}
+
+void SettingsUIManager::Open() {
+    currentClass.clear();
+    Object().SetActive(true);
+}
+
+void SettingsUIManager::OnEnable() {
+    BrinInput::AddInputTypeChangeListener(this, &SettingsUIManager::InputTypeChanged);
+    Game().stateManager->gameState.Push(GameState::Settings);
+    ShowSettingsForObject(GameSettings::Instance());
+}
+
+void SettingsUIManager::OnDisable() {
+    BrinInput::RemoveInputTypeChangeListener(this);
+    Game().stateManager->gameState.Remove(GameState::Settings);
+}
+
+void SettingsUIManager::Back() {
+    if (currentClass.size() < 2) return FullExit();
+    currentClass.pop_back();
+    AudioExtensions::PlayOnce(onBackSFX);
+    ShowSettingsForObject(*currentClass.back());
+    GameSettings::Instance().SettingsChanged();
+}
+
+void SettingsUIManager::FullExit() {
+    GameSettings::Instance().SettingsChanged();
+    Object().SetActive(false);
+    onClosed.Raise();
+}
+
+void SettingsUIManager::ShowSettingsForObject(SettingsGroup& page) {
+    Log::Info("Show settings for: {0} => {1}", Object().name, page.TypeName());
+    if (currentClass.empty() || currentClass.back() != &page) currentClass.push_back(&page);
+    backButton->SetActive(currentClass.size() > 1);
+    titleElement->SetTerm("Settings/" + page.TypeName());
+
+    container->DestroyChildren();
+    for (const SettingsField& field : page.Fields())
+        AddField(field);
+    scrollRect->ScrollToTop();
+    RefreshNavigation();
+}
+
+void SettingsUIManager::AddField(const SettingsField& field) {
+    if (const auto custom = customePefabs.find(field.attribute.customDrawer); custom != customePefabs.end()) {
+        container->Instantiate(custom->first, custom->second);
+    }
+    if (!field.IsShownOn(screen)) return;
+
+    if (field.attribute.isSubClass) {
+        const auto openPage = [this, page = std::get<SettingsGroup*>(field.value)] {
+            AudioExtensions::PlayOnce(onForwardSFX);
+            ShowSettingsForObject(*page);
+        };
+        SettingsButton(field).Silent().OnClick(this, openPage).Build(*container);
+    } else if (const std::optional<Widget> row = SettingsRowFor(field)) {
+        row->Build(*container);
+    }
+}
+
+void SettingsUIManager::RefreshNavigation() {
+    navigationGroup->UpdateDynamicButtons(Object().GetAllInChildren<Selectable>());
+    navigationGroup->CacheLastSelected(nullptr);
+    navigationGroup->SetupVerticalExplicitNavigation();
+    // Controls that stand side by side are linked that way as well.
+    Selectable* before = nullptr;
+    for (Selectable* control : Object().GetAllInChildren<Selectable>()) {
+        const SceneObject* line = control->Object().Parent();
+        const bool isBeside = before && line != container.Get() && before->Object().Parent() == line;
+        control->navigation.selectOnLeft = isBeside ? before : nullptr;
+        if (isBeside) before->navigation.selectOnRight = control;
+        before = control;
+    }
+    navigationGroup->TryRefreshSelection();
+}
+
+void SettingsUIManager::InputTypeChanged(InputType type) {
+    if (type == InputType::Gamepad) navigationGroup->SelectElement(container->GetInChildren<Selectable>());
+}
+
+} // namespace gleanwick

@@ -1,0 +1,49 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
+#include "support/game_test.h"
+
+namespace gleanwick {
+namespace {
+
+class ShotsMenus : public GameTest {};
+
+TEST_F(ShotsMenus, SplashAndFirstVisit) {
+    Boot();
+    player.WaitFor("Splash/Logo").Wait(1.6f).Screenshot("splash").WaitFor("MainMenu");
+    ShootAll("main_menu_first");
+    player.Click("MainMenu/NewGame");
+    ShootAll("new_game");
+    player.Use(Hands::Gamepad).Click("NewGame/Pronouns").Screenshot("new_game_pronouns");
+    player.PressPad("buttonEast").PressPad("buttonEast").Click("MainMenu/Credits").Wait(3);
+    ShootAll("credits");
+    player.Wait(12);
+    ShootAll("credits_middle");
+}
+
+TEST_F(ShotsMenus, Settings) {
+    Launch().Click("MainMenu/Settings");
+    ShootAll("settings");
+    for (const std::string page : {"general", "audio", "twitchSettings"}) {
+        player.Click("Settings/" + page);
+        ShootAll("settings_" + page);
+        player.Click("Settings/Back");
+    }
+}
+
+TEST_F(ShotsMenus, SavedShops) {
+    Launch();
+    for (const std::string& name : {std::string(100, 'W'), std::string("<b>Odds</b> & Ends"), std::string("旧货店"),
+                                    std::string("Bits and Bobs"), std::string("The Magpie's Nest")}) {
+        Play(BrinSaveGame::New(name, name.size() > 50 ? name : "Robin"));
+        Game().saveManager->Save();
+        Restart();
+    }
+    ShootAll("main_menu");
+    player.Click("MainMenu/Load");
+    ShootAll("load_game");
+    player.Use(Hands::Gamepad).Click(*Player::Find("LoadGames/Slots").Children().back()->Find("Row/Delete"));
+    ShootAll("load_game_delete");
+}
+
+} // namespace
+} // namespace gleanwick
