@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
+#include "core/shop/wait_for_game_seconds.h"
 #include "customers/actor/customer_animation.h"
 #include "customers/actor/customer_renderer.h"
 #include "customers/navigation/customer_local_detour_planner.h"
@@ -16,6 +17,9 @@ namespace gleanwick {
 namespace {
 
 using enum CustomerMovementResult;
+
+/// Between two tries at a taken cell, so that whoever is only passing has gone before anything drastic is done.
+constexpr float SecondsToLetPass = 0.2f;
 
 CustomerManager& Manager() {
     return *Game().customerManager;
@@ -126,10 +130,10 @@ auto CustomerCellMover::ExecuteMovementStep() -> RoutineOf<Stop> {
     switch (reservation.kind) {
     case Reservation::Kind::GiveUp: co_return AbortedBlockedTooLong;
     case Reservation::Kind::TryAgain: {
-        const Stop stop = RebuildPathIfNeeded(true);
-        // Whoever is in the way gets a frame to move on.
-        if (!stop) co_await NextFrame();
-        co_return stop;
+        if (const Stop stop = RebuildPathIfNeeded(true)) co_return stop;
+        owner.customerAnimation->PlayWalking(false);
+        co_await WaitForGameSeconds(SecondsToLetPass);
+        co_return Stop{};
     }
     case Reservation::Kind::GhostEscape:
         committed = co_await ghostMover.MoveThroughGhostPath(current, reservation.cell);

@@ -26,7 +26,6 @@
 namespace gleanwick {
 namespace {
 
-constexpr Vec2 FirstCameraPosition{-3.20047f, 13.25149f};
 constexpr Vec2 PanelSize{880, 590};
 
 std::shared_ptr<NpcVisualDefinition>& HeaderLook() {
@@ -152,7 +151,7 @@ void CharacterCreatorUI::Close() {
     BrinInput::EnableGameActionMap();
     if (std::exchange(firstTimeOpened, false)) {
         Game().audioManager->SetGameMusicToDefault();
-        Game().cameraMovement->Focus(FirstCameraPosition, true);
+        Game().cameraMovement->Focus(Game().cameraMovement->startPosition, true);
     }
     Game().stateManager->gameState.Remove(GameState::CharacterCreator);
     Object().SetActive(false);

@@ -23,7 +23,7 @@ void CreatorCategory::OnAttach() {
     const Vec2i grid = GridFor(keys.size());
     const Vec2 gaps = (grid - Vec2i{1, 1}).ToVec2() * Theme::SmallGap;
     const Vec2 room = (GridSize - gaps) / grid.ToVec2();
-    const Vec2 tileSize{room.x, std::min(room.y, room.x * 1.5f)};
+    const Vec2 tileSize{room.x, std::min(room.y, room.x * 1.2f)};
     // A narrow tile shows more above and below, not less at the sides.
     LookView view = design.view;
     view.height *= std::max(1.0f, tileSize.y / tileSize.x);
@@ -75,7 +75,8 @@ void CreatorCategory::Refresh() {
 
         NpcVisualDefinition trial = Look();
         PutOn(element, trial);
-        element.choice.picture->ApplyLookState(trial, CustomerLookLayerState::Normal);
+        element.choice.picture->ApplyLookState(trial, CustomerLookLayerState::Normal,
+                                               {&design.layer, design.showsLayerAlone ? 1U : 0U});
     }
     // Rebuilding the row for a mere change of colour would take the gamepad's focus from it.
     if (design.showColorOptions && std::exchange(colorsShownFor, selected) != selected) UpdateColors(selected);

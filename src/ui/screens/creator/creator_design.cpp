@@ -9,6 +9,7 @@ void CreatorCategoryDesign::Describe(Members& members) {
     members("icon", icon, Required);
     members("title", title, Required);
     members("view", view);
+    members("showsLayerAlone", showsLayerAlone);
     members("showColorOptions", showColorOptions);
     members("ignoreOriginalColor", ignoreOriginalColor);
     members("colorsAreShared", colorsAreShared);

@@ -8,8 +8,9 @@ namespace gleanwick {
 struct CreatorCategoryDesign {
     NpcVisualLayer* layer = nullptr;
     Sprite icon;
-    std::string title; ///< A term.
-    LookView view;     ///< What the entries' pictures show.
+    std::string title;            ///< A term.
+    LookView view;                ///< What the entries' pictures show.
+    bool showsLayerAlone = false; ///< The pictures show the garment without the person in it.
     bool showColorOptions = true;
     bool ignoreOriginalColor = false; ///< The colour list has the pictures' own colour among its variants.
     bool colorsAreShared = false;     ///< The colour stays when another entry is chosen.

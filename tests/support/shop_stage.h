@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <string_view>
+#include <vector>
+
+// Sets up a running shop without playing through it.
+
+namespace gleanwick {
+
+class CustomerRenderer;
+class Furniture;
+class ItemRenderer;
+enum class CustomerState : std::int32_t;
+
+namespace Stage {
+
+/// Null when the floor does not allow it there.
+Furniture* Place(std::string_view type, Vec2i cell);
+/// Puts up to `count` random goods on the piece, and answers those that found room.
+std::vector<ItemRenderer*> Stock(Furniture& piece, int count);
+/// Every item that stands on a piece.
+std::vector<ItemRenderer*> Wares();
+
+/// A new customer who stands on the cell, in that state.
+CustomerRenderer& AddCustomer(Vec2i cell, CustomerState state);
+/// The first active customer in that state, or null.
+CustomerRenderer* CustomerIn(CustomerState state);
+
+} // namespace Stage
+} // namespace gleanwick
