@@ -114,6 +114,7 @@ TEST_F(LogsDeathTest, ACrashIsWrittenDownAndPostedOnceAnEndpointIsSet) {
     SetService("crashReports", Json::Object{{"server", server.Address()}, {"project", "7"}});
     Restart();
     Await([&] { return Files::List(crashes).empty(); });
+    EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests().at(0).line, "POST /7");
     EXPECT_THAT(server.Requests().at(0).headers, HasSubstr("Authorization: Basic"));
     EXPECT_EQ(server.Requests().at(0).body, text);

@@ -7,6 +7,7 @@
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item_tag.h"
 #include "localisation/terms/brin_loca.h"
+#include "support/goods.h"
 #include "support/twitch_test.h"
 
 namespace gleanwick {
@@ -43,7 +44,7 @@ protected:
 
     void SleepOverIt() {
         Game().shopManager->FinishDay();
-        player.Click("EndOfDay/Continue");
+        player.Click("TwitchPanel/Close").Click("EndOfDay/Continue");
     }
 };
 
@@ -77,12 +78,14 @@ TEST_F(TwitchViewers, EachViewerVisitsTheOpenShopOnceUpToTheLimit) {
     ViewerSays(1, "!visit");
     EXPECT_THAT(ViewersOf(Saved().activeCustomers), IsEmpty());
 
-    player.Click("HUD/OpenShop").Click("HUD/Speed0");
+    Goods::Put("teapot", Goods::Stand("WoodenTable", {15, 16}));
+    player.Click("HUD/OpenShop");
     for (const int viewer : {1, 1, 2, 3}) {
         ViewerSays(viewer, "!visit", "Pobble");
     }
     SaveAndReload();
-    const auto& visitors = Saved().activeCustomers;
+    auto visitors = Saved().activeCustomers;
+    std::erase_if(visitors, [](const auto& customer) { return !customer->twitchUser; });
     ASSERT_THAT(ViewersOf(visitors), ElementsAre(1, 2));
     EXPECT_EQ(visitors[0]->Name, "Pobble");
     EXPECT_EQ(ToJson(visitors[0]->visuals).ToText(), ToJson(visitors[1]->visuals).ToText());

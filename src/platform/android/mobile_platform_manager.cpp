@@ -73,7 +73,6 @@ Routine MobilePlatformManager::StartUp() {
     co_await LoadBanks();
     createGameManager();
     co_await WaitUntil(GameManager::Exists);
-    StartRoutine(CrashReporter::SendPendingReports());
 
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(nextSceneName, LoadSceneMode::Additive);
     load->allowSceneActivation = false;

@@ -8,6 +8,7 @@
 #include "platform/android/mobile_platform_manager.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
+#include "ui/screens/twitch/twitch_indicator.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -38,7 +39,10 @@ Widget PauseUI::Menu() {
                          Entry("Save", "ui/ledger", "Game/PauseSave").OnClick(this, &PauseUI::SaveGame),
                          Entry("Photo", "ui/camera", "Game/PausePhoto").As(photoModeButton),
                          Entry("Settings", "ui/gear", "Game/PauseSettings").OnClick(this, &PauseUI::OpenSettings),
-                         Entry("Quit", "ui/door", "Game/PauseQuit").OnClick(this, &PauseUI::OpenQuitPopup))
+                         Entry("Quit", "ui/door", "Game/PauseQuit").OnClick(this, &PauseUI::OpenQuitPopup),
+                         Widget("ChatStatus")
+                             .Add<TwitchIndicator>(/*hidesWhenNotAuthenticated=*/true)
+                             .AlignSelf(Align::Center))
                       .Gap(14)
                       .Width(440))
         .OnBack(this, &PauseUI::HandleBackButton);

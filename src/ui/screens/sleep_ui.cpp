@@ -10,6 +10,8 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/sleep_screen_darkener.h"
+#include "ui/screens/twitch/sleep_ui_twitch_button.h"
+#include "ui/screens/twitch/twitch_panel.h"
 
 namespace gleanwick {
 namespace {
@@ -40,8 +42,11 @@ Widget SoldItem(const Item& item) {
 } // namespace
 
 void SleepUI::OnAttach() {
+    Handle<SleepUITwitchButton> twitchButton;
     Stack(Art("ui/night_sky").Edit<Image>([](Image& sky) { sky.fit = ImageFit::Cover; }).Fill(),
-          Summary().At(Anchors::Center), Widget("Darkener").Add<SleepScreenDarkener>().Fill())
+          Summary().At(Anchors::Center),
+          Widget("TwitchButton").Add<SleepUITwitchButton>().As(twitchButton).InCorner(Anchors::BottomLeft),
+          Widget("Darkener").Add<SleepScreenDarkener>().Fill())
         .Named("Night")
         .BlocksPointer()
         .Appears(Entrance::Fade)
@@ -50,6 +55,7 @@ void SleepUI::OnAttach() {
         .As(screen)
         .Hidden()
         .Build(Object());
+    twitchButton->panel = screen->AddChild("Viewers").Add<TwitchPanel>();
 }
 
 Widget SleepUI::Summary() {

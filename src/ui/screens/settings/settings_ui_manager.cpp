@@ -10,6 +10,8 @@
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/settings/settings_rows.h"
+#include "ui/screens/twitch/twitch_auth_popup.h"
+#include "ui/screens/twitch/twitch_settings_ui.h"
 
 namespace gleanwick {
 namespace {
@@ -38,6 +40,9 @@ void SettingsUIManager::OnAttach() {
         .BuildInto(Object());
     // The buttons below the page come after its controls, so they join the group with each page.
     navigationGroup->selectableElements.clear();
+
+    customePefabs["TwitchAccount"] = [](SceneObject& section) { section.Add<TwitchSettingsUI>(); };
+    Object().AddChild("TwitchLogin").Add<TwitchAuthPopup>();
 }
 
 void SettingsUIManager::Open() {
