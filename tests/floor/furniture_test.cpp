@@ -45,13 +45,13 @@ protected:
             for (int k = 0; k < size.x * size.y; ++k) {
                 fits = fits && Floor().CanPlaceFurnitureAt(cell + Vec2i{k % size.x, k / size.x}, type.furnitureType);
             }
-            if (fits) Spawn(type.name, cell, flip);
+            if (fits) Goods::Stand(type.name, cell, flip);
         }
     }
 };
 
 TEST_F(Pieces, EachKindHasItsOwnCells) {
-    Spawn("SideTable", {14, 16});
+    Goods::Stand("SideTable", {14, 16});
     const Vec2i free{12, 17}, blocked{14, 16}, event{20, 12}, delivery{9, 11}, doorway{11, 23}, outside{3, 3};
     using enum FurnitureType;
     const auto accepting = [&](FurnitureType type) {
@@ -86,11 +86,11 @@ TEST_F(Pieces, ACrowdedFloorIsDrawnBackToFront) {
 TEST_F(Pieces, SaveLoadAndSaveAgainGiveTheSameFloor) {
     RoomNamed("Gallery").Unlock();
     ScatterFurniture(300);
-    Spawn("RagRug", {10, 16}, true);
-    Spawn("RoundRug", {11, 17});
+    Goods::Stand("RagRug", {10, 16}, true);
+    Goods::Stand("RoundRug", {11, 17});
     for (const Handle<Furniture>& piece : Floor().instancedFurniture) {
         for (int i = 0; i < 12; ++i) {
-            if (ItemRenderer* item = Stock(*piece, *Random::Pick(Item::GetAllItems())))
+            if (ItemRenderer* item = Goods::TryPut(*Random::Pick(Item::GetAllItems()), *piece))
                 item->lockedAsDecoration = i == 0;
         }
     }
@@ -107,8 +107,8 @@ TEST_F(Pieces, SaveLoadAndSaveAgainGiveTheSameFloor) {
 }
 
 TEST_F(Pieces, TheSearchFindsTheNearestFreeSlotThatTakesTheItem) {
-    Furniture& table = Spawn("WoodenTable", {12, 16}, true);
-    Spawn("WoodenTable", {14, 16});
+    Furniture& table = Goods::Stand("WoodenTable", {12, 16}, true);
+    Goods::Stand("WoodenTable", {14, 16});
     FurniturePlacementGrid& top = *table.grids.at(0);
     Item& teapot = *Item::Parse("teapot");
     const Points one{{0, 0}};
@@ -131,9 +131,9 @@ TEST_F(Pieces, TheSearchFindsTheNearestFreeSlotThatTakesTheItem) {
 }
 
 TEST_F(Pieces, ItemsOnAGridAreDrawnBackToFront) {
-    Furniture& table = Spawn("LongTable", {12, 16});
+    Furniture& table = Goods::Stand("LongTable", {12, 16});
     for (int i = 0; i < 60; ++i) {
-        Stock(table, *Random::Pick(Item::GetAllItems()));
+        Goods::TryPut(*Random::Pick(Item::GetAllItems()), table);
     }
     const auto& items = table.grids.at(0)->itemRenderers;
     ASSERT_GT(items.size(), 8u);
@@ -146,15 +146,15 @@ TEST_F(Pieces, ItemsOnAGridAreDrawnBackToFront) {
 }
 
 TEST_F(Pieces, AWalledInPieceWarnsUntilTheWayIsFree) {
-    Furniture& shelf = Spawn("PineShelf", {21, 24});
+    Furniture& shelf = Goods::Stand("PineShelf", {21, 24});
     const auto warns = [&] {
         player.Wait(0.5f);
         const SceneObject* sign = shelf.Object().Find("Tooltip/WarningSign");
         return sign && sign->IsActiveSelf();
     };
     EXPECT_FALSE(warns());
-    Spawn("LowShelf", {19, 22}, true);
-    Furniture& gate = Spawn("BrassRail", {19, 21});
+    Goods::Stand("LowShelf", {19, 22}, true);
+    Furniture& gate = Goods::Stand("BrassRail", {19, 21});
     EXPECT_TRUE(warns());
     EXPECT_FALSE(shelf.TryGetNearestAvailableCustomerPoint(nullptr));
 
@@ -165,9 +165,9 @@ TEST_F(Pieces, AWalledInPieceWarnsUntilTheWayIsFree) {
 }
 
 TEST_F(Pieces, OneThatCannotBeDeletedIsRefusedBeforeAnythingIsPacked) {
-    const Handle<Furniture> table = Spawn("WoodenTable", {12, 16});
+    const Handle<Furniture> table = Goods::Stand("WoodenTable", {12, 16});
     table->canBeDeleted = false;
-    Stock(*table, "teapot");
+    Goods::Put("teapot", *table);
     const std::size_t boxes = Game().boxManager->itemBoxes.size();
 
     table->StartDragging();
@@ -186,7 +186,7 @@ TEST_F(Pieces, ADragLeavesOtherPiecesAndOtherDragsAlone) {
     for (const char* room : {"Gallery", "Veranda"}) {
         RoomNamed(room).Unlock();
     }
-    Furniture& clock = Spawn("GrandfatherClock", {22, 5});
+    Furniture& clock = Goods::Stand("GrandfatherClock", {22, 5});
     RoomNamed("Conservatory").Unlock();
     const std::string before = Occupancy();
     ASSERT_TRUE(Cells().GetCell(0, 0).isBlocked);
@@ -204,16 +204,11 @@ TEST_F(Pieces, ADragLeavesOtherPiecesAndOtherDragsAlone) {
 }
 
 TEST_F(Pieces, ABoxThatLostItsPlaceWhileLiftedIsPutBackBesideIt) {
-    const auto deliver = [] {
-        const auto box =
-            Game().boxManager->itemBoxes.emplace_back(Game().boxManager->MakeCheatBox(Item::Parse("teapot")));
-        Game().boxManager->BuyBox(box);
-    };
-    deliver();
+    Goods::Deliver({"teapot"});
     Furniture& lifted = *PieceOf("ItemBox");
     const Vec2i home = lifted.cell;
     lifted.StartDragging();
-    deliver();
+    Goods::Deliver({"teapot"});
     lifted.CancelPlacement(true, false, false);
     EXPECT_NE(lifted.cell, home);
     EXPECT_TRUE(Cells().GetCell(lifted.cell).isBlocked);

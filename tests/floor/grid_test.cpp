@@ -26,7 +26,7 @@ TEST_F(FloorGrid, WalkCellsFollowTheirFourGameCells) {
     Cells().GetCell(8, 17).SetWalkCellsDirty();
     EXPECT_EQ(Cells().GetWalkCellHeat(8, 17), 1.5f);
 
-    Spawn("SideTable", {14, 16});
+    Goods::Stand("SideTable", {14, 16});
     for (const Vec2i corner : {Vec2i{14, 16}, {15, 16}, {14, 17}, {15, 17}}) {
         EXPECT_FALSE(Cells().GetWalkCell(corner).CouldSomeoneWalkHere());
     }
@@ -39,7 +39,7 @@ TEST_F(FloorGrid, WalkCellsFollowTheirFourGameCells) {
 
 TEST_F(FloorGrid, NearestCellSearchesInRingsAndGivesFiguresRoom) {
     StartShop();
-    Spawn("SideTable", {14, 16});
+    Goods::Stand("SideTable", {14, 16});
     const auto isFree = [](const RoomCellData& cell) { return cell.CouldSomeoneWalkHere(); };
     EXPECT_EQ(Cells().FindNearestAvailableCell({14, 16}, false, {1, 1}, isFree)->cell, (Vec2i{15, 16}));
     EXPECT_EQ(Cells().FindNearestAvailableCell({16, 16}, true, {1, 1}, isFree)->cell, (Vec2i{16, 16}));
@@ -49,8 +49,8 @@ TEST_F(FloorGrid, NearestCellSearchesInRingsAndGivesFiguresRoom) {
 
 TEST_F(FloorGrid, AnOverwritingCellInheritsWhatStandsOnTheOldOne) {
     StartShop();
-    Spawn("RagRug", {18, 12});
-    Spawn("GrandfatherClock", {18, 12});
+    Goods::Stand("RagRug", {18, 12});
+    Goods::Stand("GrandfatherClock", {18, 12});
     const std::string before = Occupancy();
     const std::size_t eventCells = Cells().GetAllEventCells().size();
 

@@ -1,9 +1,12 @@
+#include "customers/actor/customer_renderer.h"
+#include "customers/scheduling/customer_manager.h"
 #include "engine/canvas/text.h"
 #include "engine/text/markup.h"
 #include "floor/grid/grid_settings.h"
 #include "floor/trash/trash_can.h"
 #include "floor/trash/trash_manager.h"
 #include "floor/trash/trash_renderer.h"
+#include "floor/trash/trash_spawner.h"
 #include "support/floor_test.h"
 
 namespace gleanwick {
@@ -19,7 +22,7 @@ protected:
 };
 
 TEST_F(Litter, FallsOnlyWhereItCanBeSeenAndIsPickedUpInACombo) {
-    Spawn("GrandfatherClock", {14, 15});
+    Goods::Stand("GrandfatherClock", {14, 15});
     for (const Vec2i refused : {Vec2i{14, 15}, {16, 17}, {20, 12}, {10, 12}, {2, 2}}) {
         EXPECT_FALSE(Drop(refused)) << refused.x << "," << refused.y;
     }
@@ -36,9 +39,26 @@ TEST_F(Litter, FallsOnlyWhereItCanBeSeenAndIsPickedUpInACombo) {
     EXPECT_EQ(Trash().GetTrashAmount(), 0);
 }
 
+TEST_F(Litter, ACustomerDropsOnePieceAtMost) {
+    Goods::Fill(Goods::Stand("WoodenTable", {16, 15}), "Toys");
+    Game().shopManager->OpenShop();
+    CustomerManager& customers = *Game().customerManager;
+    player.WaitUntil([&] { return customers.CustomersInStore(); }, 120);
+    customers.customerSpawnTimer = Infinity;
+    for (const auto& [record, figure] : customers.ActiveCustomers()) {
+        TrashSpawner& spawner = *figure->Object().GetInChildren<TrashSpawner>();
+        spawner.trashChance = 1;
+        spawner.checkTime = {0.1f, 0.2f};
+        spawner.Init(*figure);
+    }
+    const int visitors = static_cast<int>(customers.ActiveCustomers().size());
+    player.WaitUntil([] { return Trash().GetTrashAmount() > 0; }).Wait(5);
+    EXPECT_LE(Trash().GetTrashAmount(), visitors);
+}
+
 TEST_F(Litter, TheCanSweepsItsOwnRoomOnceADay) {
     RoomNamed("Gallery").Unlock();
-    auto& can = dynamic_cast<TrashCan&>(Spawn("TrashCan", {17, 16}));
+    auto& can = dynamic_cast<TrashCan&>(Goods::Stand("TrashCan", {17, 16}));
     player.Step().RightClick(can.Object());
     EXPECT_FALSE(can.IsFull()) << "nothing to sweep";
 

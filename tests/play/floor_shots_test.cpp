@@ -15,30 +15,30 @@ class ShotsOfTheFloor : public FloorTest {
 protected:
     void SetUp() override {
         StartShop();
-        Spawn("RoseCarpet", {14, 14});
-        Spawn("LemonTree", {8, 24});
-        Spawn("Monstera", {22, 15});
-        Spawn("TrashCan", {8, 20});
-        Spawn("FloorLamp", {18, 24});
-        Fill(Spawn("WhiteShelf", {19, 24}), 20);
-        Fill(Spawn("KitchenDresser", {22, 21}, true), 20);
-        Fill(Spawn("Sideboard", {22, 17}, true), 8);
-        Fill(Spawn("WoodenTable", {15, 15}), 9);
-        Fill(Spawn("ClothesRack", {10, 16}, true), 60);
-        Fill(Spawn("FruitCrate", {15, 10}), 3);
+        Goods::Stand("RoseCarpet", {14, 14});
+        Goods::Stand("LemonTree", {8, 24});
+        Goods::Stand("Monstera", {22, 15});
+        Goods::Stand("TrashCan", {8, 20});
+        Goods::Stand("FloorLamp", {18, 24});
+        Fill(Goods::Stand("WhiteShelf", {19, 24}), 20);
+        Fill(Goods::Stand("KitchenDresser", {22, 21}, true), 20);
+        Fill(Goods::Stand("Sideboard", {22, 17}, true), 8);
+        Fill(Goods::Stand("WoodenTable", {15, 15}), 9);
+        Fill(Goods::Stand("ClothesRack", {10, 16}, true), 60);
+        Fill(Goods::Stand("FruitCrate", {15, 10}), 3);
         player.Step();
     }
 
     static void Fill(Furniture& piece, int tries) {
         for (int i = 0; i < tries; ++i) {
             Item& item = *Random::Pick(Item::GetAllItems());
-            if (item.canBeBought) Stock(piece, item);
+            if (item.canBeBought) Goods::TryPut(item, piece);
         }
     }
 };
 
 TEST_F(ShotsOfTheFloor, Rooms) {
-    Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter({13, 18}));
+    Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter({12, 20}));
     player.Screenshot("floor_furnished");
     player.PointAt(PieceOf("TrashCan")->Object()).Wait(0.3f).Screenshot("floor_trash_can");
     player.PointAt(RoomNamed("Gallery").roomConnections[0]->Object()).Wait(0.3f).Screenshot("floor_room_for_sale");
@@ -75,7 +75,7 @@ TEST_F(ShotsOfTheFloor, Inventories) {
     player.Click("Inventory/Furniture");
     ShootAll("furniture_inventory");
 
-    Stock(*PieceOf("Sideboard"), "salesign");
+    Goods::Put("salesign", *PieceOf("Sideboard"));
     player.PointAt(PieceOf("Sideboard")->Object()).Wait(0.3f).Screenshot("floor_sale");
     player.Click();
     CarryTo({20, 11}).Screenshot("floor_dragging");

@@ -1,9 +1,12 @@
 #include "engine/base/enum_names.h"
+#include "engine/canvas/canvas_events.h"
+#include "engine/canvas/selectable.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/rooms/progression_data.h"
 #include "floor/rooms/room_style.h"
 #include "floor/rooms/room_style_changer.h"
+#include "input/actions/brin_input.h"
 #include "input/camera/camera_movement.h"
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_manager.h"
@@ -70,7 +73,7 @@ TEST_P(Furnishing, BuyPlaceFlipMoveAndPutAway) {
 }
 
 TEST_P(Furnishing, CancellingRestoresEverything) {
-    Furniture& sofa = Spawn("Sofa", {15, 16}, true);
+    Furniture& sofa = Goods::Stand("Sofa", {15, 16}, true);
     const std::string before = Occupancy();
     player.Click("Inventory/Furniture");
     for (int turns = 1; turns <= 3; ++turns) {
@@ -94,10 +97,10 @@ TEST_P(Furnishing, CancellingRestoresEverything) {
 }
 
 TEST_P(Furnishing, AStockedPieceIsPutAwayOnlyAfterAsking) {
-    const Handle<Furniture> table = Spawn("WoodenTable", {16, 16});
-    Stock(*table, "teapot");
-    Stock(*table, "radio");
-    Stock(*table, "cakedome");
+    const Handle<Furniture> table = Goods::Stand("WoodenTable", {16, 16});
+    Goods::Put("teapot", *table);
+    Goods::Put("radio", *table);
+    Goods::Put("cakedome", *table);
     player.Click("Inventory/Furniture").Click(*table).Click("FurnitureInventory/TakeBack").Click("CantStorePopup/No");
     EXPECT_EQ(State(), GameState::FurniturePlacement);
     EXPECT_EQ(table->GetAllItems().size(), 3u);
@@ -119,7 +122,7 @@ TEST_P(Furnishing, AStockedPieceIsPutAwayOnlyAfterAsking) {
 
 TEST_P(Furnishing, ABinnedPieceIsGoneForGood) {
     const std::string empty = Occupancy();
-    const Handle<Furniture> table = Spawn("WoodenTable", {16, 16});
+    const Handle<Furniture> table = Goods::Stand("WoodenTable", {16, 16});
     player.Click("Inventory/Furniture").Click(*table).Wait(0.3f).Click("FurnitureBin").Click("RecyclePopup/Yes");
     EXPECT_FALSE(table);
     EXPECT_EQ(Owned("WoodenTable"), 1);
@@ -156,9 +159,33 @@ INSTANTIATE_TEST_SUITE_P(With, Furnishing, testing::Values(Hands::Mouse, Hands::
 
 using Browsing = FloorTest;
 
+TEST_F(Browsing, TheGamepadWorksTheInventoryByFocus) {
+    const auto focused = [] { return CanvasEvents::Selected() ? CanvasEvents::Selected()->Object().name : ""; };
+    StartShop().Use(Hands::Gamepad).PressPad("select").PressPad("dpad/right").Wait(0.3f);
+    EXPECT_EQ(focused(), "SideTable");
+    player.PressPad("buttonNorth");
+    EXPECT_EQ(focused(), "PineShelf");
+    player.PressPad("rightShoulder");
+    EXPECT_EQ(focused(), "PottedFern");
+
+    player.PressPad("buttonSouth");
+    ASSERT_EQ(State(), GameState::FurniturePlacement);
+    CarryTo({17, 17}).Click();
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(PieceOf("PottedFern")->cell, (Vec2i{17, 17}));
+
+    RoomStyle::Parse("PlainPlaster")->state.AddAmountForIndex(-1, 1);
+    player.Wait(0.2f);
+    if (BrinInput::IsVirtualMouseActive()) player.PressPad("dpad/right");
+    player.PressPad("rightShoulder");
+    EXPECT_EQ(focused(), "PlainPlaster");
+    player.PressPad("buttonSouth").ClickAtWorld(OnTheRightWall);
+    EXPECT_EQ(RoomStyle::Parse("MintStripes")->state.GetAmountForColorIndex(-1), 1);
+}
+
 TEST_F(Browsing, PickingFollowsTheDrawnShapeAtEveryZoom) {
     StartShop();
-    Furniture& rack = Spawn("ClothesRack", {15, 16}, true);
+    Furniture& rack = Goods::Stand("ClothesRack", {15, 16}, true);
     player.Click("Inventory/Furniture");
     const Rect bounds = rack.spriteRenderers.front()->WorldBounds();
     CameraMovement& camera = *Game().cameraMovement;
@@ -183,9 +210,9 @@ TEST_F(Browsing, PickingFollowsTheDrawnShapeAtEveryZoom) {
 
 TEST_F(Browsing, TheShopMarksWhatResearchUnlockedOnce) {
     StartShop().Click("HUD/FurnitureShop");
-    EXPECT_FALSE(Player::Sees("Categories/Cabinets"));
     player.Click("NextCategory").Click("NextCategory");
-    EXPECT_TRUE(Player::Sees("Offers/ClothesRack")) << "the hidden tab is stepped over";
+    EXPECT_TRUE(Player::Sees("Offers/ChestOfDrawers"));
+    EXPECT_FALSE(Player::Sees("Offers/Sideboard"));
     player.Press("Escape").Wait(0.4f);
     ASSERT_EQ(State(), GameState::Game);
 
@@ -196,8 +223,7 @@ TEST_F(Browsing, TheShopMarksWhatResearchUnlockedOnce) {
     player.Click("HUD/FurnitureShop");
     EXPECT_TRUE(Player::Sees("Categories/Cabinets/New"));
     player.Click("Categories/Cabinets");
-    EXPECT_TRUE(Player::Sees("ChestOfDrawers/New"));
-    EXPECT_FALSE(Player::Sees("Offers/Sideboard"));
+    EXPECT_TRUE(Player::Sees("Sideboard/New"));
     player.Click("Categories/Cabinets");
     EXPECT_FALSE(Player::Sees("FurnitureShop/New"));
 }

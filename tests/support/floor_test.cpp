@@ -1,11 +1,5 @@
 #include "support/floor_test.h"
 
-#include "customers/scheduling/customer_manager.h"
-#include "input/selection/selection_manager.h"
-#include "items/catalogue/item.h"
-#include "items/placement/item_place_manager.h"
-#include "items/placement/item_renderer.h"
-
 namespace gleanwick {
 
 Room& FloorTest::RoomNamed(std::string_view name) {
@@ -22,42 +16,6 @@ Furniture* FloorTest::PieceOf(std::string_view type) {
         }
     }
     return nullptr;
-}
-
-Furniture& FloorTest::Spawn(std::string_view type, Vec2i cell, bool flip) {
-    SerializedFurniture record = SerializedFurniture::Create(FurnitureID::GetFromID(type), cell);
-    if (!record.type) throw std::runtime_error(fmt::format("There is no furniture {}", type));
-    record.flip = flip;
-    Furniture& piece = *Floor().SpawnSerializedFurniture(record);
-    Floor().Sort();
-    Game().customerManager->RefreshStoreLayoutVersion();
-    return piece;
-}
-
-ItemRenderer* FloorTest::Stock(Furniture& piece, Item& item) {
-    for (const auto& grid : piece.grids) {
-        if (!grid->IsItemAllowed(item) || grid->maxHeight < item.itemHeight) continue;
-        const bool flipped = item.IsHanging() && grid->hangingIsFlipped;
-        const auto place = grid->TryGetAnyPlacePosition(item.GetCells(flipped != piece.isFlipped, false));
-        if (!place) continue;
-
-        const IDMode mode = Game().selectionManager->SelectionMode();
-        ItemRenderer& renderer = Game().itemPlaceManager->GetRendererFor(item, place->pos, 0);
-        renderer.Object().SetParent(grid->Object());
-        renderer.SetFlipped(flipped);
-        renderer.PlaceHere(*grid, place->cell, place->pos);
-        renderer.SetPickable(true);
-        Game().selectionManager->SetSelectionMode(mode);
-        return &renderer;
-    }
-    return nullptr;
-}
-
-ItemRenderer& FloorTest::Stock(Furniture& piece, std::string_view item) {
-    Item* entry = Item::Parse(item);
-    ItemRenderer* placed = entry ? Stock(piece, *entry) : nullptr;
-    if (!placed) throw std::runtime_error(fmt::format("Cannot put {} on {}", item, piece.Object().name));
-    return *placed;
 }
 
 Player& FloorTest::CarryTo(Vec2i cell) {

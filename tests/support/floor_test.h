@@ -10,6 +10,7 @@
 #include "floor/grid/grid_manager.h"
 #include "floor/rooms/room.h"
 #include "support/game_test.h"
+#include "support/goods.h"
 
 namespace gleanwick {
 
@@ -23,12 +24,6 @@ protected:
     static Room& RoomNamed(std::string_view name);
     /// The first placed piece of the type, or null.
     static Furniture* PieceOf(std::string_view type);
-
-    /// Stands a piece on the floor without asking whether it may stand there.
-    static Furniture& Spawn(std::string_view type, Vec2i cell, bool flip = false);
-    /// Puts the item on the piece's first free slot that takes it. Null when there is none.
-    static ItemRenderer* Stock(Furniture& piece, Item& item);
-    static ItemRenderer& Stock(Furniture& piece, std::string_view item);
 
     /// Moves the pointer so that the dragged piece comes to that cell.
     Player& CarryTo(Vec2i cell);

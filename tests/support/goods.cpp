@@ -51,12 +51,15 @@ Furniture& Stand(std::string_view type, Vec2i cell, bool flipped) {
     return piece;
 }
 
-ItemRenderer& Put(std::string_view id, Furniture& piece) {
-    ItemRenderer* renderer = nullptr;
+ItemRenderer* TryPut(Item& item, Furniture& piece) {
     for (const auto& grid : piece.grids) {
-        if (!renderer) renderer = TryPut(Named(id), *grid);
+        if (ItemRenderer* renderer = TryPut(item, *grid)) return renderer;
     }
-    return Expect(renderer, id);
+    return nullptr;
+}
+
+ItemRenderer& Put(std::string_view id, Furniture& piece) {
+    return Expect(TryPut(Named(id), piece), id);
 }
 
 void Fill(Furniture& piece, std::string_view tag, int gap) {

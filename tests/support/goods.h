@@ -20,6 +20,8 @@ Item& Named(std::string_view id);
 Furniture& Stand(std::string_view type, Vec2i cell, bool flipped = false);
 /// On the first free slots of the piece that take the item.
 ItemRenderer& Put(std::string_view id, Furniture& piece);
+/// The same, answering null when there are none.
+ItemRenderer* TryPut(Item& item, Furniture& piece);
 /// Fills the piece's grids with the entries of a tag, in turn, leaving every `gap`th slot free.
 void Fill(Furniture& piece, std::string_view tag, int gap = 0);
 /// A box of these items, bought and standing on the floor.

@@ -74,7 +74,8 @@ float HeightOf(const FurnitureTemplate& piece) {
 
 /// The walk cells one step from the footprint's edges.
 std::vector<Vec2i> PointsAround(const FurnitureTemplate& piece) {
-    const bool fromBehind = HeightOf(piece) < EyeLevel;
+    const bool isRail = piece.grids.size() == 1 && piece.grids.front().placementType == ItemPlacementType::Hanging;
+    const bool fromBehind = isRail || HeightOf(piece) < EyeLevel;
     std::vector<Vec2i> points;
     for (int x = 0; x <= piece.width; ++x) {
         points.push_back({x, -1});

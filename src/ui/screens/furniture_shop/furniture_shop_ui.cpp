@@ -9,6 +9,7 @@
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
+#include "ui/hud/counters.h"
 #include "ui/screens/furniture_shop/furniture_shop_button.h"
 #include "ui/screens/furniture_shop/furniture_shop_category.h"
 #include "ui/screens/phone.h"
@@ -38,7 +39,7 @@ void FurnitureShopUI::OnAttach() {
 }
 
 Widget FurnitureShopUI::TopBar() {
-    return Row(Icon("ui/stock", 56), Title("Game/FurnitureShopTitle"), Spacer(),
+    return Row(Icon("ui/stock", 56), Title("Game/FurnitureShopTitle"), Spacer(), Widget("Money").Add<MoneyInfo>(),
                IconButton("PreviousCategory", "ui/arrow_up")
                    .Shortcut("Interface/PreviousTab")
                    .OnClick(this, &FurnitureShopUI::ShowPreviousCategory),
@@ -90,12 +91,8 @@ void FurnitureShopUI::ShowCategory(FurnitureShopCategory& tab) {
 }
 
 void FurnitureShopUI::ShowCategoryByStep(int step) {
-    // Tabs with nothing unlocked are stepped over, or the shoulder buttons would stop at the first of them.
-    int index = currentCategoryIndex;
-    do {
-        index = CollectionExtensions::GetNewIndexByStep(categories, index, step);
-    } while (index != currentCategoryIndex && !categories.at(index)->Object().IsActiveSelf());
-    ShowCategory(*categories.at(index));
+    FurnitureShopCategory& tab = *categories.at(CollectionExtensions::GetNewIndexByStep(categories, currentCategoryIndex, step));
+    if (tab.Object().IsActiveSelf()) ShowCategory(tab);
 }
 
 void FurnitureShopUI::UpdateNavigationGroup() {

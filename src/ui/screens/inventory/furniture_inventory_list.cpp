@@ -9,7 +9,7 @@ namespace gleanwick {
 namespace {
 
 constexpr int Columns = 4;
-constexpr float ListHeight = 240;
+constexpr float ListHeight = 250;
 
 bool IsListed(const FurnitureGoods& goods) {
     return (ShopManager::goddessMode || goods.Owned() > 0) && (!goods.roomStyle || goods.IsUnlocked());
@@ -34,10 +34,11 @@ void FurnitureInventoryList::Show(const FurnitureCategory* category) {
     emptyHint->SetActive(content->Children().empty());
 }
 
-Widget FurnitureInventoryList::TakeBackArea(std::string term) {
+Widget FurnitureInventoryList::TakeBackArea(std::string term, std::string icon) {
     return Button("TakeBack",
-                  Column(Icon("ui/stock", 84).AlignSelf(Align::Center), Heading(std::move(term)).Centered()))
+                  Column(Icon(std::move(icon), 84).AlignSelf(Align::Center), Heading(std::move(term)).Centered()))
         .Tint(Palette::Paper)
+        .Alpha(0.88f)
         .Centered()
         .Silent()
         .Fill()

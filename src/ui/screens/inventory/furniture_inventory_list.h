@@ -13,7 +13,7 @@ public:
     SceneObject& Content() const { return *content; }
 
     /// Lies over the list while something is carried. Clicking it gives that back.
-    static Widget TakeBackArea(std::string term);
+    static Widget TakeBackArea(std::string term, std::string icon);
 
 protected:
     void OnAttach() override;

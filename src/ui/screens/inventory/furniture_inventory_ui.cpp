@@ -44,7 +44,7 @@ void FurnitureInventoryUI::OnAttach() {
                           Row().Named("SubTabs").Gap(6).As(subTabRow)),
                       Stack(Widget("Stock").Add<FurnitureInventoryList>().As(list),
                             Widget("PaintPanel").Add<HouseDecorationInventoryUI>().As(houseDecorationInventoryUI),
-                            FurnitureInventoryList::TakeBackArea("Game/TakeBackFurniture")
+                            FurnitureInventoryList::TakeBackArea("Game/TakeBackFurniture", "ui/stock")
                                 .OnClick(this, &FurnitureInventoryUI::TakeBackFurniture)
                                 .OnHover(this, &FurnitureInventoryUI::EnteredTakeBackFurniture,
                                          &FurnitureInventoryUI::LeftTakeBackFurniture)

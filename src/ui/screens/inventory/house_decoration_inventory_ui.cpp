@@ -25,7 +25,7 @@ bool IsPainting() {
 
 void HouseDecorationInventoryUI::OnAttach() {
     Stack(Widget("Paints").Add<FurnitureInventoryList>().As(list),
-          FurnitureInventoryList::TakeBackArea("Game/TakeBackPaint")
+          FurnitureInventoryList::TakeBackArea("Game/TakeBackPaint", "ui/categories/walls")
               .OnClick(this, &HouseDecorationInventoryUI::CancelPaintMode)
               .As(takeBackMarker))
         .Hidden()
