@@ -91,7 +91,8 @@ void FurnitureShopUI::ShowCategory(FurnitureShopCategory& tab) {
 }
 
 void FurnitureShopUI::ShowCategoryByStep(int step) {
-    FurnitureShopCategory& tab = *categories.at(CollectionExtensions::GetNewIndexByStep(categories, currentCategoryIndex, step));
+    FurnitureShopCategory& tab =
+        *categories.at(CollectionExtensions::GetNewIndexByStep(categories, currentCategoryIndex, step));
     if (tab.Object().IsActiveSelf()) ShowCategory(tab);
 }
 
