@@ -2,10 +2,9 @@
 
 #include "engine/base/math.h"
 #include "engine/base/pattern.h"
+#include "engine/base/strings.h"
 #include "engine/base/utf8.h"
 #include "localisation/terms/brin_loca.h"
-
-#include <charconv>
 
 namespace gleanwick {
 namespace {
@@ -97,9 +96,7 @@ std::string ToShortString(std::string_view text, int length) {
 int ToInt(std::string_view text) {
     text = Utf8::Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, value).ptr == end ? value : 0;
+    return Strings::ParseNumber<int>(text).value_or(0);
 }
 
 bool ToBool(std::string_view text) {

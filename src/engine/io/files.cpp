@@ -14,166 +14,162 @@ namespace gleanwick::Files {
 
 namespace {
 
-std::function<bool(Step, const std::string &)> &InjectedFaults() {
-  static std::function<bool(Step, const std::string &)> fails;
-  return fails;
+std::function<bool(Step, const std::string&)>& InjectedFaults() {
+    static std::function<bool(Step, const std::string&)> fails;
+    return fails;
 }
 
-[[noreturn]] void Throw(int error, std::string_view action,
-                        const std::string &path) {
-  throw std::system_error(error, std::generic_category(),
-                          "Could not " + std::string(action) + " " + path);
+[[noreturn]] void Throw(int error, std::string_view action, const std::string& path) {
+    throw std::system_error(error, std::generic_category(), "Could not " + std::string(action) + " " + path);
 }
 
-void Reach(Step step, const std::string &path) {
-  if (InjectedFaults() && InjectedFaults()(step, path)) {
-    Throw(ENOSPC, "write", path);
-  }
+void Reach(Step step, const std::string& path) {
+    if (InjectedFaults() && InjectedFaults()(step, path)) {
+        Throw(ENOSPC, "write", path);
+    }
 }
 
 class OpenFile {
 public:
-  OpenFile(std::string filePath, int flags)
-      : path(std::move(filePath)),
-        descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
-    if (descriptor < 0) {
-      Throw(errno, "open", path);
+    OpenFile(std::string filePath, int flags)
+        : path(std::move(filePath)), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (descriptor < 0) {
+            Throw(errno, "open", path);
+        }
     }
-  }
 
-  OpenFile(const OpenFile &) = delete;
-  OpenFile &operator=(const OpenFile &) = delete;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
 
-  ~OpenFile() {
-    if (descriptor >= 0) {
-      close(descriptor);
+    ~OpenFile() {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
     }
-  }
 
-  std::string Read(std::size_t maxBytes) {
-    std::string content;
-    std::array<char, 65536> block;
-    while (content.size() < maxBytes) {
-      const ssize_t count =
-          read(descriptor, block.data(),
-               std::min(block.size(), maxBytes - content.size()));
-      if (count == 0) {
-        break;
-      }
-      if (count > 0) {
-        content.append(block.data(), static_cast<std::size_t>(count));
-      } else if (errno != EINTR) {
-        Throw(errno, "read", path);
-      }
+    std::string Read(std::size_t maxBytes) {
+        std::string content;
+        std::array<char, 65536> block;
+        while (content.size() < maxBytes) {
+            const ssize_t count = read(descriptor, block.data(), std::min(block.size(), maxBytes - content.size()));
+            if (count == 0) {
+                break;
+            }
+            if (count > 0) {
+                content.append(block.data(), static_cast<std::size_t>(count));
+            } else if (errno != EINTR) {
+                Throw(errno, "read", path);
+            }
+        }
+        return content;
     }
-    return content;
-  }
 
-  void Write(std::string_view rest) {
-    Reach(Step::Write, path);
-    while (!rest.empty()) {
-      const ssize_t count = write(descriptor, rest.data(), rest.size());
-      if (count >= 0) {
-        rest.remove_prefix(static_cast<std::size_t>(count));
-      } else if (errno != EINTR) {
-        Throw(errno, "write", path);
-      }
+    void Write(std::string_view rest) {
+        Reach(Step::Write, path);
+        while (!rest.empty()) {
+            const ssize_t count = write(descriptor, rest.data(), rest.size());
+            if (count >= 0) {
+                rest.remove_prefix(static_cast<std::size_t>(count));
+            } else if (errno != EINTR) {
+                Throw(errno, "write", path);
+            }
+        }
     }
-  }
 
-  void Flush() {
-    Reach(Step::Flush, path);
-    if (fsync(descriptor) != 0) {
-      Throw(errno, "flush", path);
+    void Flush() {
+        Reach(Step::Flush, path);
+        if (fsync(descriptor) != 0) {
+            Throw(errno, "flush", path);
+        }
     }
-  }
 
-  void Close() {
-    Reach(Step::Close, path);
-    if (close(std::exchange(descriptor, -1)) != 0) {
-      Throw(errno, "close", path);
+    void Close() {
+        Reach(Step::Close, path);
+        if (close(std::exchange(descriptor, -1)) != 0) {
+            Throw(errno, "close", path);
+        }
     }
-  }
 
 private:
-  std::string path;
-  int descriptor;
+    std::string path;
+    int descriptor;
 };
 
 template <class Iterator>
-std::vector<std::string> ListWith(const std::filesystem::path &folder) {
-  std::vector<std::string> names;
-  for (const auto &entry : Iterator(folder)) {
-    if (std::error_code ignored; entry.is_regular_file(ignored)) {
-      names.push_back(entry.path().lexically_relative(folder).string());
+std::vector<std::string> ListWith(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : Iterator(folder)) {
+        if (std::error_code ignored; entry.is_regular_file(ignored)) {
+            names.push_back(entry.path().lexically_relative(folder).string());
+        }
     }
-  }
-  std::ranges::sort(names);
-  return names;
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace
 
-bool Exists(const std::string &path) {
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
 }
 
-bool IsFolder(const std::string &path) {
-  std::error_code ignored;
-  return std::filesystem::is_directory(path, ignored);
+bool IsFolder(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
 }
 
-void CreateFolders(const std::string &path) {
-  std::filesystem::create_directories(path);
+void CreateFolders(const std::string& path) {
+    std::filesystem::create_directories(path);
 }
 
-std::string Read(const std::string &path, std::size_t maxBytes) {
-  return OpenFile(path, O_RDONLY).Read(maxBytes);
+std::string Read(const std::string& path, std::size_t maxBytes) {
+    return OpenFile(path, O_RDONLY).Read(maxBytes);
 }
 
-void Write(const std::string &path, std::string_view content) {
-  Reach(Step::Open, path);
-  OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  file.Write(content);
-  file.Flush();
-  file.Close();
+void Write(const std::string& path, std::string_view content) {
+    Reach(Step::Open, path);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(content);
+    file.Flush();
+    file.Close();
 }
 
-void WriteAtomically(const std::string &path, std::string_view content) {
-  const std::string temporary = path + ".temp";
-  try {
-    Write(temporary, content);
-    Rename(temporary, path);
-  } catch (const std::system_error &) {
-    Remove(temporary);
-    throw;
-  }
+void WriteAtomically(const std::string& path, std::string_view content) {
+    const std::string temporary = path + ".temp";
+    try {
+        Write(temporary, content);
+        Rename(temporary, path);
+    } catch (const std::system_error&) {
+        Remove(temporary);
+        throw;
+    }
 }
 
-void Append(const std::string &path, std::string_view content) {
-  OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
-  file.Write(content);
-  file.Close();
+void Append(const std::string& path, std::string_view content) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    file.Write(content);
+    file.Close();
 }
 
-void Rename(const std::string &from, const std::string &to) {
-  Reach(Step::Rename, to);
-  if (rename(from.c_str(), to.c_str()) != 0) {
-    Throw(errno, "replace", to);
-  }
+void Rename(const std::string& from, const std::string& to) {
+    Reach(Step::Rename, to);
+    if (rename(from.c_str(), to.c_str()) != 0) {
+        Throw(errno, "replace", to);
+    }
 }
 
-bool Remove(const std::string &path) { return unlink(path.c_str()) == 0; }
-
-std::vector<std::string> List(const std::string &folder, Depth depth) {
-  return depth == Depth::Direct
-             ? ListWith<std::filesystem::directory_iterator>(folder)
-             : ListWith<std::filesystem::recursive_directory_iterator>(folder);
+bool Remove(const std::string& path) {
+    return unlink(path.c_str()) == 0;
 }
 
-void InjectFaults(std::function<bool(Step, const std::string &)> fails) {
-  InjectedFaults() = std::move(fails);
+std::vector<std::string> List(const std::string& folder, Depth depth) {
+    return depth == Depth::Direct ? ListWith<std::filesystem::directory_iterator>(folder)
+                                  : ListWith<std::filesystem::recursive_directory_iterator>(folder);
+}
+
+void InjectFaults(std::function<bool(Step, const std::string&)> fails) {
+    InjectedFaults() = std::move(fails);
 }
 
 } // namespace gleanwick::Files

@@ -10,36 +10,33 @@
 /// std::system_error, whose message names the path.
 namespace gleanwick::Files {
 
-bool Exists(const std::string &path);
-bool IsFolder(const std::string &path);
-void CreateFolders(const std::string &path);
+bool Exists(const std::string& path);
+bool IsFolder(const std::string& path);
+void CreateFolders(const std::string& path);
 
-std::string Read(const std::string &path,
-                 std::size_t maxBytes = std::string::npos);
+std::string Read(const std::string& path, std::size_t maxBytes = std::string::npos);
 
 /// Returns once the content is on the disk.
-void Write(const std::string &path, std::string_view content);
+void Write(const std::string& path, std::string_view content);
 /// Goes through `path`.temp, so that `path` holds either the old or the new
 /// content at every moment.
-void WriteAtomically(const std::string &path, std::string_view content);
-void Append(const std::string &path, std::string_view content);
+void WriteAtomically(const std::string& path, std::string_view content);
+void Append(const std::string& path, std::string_view content);
 
 /// Replaces `to` in one step.
-void Rename(const std::string &from, const std::string &to);
+void Rename(const std::string& from, const std::string& to);
 /// False when nothing was removed. Never throws.
-bool Remove(const std::string &path);
+bool Remove(const std::string& path);
 
 enum class Depth { Direct, WithSubfolders };
 
 /// The files' paths relative to `folder`, sorted.
-std::vector<std::string> List(const std::string &folder,
-                              Depth depth = Depth::Direct);
+std::vector<std::string> List(const std::string& folder, Depth depth = Depth::Direct);
 
 enum class Step { Open, Write, Flush, Close, Rename };
 
 /// For tests: a step of writing fails, as on a full disk, whenever `fails` says
 /// so. An empty function ends that.
-void InjectFaults(
-    std::function<bool(Step step, const std::string &path)> fails);
+void InjectFaults(std::function<bool(Step step, const std::string& path)> fails);
 
 } // namespace gleanwick::Files

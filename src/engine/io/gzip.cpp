@@ -11,8 +11,10 @@
 namespace gleanwick::Gzip {
 namespace {
 
-/// The largest window, plus zlib's mark for a gzip header and trailer.
-constexpr int gzipWindowBits = MAX_WBITS + 16;
+/// The largest window, with zlib's mark for the framing.
+int WindowBits(Framing framing) {
+    return framing == Framing::Gzip ? MAX_WBITS + 16 : -MAX_WBITS;
+}
 
 z_stream StreamOver(std::string_view input) {
     z_stream stream{};
@@ -41,17 +43,17 @@ std::string Drain(z_stream& stream, int (*step)(z_stream*, int), int flush, std:
 
 } // namespace
 
-std::string Compress(std::string_view bytes) {
+std::string Compress(std::string_view bytes, Framing framing) {
     constexpr int memoryLevel = 8;
     z_stream stream = StreamOver(bytes);
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, memoryLevel, Z_DEFAULT_STRATEGY);
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, WindowBits(framing), memoryLevel, Z_DEFAULT_STRATEGY);
     const ScopeExit release([&] { deflateEnd(&stream); });
     return Drain(stream, deflate, Z_FINISH, std::string::npos);
 }
 
-std::string Decompress(std::string_view stream, std::size_t maxBytes) {
+std::string Decompress(std::string_view stream, std::size_t maxBytes, Framing framing) {
     z_stream inflater = StreamOver(stream);
-    inflateInit2(&inflater, gzipWindowBits);
+    inflateInit2(&inflater, WindowBits(framing));
     const ScopeExit release([&] { inflateEnd(&inflater); });
     return Drain(inflater, inflate, Z_NO_FLUSH, maxBytes);
 }

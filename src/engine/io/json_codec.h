@@ -21,14 +21,17 @@ struct Curve;
 ///     static Json Write(const T& value);
 ///     static void Read(const JsonInput& input, T& value);
 /// Records need no specialisation: they have a `Describe` (members.h).
-template <class T> struct JsonCodec;
+template <class T>
+struct JsonCodec;
 
-template <class T> Json ToJson(const T &value) {
-  return JsonCodec<T>::Write(value);
+template <class T>
+Json ToJson(const T& value) {
+    return JsonCodec<T>::Write(value);
 }
 
-template <class T> void FromJson(const JsonInput &input, T &value) {
-  JsonCodec<T>::Read(input, value);
+template <class T>
+void FromJson(const JsonInput& input, T& value) {
+    JsonCodec<T>::Read(input, value);
 }
 
 template <class T, class... Candidates>
@@ -36,188 +39,184 @@ concept OneOf = (std::same_as<T, Candidates> || ...);
 
 /// The plain values, whose forms are in json_codec.cpp.
 template <class T>
-concept PlainJsonValue =
-    OneOf<T, bool, int, std::uint32_t, std::int64_t, float, double, std::string,
-          Vec2, Vec2i, Vec3, Rect, Color, Color32, Curve, Json>;
+concept PlainJsonValue = OneOf<T, bool, int, std::uint32_t, std::int64_t, float, double, std::string, Vec2, Vec2i, Vec3,
+                               Rect, Color, Color32, Curve, Json>;
 
-template <PlainJsonValue T> struct JsonCodec<T> {
-  static Json Write(const T &value);
-  static void Read(const JsonInput &input, T &value);
+template <PlainJsonValue T>
+struct JsonCodec<T> {
+    static Json Write(const T& value);
+    static void Read(const JsonInput& input, T& value);
 };
 
 /// Written as its number. Read from its number or its name; data files use the
 /// name.
 template <class T>
-  requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
 struct JsonCodec<T> {
-  static Json Write(T value) { return static_cast<int>(value); }
+    static Json Write(T value) { return static_cast<int>(value); }
 
-  static void Read(const JsonInput &input, T &value) {
-    if (const std::optional<T> named = ParseEnum<T>(input.Value().AsString())) {
-      value = *named;
-    } else if (!input.Value().IsNull()) {
-      input.FailIfStrictUnknown("value", input.Value().AsString());
-      int number = 0;
-      FromJson(input, number);
-      value = static_cast<T>(number);
+    static void Read(const JsonInput& input, T& value) {
+        if (const std::optional<T> named = ParseEnum<T>(input.Value().AsString())) {
+            value = *named;
+        } else if (!input.Value().IsNull()) {
+            input.FailIfStrictUnknown("value", input.Value().AsString());
+            int number = 0;
+            FromJson(input, number);
+            value = static_cast<T>(number);
+        }
     }
-  }
 };
 
 /// A data asset, by name. It needs `static T* Parse(name)` and `AssetName()`.
-template <class T> struct JsonCodec<T *> {
-  static Json Write(const T *asset) {
-    return asset ? Json(asset->AssetName()) : Json();
-  }
+template <class T>
+struct JsonCodec<T*> {
+    static Json Write(const T* asset) { return asset ? Json(asset->AssetName()) : Json(); }
 
-  static void Read(const JsonInput &input, T *&asset) {
-    const std::string &name = input.Value().AsString();
-    asset = name.empty() ? nullptr : T::Parse(name);
-    if (!asset && !input.Value().IsNull()) {
-      input.FailIfStrictUnknown("name", name);
+    static void Read(const JsonInput& input, T*& asset) {
+        const std::string& name = input.Value().AsString();
+        asset = name.empty() ? nullptr : T::Parse(name);
+        if (!asset && !input.Value().IsNull()) {
+            input.FailIfStrictUnknown("name", name);
+        }
     }
-  }
 };
 
 /// Anything that holds one value or none; none is null.
-template <class Holder, class T> struct NullableJsonCodec {
-  static Json Write(const Holder &holder) {
-    return holder ? ToJson<T>(*holder) : Json();
-  }
+template <class Holder, class T>
+struct NullableJsonCodec {
+    static Json Write(const Holder& holder) { return holder ? ToJson<T>(*holder) : Json(); }
 
-  static void Read(const JsonInput &input, Holder &holder) {
-    holder.reset();
-    if (input.Value().IsNull()) {
-      return;
+    static void Read(const JsonInput& input, Holder& holder) {
+        holder.reset();
+        if (input.Value().IsNull()) {
+            return;
+        }
+        if constexpr (std::same_as<Holder, std::optional<T>>) {
+            holder.emplace();
+        } else {
+            holder = std::make_unique<T>();
+        }
+        FromJson(input, *holder);
     }
-    if constexpr (std::same_as<Holder, std::optional<T>>) {
-      holder.emplace();
-    } else {
-      holder = std::make_unique<T>();
-    }
-    FromJson(input, *holder);
-  }
 };
 
 template <class T>
 struct JsonCodec<std::optional<T>> : NullableJsonCodec<std::optional<T>, T> {};
 template <class T>
-struct JsonCodec<std::shared_ptr<T>>
-    : NullableJsonCodec<std::shared_ptr<T>, T> {};
+struct JsonCodec<std::shared_ptr<T>> : NullableJsonCodec<std::shared_ptr<T>, T> {};
 template <class T>
-struct JsonCodec<std::unique_ptr<T>>
-    : NullableJsonCodec<std::unique_ptr<T>, T> {};
+struct JsonCodec<std::unique_ptr<T>> : NullableJsonCodec<std::unique_ptr<T>, T> {};
 
-template <class Range> Json ElementsToJson(const Range &elements) {
-  Json array = Json::EmptyArray();
-  for (const auto &element : elements) {
-    array.Add(ToJson<typename Range::value_type>(element));
-  }
-  return array;
+template <class Range>
+Json ElementsToJson(const Range& elements) {
+    Json array = Json::EmptyArray();
+    for (const auto& element : elements) {
+        array.Add(ToJson<typename Range::value_type>(element));
+    }
+    return array;
 }
 
-template <class T> struct JsonCodec<std::vector<T>> {
-  static Json Write(const std::vector<T> &list) { return ElementsToJson(list); }
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static Json Write(const std::vector<T>& list) { return ElementsToJson(list); }
 
-  static void Read(const JsonInput &input, std::vector<T> &list) {
-    const std::size_t count = input.Elements().size();
-    list.clear();
-    list.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      if constexpr (std::same_as<T, bool>) {
-        bool flag = false;
-        FromJson(input.Element(i), flag);
-        list.push_back(flag);
-      } else {
-        FromJson(input.Element(i), list.emplace_back());
-      }
+    static void Read(const JsonInput& input, std::vector<T>& list) {
+        const std::size_t count = input.Elements().size();
+        list.clear();
+        list.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if constexpr (std::same_as<T, bool>) {
+                bool flag = false;
+                FromJson(input.Element(i), flag);
+                list.push_back(flag);
+            } else {
+                FromJson(input.Element(i), list.emplace_back());
+            }
+        }
     }
-  }
 };
 
-template <class T, std::size_t Size> struct JsonCodec<std::array<T, Size>> {
-  static Json Write(const std::array<T, Size> &list) {
-    return ElementsToJson(list);
-  }
+template <class T, std::size_t Size>
+struct JsonCodec<std::array<T, Size>> {
+    static Json Write(const std::array<T, Size>& list) { return ElementsToJson(list); }
 
-  static void Read(const JsonInput &input, std::array<T, Size> &list) {
-    const std::size_t count = input.Elements().size();
-    if (count != Size) {
-      input.FailIfStrict("expected " + std::to_string(Size) + " elements");
+    static void Read(const JsonInput& input, std::array<T, Size>& list) {
+        const std::size_t count = input.Elements().size();
+        if (count != Size) {
+            input.FailIfStrict("expected " + std::to_string(Size) + " elements");
+        }
+        for (std::size_t i = 0; i < count && i < Size; ++i) {
+            FromJson(input.Element(i), list[i]);
+        }
     }
-    for (std::size_t i = 0; i < count && i < Size; ++i) {
-      FromJson(input.Element(i), list[i]);
-    }
-  }
 };
 
 /// How a dictionary key becomes a member name and back. `Read` gives nothing
 /// for a name that makes no key.
-template <class T> struct JsonKey;
+template <class T>
+struct JsonKey;
 
 template <class T>
-concept PlainJsonKey =
-    OneOf<T, std::string, int, std::uint32_t, std::int64_t, Vec2i>;
+concept PlainJsonKey = OneOf<T, std::string, int, std::uint32_t, std::int64_t, Vec2i>;
 
-template <PlainJsonKey T> struct JsonKey<T> {
-  static std::string Write(const T &key);
-  static std::optional<T> Read(const std::string &name);
-};
-
-template <class T>
-  requires std::is_enum_v<T>
+template <PlainJsonKey T>
 struct JsonKey<T> {
-  static std::string Write(T key) { return EnumName(key); }
-
-  static std::optional<T> Read(const std::string &name) {
-    const std::optional<int> number = JsonKey<int>::Read(name);
-    return number ? std::optional(static_cast<T>(*number)) : ParseEnum<T>(name);
-  }
+    static std::string Write(const T& key);
+    static std::optional<T> Read(const std::string& name);
 };
 
-template <class T> struct JsonKey<T *> {
-  static std::string Write(const T *key) {
-    return std::string(key->AssetName());
-  }
+template <class T>
+    requires std::is_enum_v<T>
+struct JsonKey<T> {
+    static std::string Write(T key) { return EnumName(key); }
 
-  static std::optional<T *> Read(const std::string &name) {
-    T *asset = T::Parse(name);
-    return asset ? std::optional(asset) : std::nullopt;
-  }
+    static std::optional<T> Read(const std::string& name) {
+        const std::optional<int> number = JsonKey<int>::Read(name);
+        return number ? std::optional(static_cast<T>(*number)) : ParseEnum<T>(name);
+    }
+};
+
+template <class T>
+struct JsonKey<T*> {
+    static std::string Write(const T* key) { return std::string(key->AssetName()); }
+
+    static std::optional<T*> Read(const std::string& name) {
+        T* asset = T::Parse(name);
+        return asset ? std::optional(asset) : std::nullopt;
+    }
 };
 
 /// Visits a dictionary's entries. It is an array of one-member objects; a data
 /// file may use one plain object.
-void ForEachJsonEntry(const JsonInput &input,
-                      const std::function<void(const std::string &name,
-                                               const JsonInput &value)> &visit);
+void ForEachJsonEntry(const JsonInput& input,
+                      const std::function<void(const std::string& name, const JsonInput& value)>& visit);
 
-template <class Key, class Value> struct JsonCodec<OrderedMap<Key, Value>> {
-  static Json Write(const OrderedMap<Key, Value> &map) {
-    Json array = Json::EmptyArray();
-    for (const auto &[key, value] : map) {
-      Json entry;
-      entry.Add(JsonKey<Key>::Write(key), ToJson(value));
-      array.Add(std::move(entry));
+template <class Key, class Value>
+struct JsonCodec<OrderedMap<Key, Value>> {
+    static Json Write(const OrderedMap<Key, Value>& map) {
+        Json array = Json::EmptyArray();
+        for (const auto& [key, value] : map) {
+            Json entry;
+            entry.Add(JsonKey<Key>::Write(key), ToJson(value));
+            array.Add(std::move(entry));
+        }
+        return array;
     }
-    return array;
-  }
 
-  static void Read(const JsonInput &input, OrderedMap<Key, Value> &map) {
-    map.clear();
-    ForEachJsonEntry(input,
-                     [&map](const std::string &name, const JsonInput &value) {
-                       const std::optional<Key> key = JsonKey<Key>::Read(name);
-                       if (!key) {
-                         value.Fail("unknown key");
-                       }
-                       if (map.Contains(*key)) {
-                         value.FailIfStrict("repeated key");
-                       } else {
-                         FromJson(value, map[*key]);
-                       }
-                     });
-  }
+    static void Read(const JsonInput& input, OrderedMap<Key, Value>& map) {
+        map.clear();
+        ForEachJsonEntry(input, [&map](const std::string& name, const JsonInput& value) {
+            const std::optional<Key> key = JsonKey<Key>::Read(name);
+            if (!key) {
+                value.Fail("unknown key");
+            }
+            if (map.Contains(*key)) {
+                value.FailIfStrict("repeated key");
+            } else {
+                FromJson(value, map[*key]);
+            }
+        });
+    }
 };
 
 } // namespace gleanwick

@@ -9,48 +9,46 @@
 namespace gleanwick {
 
 enum class Reading {
-  /// The player's files: unknown members are ignored, and odd flags, vectors,
-  /// colours and asset names fall back.
-  Lenient,
-  /// The game's own data: anything unknown or malformed is an error.
-  Strict,
+    /// The player's files: unknown members are ignored, and odd flags, vectors,
+    /// colours and asset names fall back.
+    Lenient,
+    /// The game's own data: anything unknown or malformed is an error.
+    Strict,
 };
 
 /// A value that is being read, and where it lies in its document. It lives on
 /// the stack, below its parent.
 class JsonInput {
 public:
-  JsonInput(const Json &root, Reading reading)
-      : json(root), strict(reading == Reading::Strict) {}
+    JsonInput(const Json& root, Reading reading) : json(root), strict(reading == Reading::Strict) {}
 
-  JsonInput Member(std::string_view memberName, const Json &value) const;
-  JsonInput Element(std::size_t elementIndex) const;
+    JsonInput Member(std::string_view memberName, const Json& value) const;
+    JsonInput Element(std::size_t elementIndex) const;
 
-  const Json &Value() const { return json; }
-  bool IsStrict() const { return strict; }
+    const Json& Value() const { return json; }
+    bool IsStrict() const { return strict; }
 
-  /// The elements of an array. Null has none; anything else fails.
-  const Json::Array &Elements() const;
+    /// The elements of an array. Null has none; anything else fails.
+    const Json::Array& Elements() const;
 
-  /// Throws a JsonError such as "boxes[2].price: expected a number".
-  [[noreturn]] void Fail(std::string_view problem) const;
-  /// Fails when strict. Otherwise it returns, and the caller falls back.
-  void FailIfStrict(std::string_view problem) const;
-  /// The same for a name that matches nothing.
-  void FailIfStrictUnknown(std::string_view kind,
-                           std::string_view unknownName) const;
+    /// Throws a JsonError such as "boxes[2].price: expected a number".
+    [[noreturn]] void Fail(std::string_view problem) const;
+    /// Fails when strict. Otherwise it returns, and the caller falls back.
+    void FailIfStrict(std::string_view problem) const;
+    /// The same for a name that matches nothing.
+    void FailIfStrictUnknown(std::string_view kind, std::string_view unknownName) const;
 
-  std::string Path() const;
+    std::string Path() const;
 
 private:
-  JsonInput(const Json &value, const JsonInput &parentInput)
-      : json(value), strict(parentInput.strict), parent(&parentInput) {}
+    JsonInput(const Json& value, const JsonInput& parentInput)
+        : json(value), strict(parentInput.strict), parent(&parentInput) {}
 
-  const Json &json;
-  bool strict;
-  const JsonInput *parent = nullptr;
-  std::string_view name;
-  std::size_t index = 0;
+    const Json& json;
+    bool strict;
+    const JsonInput* parent = nullptr;
+    std::string_view name;
+    std::size_t index = 0;
 };
 
 } // namespace gleanwick

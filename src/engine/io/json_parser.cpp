@@ -14,96 +14,86 @@ namespace {
 /// the depth limit.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
-  explicit TreeBuilder(std::string_view source) : text(source) {}
+    explicit TreeBuilder(std::string_view source) : text(source) {}
 
-  Json TakeRoot() { return std::move(root); }
+    Json TakeRoot() { return std::move(root); }
 
-  bool null() override { return Put(Json()); }
-  bool boolean(bool value) override { return Put(value); }
-  bool number_integer(std::int64_t value) override { return Put(value); }
-  bool number_float(double value, const std::string & /*digits*/) override {
-    return Put(value);
-  }
-  bool string(std::string &value) override { return Put(std::move(value)); }
-  bool binary(binary_t & /*value*/) override { return false; }
+    bool null() override { return Put(Json()); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(std::int64_t value) override { return Put(value); }
+    bool number_float(double value, const std::string& /*digits*/) override { return Put(value); }
+    bool string(std::string& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& /*value*/) override { return false; }
 
-  bool number_unsigned(std::uint64_t value) override {
-    const bool fits = std::in_range<std::int64_t>(value);
-    return fits ? Put(static_cast<std::int64_t>(value))
-                : Put(static_cast<double>(value));
-  }
+    bool number_unsigned(std::uint64_t value) override {
+        const bool fits = std::in_range<std::int64_t>(value);
+        return fits ? Put(static_cast<std::int64_t>(value)) : Put(static_cast<double>(value));
+    }
 
-  bool key(std::string &name) override {
-    open.back().nextName = std::move(name);
-    return true;
-  }
+    bool key(std::string& name) override {
+        open.back().nextName = std::move(name);
+        return true;
+    }
 
-  bool start_object(std::size_t /*size*/) override {
-    return Open(Json::EmptyObject());
-  }
-  bool start_array(std::size_t /*size*/) override {
-    return Open(Json::EmptyArray());
-  }
-  bool end_object() override { return Close(); }
-  bool end_array() override { return Close(); }
+    bool start_object(std::size_t /*size*/) override { return Open(Json::EmptyObject()); }
+    bool start_array(std::size_t /*size*/) override { return Open(Json::EmptyArray()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
 
-  // The library's own message quotes the input, so only the position is passed
-  // on.
-  bool parse_error(std::size_t position, const std::string & /*token*/,
-                   const nlohmann::detail::exception & /*error*/) override {
-    const std::string_view before = text.substr(0, position);
-    const auto line = std::ranges::count(before, '\n') + 1;
-    const std::size_t column = before.size() - (before.rfind('\n') + 1);
-    throw JsonError(
-        fmt::format("invalid JSON at line {}, position {}", line, column));
-  }
+    // The library's own message quotes the input, so only the position is passed
+    // on.
+    bool parse_error(std::size_t position, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        const std::string_view before = text.substr(0, position);
+        const auto line = std::ranges::count(before, '\n') + 1;
+        const std::size_t column = before.size() - (before.rfind('\n') + 1);
+        throw JsonError(fmt::format("invalid JSON at line {}, position {}", line, column));
+    }
 
 private:
-  struct OpenContainer {
-    Json container;
-    std::string nextName;
-  };
+    struct OpenContainer {
+        Json container;
+        std::string nextName;
+    };
 
-  bool Open(Json container) {
-    if (std::ssize(open) >= Json::MaxDepth) {
-      throw JsonError(
-          fmt::format("JSON nested deeper than {} levels", Json::MaxDepth));
+    bool Open(Json container) {
+        if (std::ssize(open) >= Json::MaxDepth) {
+            throw JsonError(fmt::format("JSON nested deeper than {} levels", Json::MaxDepth));
+        }
+        open.push_back({std::move(container), {}});
+        return true;
     }
-    open.push_back({std::move(container), {}});
-    return true;
-  }
 
-  bool Close() {
-    Json finished = std::move(open.back().container);
-    open.pop_back();
-    return Put(std::move(finished));
-  }
-
-  bool Put(Json value) {
-    if (open.empty()) {
-      root = std::move(value);
-    } else if (OpenContainer &parent = open.back();
-               parent.container.IsObject()) {
-      parent.container.Add(parent.nextName, std::move(value));
-    } else {
-      parent.container.Add(std::move(value));
+    bool Close() {
+        Json finished = std::move(open.back().container);
+        open.pop_back();
+        return Put(std::move(finished));
     }
-    return true;
-  }
 
-  std::string_view text;
-  std::vector<OpenContainer> open;
-  Json root;
+    bool Put(Json value) {
+        if (open.empty()) {
+            root = std::move(value);
+        } else if (OpenContainer& parent = open.back(); parent.container.IsObject()) {
+            parent.container.Add(parent.nextName, std::move(value));
+        } else {
+            parent.container.Add(std::move(value));
+        }
+        return true;
+    }
+
+    std::string_view text;
+    std::vector<OpenContainer> open;
+    Json root;
 };
 
 } // namespace
 
 Json Json::Parse(std::string_view text) {
-  TreeBuilder builder(text);
-  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
-    throw JsonError("invalid JSON");
-  }
-  return builder.TakeRoot();
+    TreeBuilder builder(text);
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
+        throw JsonError("invalid JSON");
+    }
+    return builder.TakeRoot();
 }
 
 } // namespace gleanwick

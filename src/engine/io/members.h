@@ -27,93 +27,93 @@ inline constexpr struct RequiredTag {
 /// case.
 class Members {
 public:
-  /// For writing into `object`.
-  explicit Members(Json &object) : output(&object) {}
-  /// For reading. Fails unless `object` is one.
-  explicit Members(const JsonInput &object);
+    /// For writing into `object`.
+    explicit Members(Json& object) : output(&object) {}
+    /// For reading. Fails unless `object` is one.
+    explicit Members(const JsonInput& object);
 
-  template <class T> void operator()(std::string_view name, T &value) {
-    if (output) {
-      output->Add(name, ToJson(value));
-    } else if (const Json *member = Take(name)) {
-      FromJson(input->Member(name, *member), value);
+    template <class T>
+    void operator()(std::string_view name, T& value) {
+        if (output) {
+            output->Add(name, ToJson(value));
+        } else if (const Json* member = Take(name)) {
+            FromJson(input->Member(name, *member), value);
+        }
     }
-  }
 
-  template <class T>
-  void operator()(std::string_view name, T &value, OmitDefaultTag /*tag*/) {
-    if (IsReading() && !IsStrict() && !Has(name)) {
-      value = T{};
-    } else if (IsReading() || !IsDefault(value)) {
-      (*this)(name, value);
+    template <class T>
+    void operator()(std::string_view name, T& value, OmitDefaultTag /*tag*/) {
+        if (IsReading() && !IsStrict() && !Has(name)) {
+            value = T{};
+        } else if (IsReading() || !IsDefault(value)) {
+            (*this)(name, value);
+        }
     }
-  }
 
-  template <class T>
-  void operator()(std::string_view name, T &value, RequiredTag /*tag*/) {
-    Check(Has(name), name, "is missing");
-    (*this)(name, value);
-  }
+    template <class T>
+    void operator()(std::string_view name, T& value, RequiredTag /*tag*/) {
+        Check(Has(name), name, "is missing");
+        (*this)(name, value);
+    }
 
-  bool IsReading() const { return input != nullptr; }
-  bool IsWriting() const { return output != nullptr; }
-  /// True while a data file is read.
-  bool IsStrict() const { return input && input->IsStrict(); }
-  /// Whether the object being read has that member.
-  bool Has(std::string_view name) const {
-    return input && input->Value().Find(name);
-  }
+    bool IsReading() const { return input != nullptr; }
+    bool IsWriting() const { return output != nullptr; }
+    /// True while a data file is read.
+    bool IsStrict() const { return input && input->IsStrict(); }
+    /// Whether the object being read has that member.
+    bool Has(std::string_view name) const { return input && input->Value().Find(name); }
 
-  /// A rule of a data file: unless it `holds`, reading fails with file, member
-  /// and `problem`. Saves are not checked.
-  void Check(bool holds, std::string_view name, std::string_view problem) const;
+    /// A rule of a data file: unless it `holds`, reading fails with file, member
+    /// and `problem`. Saves are not checked.
+    void Check(bool holds, std::string_view name, std::string_view problem) const;
 
-  /// Accepts a member of a data file that another reader takes care of.
-  void Ignore(std::string_view name);
+    /// Accepts a member of a data file that another reader takes care of.
+    void Ignore(std::string_view name);
 
-  /// Ends strict reading with an error for the first member that nobody named.
-  void RejectUnknown() const;
+    /// Ends strict reading with an error for the first member that nobody named.
+    void RejectUnknown() const;
 
 private:
-  template <class T> static bool IsDefault(const T &value) {
-    if constexpr (requires { value.empty(); }) {
-      return value.empty();
-    } else if constexpr (requires { value.has_value(); }) {
-      return !value.has_value();
-    } else {
-      return value == T{};
+    template <class T>
+    static bool IsDefault(const T& value) {
+        if constexpr (requires { value.empty(); }) {
+            return value.empty();
+        } else if constexpr (requires { value.has_value(); }) {
+            return !value.has_value();
+        } else {
+            return value == T{};
+        }
     }
-  }
 
-  const Json *Take(std::string_view name);
+    const Json* Take(std::string_view name);
 
-  Json *output = nullptr;
-  const JsonInput *input = nullptr;
-  std::vector<const Json *> taken;
+    Json* output = nullptr;
+    const JsonInput* input = nullptr;
+    std::vector<const Json*> taken;
 };
 
 template <class T>
-concept Described =
-    requires(T &record, Members &members) { record.Describe(members); };
+concept Described = requires(T& record, Members& members) { record.Describe(members); };
 
-template <Described T> struct JsonCodec<T> {
-  static Json Write(const T &record) {
-    Json object = Json::EmptyObject();
-    Members members(object);
-    // One Describe serves both directions, and it changes nothing while
-    // writing.
-    const_cast<T &>(record).Describe(members);
-    return object;
-  }
-
-  static void Read(const JsonInput &input, T &record) {
-    if (input.Value().IsNull() && !input.IsStrict()) {
-      return;
+template <Described T>
+struct JsonCodec<T> {
+    static Json Write(const T& record) {
+        Json object = Json::EmptyObject();
+        Members members(object);
+        // One Describe serves both directions, and it changes nothing while
+        // writing.
+        const_cast<T&>(record).Describe(members);
+        return object;
     }
-    Members members(input);
-    record.Describe(members);
-    members.RejectUnknown();
-  }
+
+    static void Read(const JsonInput& input, T& record) {
+        if (input.Value().IsNull() && !input.IsStrict()) {
+            return;
+        }
+        Members members(input);
+        record.Describe(members);
+        members.RejectUnknown();
+    }
 };
 
 } // namespace gleanwick

@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "floor/furniture/counter.h"
 #include "floor/furniture/furniture_customer_points_helper.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_placement_grid.h"
@@ -34,6 +35,7 @@ Furniture& AddBehaviour(SceneObject& object, FurnitureTemplate::Behaviour behavi
     switch (behaviour) {
     case FurnitureTemplate::Behaviour::TrashCan: return object.Add<TrashCan>();
     case FurnitureTemplate::Behaviour::BoxRenderer: return object.Add<BoxRenderer>();
+    case FurnitureTemplate::Behaviour::Counter: return object.Add<Counter>();
     case FurnitureTemplate::Behaviour::Furniture: break;
     }
     return object.Add<Furniture>();

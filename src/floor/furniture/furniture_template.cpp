@@ -3,6 +3,7 @@
 #include "core/lifecycle/game_data_container.h"
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
+#include "engine/base/strings.h"
 #include "engine/io/members.h"
 #include "floor/furniture/furniture_category.h"
 #include "floor/grid/grid_settings.h"
@@ -109,7 +110,7 @@ int FurnitureProperties::IngamePrice() const {
 
 FurnitureTemplate* FurnitureTemplate::Parse(std::string_view name) {
     for (FurnitureTemplate* candidate : Game().gameDataContainer->furnitures) {
-        if (JsonNamesMatch(candidate->name, name)) return candidate;
+        if (Strings::EqualsIgnoreCase(candidate->name, name)) return candidate;
     }
     return nullptr;
 }

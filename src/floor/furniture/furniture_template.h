@@ -56,7 +56,7 @@ struct FurnitureProperties {
 class FurnitureTemplate : public FurnitureProperties {
 public:
     /// The class that the piece is made of.
-    enum class Behaviour { Furniture, TrashCan, BoxRenderer };
+    enum class Behaviour { Furniture, TrashCan, BoxRenderer, Counter };
 
     /// One picture of the piece. Items are drawn between the layers.
     struct Layer {

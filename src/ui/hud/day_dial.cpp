@@ -13,6 +13,8 @@
 namespace gleanwick {
 namespace {
 
+constexpr Color FaceColor = Color::Hex(0xd9eef8);
+
 /// `turn` runs clockwise from the top, 1 being the whole way round.
 Vec2 OnRim(const Rect& face, float turn) {
     return face.Center() + Vec2{std::sin(turn * 2 * Pi), std::cos(turn * 2 * Pi)} * (face.Width() / 2);
@@ -46,7 +48,7 @@ void DayDial::Draw(Painter& painter, const Rect& area, const Rect& /*content*/) 
         return;
     }
     const Rect face = area.Grown(-Theme::Outline / 2);
-    painter.Box(face, face.Width() / 2, Palette::Lighter(Palette::Sky, 0.6f));
+    painter.Box(face, face.Width() / 2, FaceColor);
     DrawSlice(painter, face, Clamp01(shop->TimeInPercent()));
     painter.Box(area, area.Width() / 2, Color::Clear(), Theme::Outline, Palette::Ink);
 }

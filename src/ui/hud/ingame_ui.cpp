@@ -89,6 +89,7 @@ Widget IngameUI::ScreenButtons() {
                             "Game/HudFurniture"),
                   Captioned(ScreenButton("Research", "ui/research", Palette::Lilac), "Game/HudResearch"))
         .Named("ScreenButtons")
+        .Width(126)
         .Gap(12);
 }
 

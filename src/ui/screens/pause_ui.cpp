@@ -9,6 +9,7 @@
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/twitch/twitch_indicator.h"
+#include "ui/screens/settings/settings_ui_manager.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -27,6 +28,7 @@ Widget Entry(std::string name, std::string icon, std::string term) {
 void PauseUI::OnAttach() {
     Menu().OnCanvas(CanvasOrder::Pause).As(panel).Hidden().Build(Object());
     QuitQuestion().OnCanvas(CanvasOrder::Pause + 1).As(quitPopup).Hidden().Build(Object());
+    settingsUIManager = Object().AddChild("Settings").Add<SettingsUIManager>(SettingsScreenType::GameOnly);
 }
 
 Widget PauseUI::Menu() {
@@ -68,7 +70,7 @@ void PauseUI::Open() {
 }
 
 void PauseUI::Close() {
-    if (!quitPopup->IsActiveSelf()) StartRoutine(CloseNextFrame());
+    if (!settingsUIManager->IsOpen() && !quitPopup->IsActiveSelf()) StartRoutine(CloseNextFrame());
 }
 
 // A frame later, so that the press that closes the menu neither opens it again nor reaches the shop.
@@ -95,9 +97,12 @@ void PauseUI::SaveGame() {
     Close();
 }
 
-void PauseUI::OpenSettings() {}
+void PauseUI::OpenSettings() {
+    settingsUIManager->Open();
+}
 
 void PauseUI::OpenCharacterCreatorFromSettings() {
+    settingsUIManager->FullExit();
     Close();
     Game().uiManager->OpenCharacterCreator();
 }

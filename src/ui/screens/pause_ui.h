@@ -5,6 +5,7 @@
 namespace gleanwick {
 
 class BrindlewoodButton;
+class SettingsUIManager;
 class Widget;
 
 /// The menu inside a game: save, settings, photo mode, and the way back to the main menu. Only `SaveGame` saves.
@@ -33,6 +34,7 @@ private:
 
     Handle<SceneObject> panel;
     Handle<SceneObject> quitPopup;
+    Handle<SettingsUIManager> settingsUIManager;
     Handle<BrindlewoodButton> photoModeButton;
 };
 

@@ -33,8 +33,13 @@ Widget Figure(std::string icon, std::string term, Handle<Text>& amount) {
         .Padding(20);
 }
 
+/// As tall as its picture, so that it stands on the shelf.
 Widget SoldItem(const Item& item) {
+    constexpr float LargestScale = 2 * PixelsPerUnit;
+    const Vec2 size = item.sprite.PaintedBounds().Size();
+    const float scale = std::min(PictureSize / std::max(size.x, size.y), LargestScale);
     return Thumbnail(PictureSize)
+        .Height(size.y * scale)
         .Edit<Image>([&item](Image& image) { image.SetSprite(item.sprite, item.GetItemMaterialForCanvas()); })
         .Appears();
 }

@@ -1,0 +1,199 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/file_time.h"
+#include "core/persistence/savegame_utils.h"
+#include "core/persistence/store_file_io.h"
+#include "engine/base/scope_exit.h"
+#include "engine/io/files.h"
+#include "support/engine_test.h"
+#include "support/temporary_data_folder.h"
+
+namespace gleanwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+class SaveFiles : public EngineTest {
+protected:
+    std::string Folder() const { return dataFolder.Path() + "/Android/Savegame/"; }
+    std::string PathOf(const BrinSaveGame& save) const { return Folder() + save.metaData.saveName + ".brin"; }
+
+    /// Its file is on day 2 and its backup on day 1.
+    static std::shared_ptr<BrinSaveGame> SavedTwice(const std::string& shopName) {
+        auto save = BrinSaveGame::New(shopName, "Robin");
+        save->Save();
+        save->metaData.day = 2;
+        save->Save();
+        return save;
+    }
+
+    static std::shared_ptr<BrinSaveGame> Reload(const BrinSaveGame& save) {
+        return BrinSaveGameMetaData(save.metaData).GetSavegame();
+    }
+
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> names;
+        for (const BrinSaveGameMetaData& header : BrinSaveGameMetaData::GetAllExistingSaveGames()) {
+            names.push_back(header.saveName);
+        }
+        return names;
+    }
+
+    TemporaryDataFolder dataFolder;
+};
+
+TEST_F(SaveFiles, TheHeaderComesFirstAndTheBackupIsThePreviousSave) {
+    const auto save = SavedTwice("Ann's \"{Shop}\\");
+    const std::string name = save->metaData.saveName;
+    EXPECT_THAT(Files::List(Folder()), ElementsAre(name + ".brin", name + ".brin.backup"));
+
+    const std::string text = Files::Read(PathOf(*save));
+    EXPECT_THAT(text, StartsWith("{\n  \"metaData\": {\n    \"playerName\": \"Robin\","));
+    EXPECT_THAT(text, Not(testing::ContainsRegex("isNew|shopOpen|broke|cameraColor")));
+    EXPECT_EQ(BrinSaveGameMetaData::GetAllExistingSaveGames().at(0).shopName, save->metaData.shopName);
+    EXPECT_EQ(Reload(*save)->metaData.lastPlayed, FileTime::Now());
+    EXPECT_EQ(BrinSaveGame::TryLoadBackup("Savegame", name).content->metaData.day, 1);
+}
+
+TEST_F(SaveFiles, ABrokenSaveLoadsFromItsBackupAndNeverReplacesIt) {
+    ExpectLoggedError("Serializer error: ");
+    const std::string whole = Files::Read(PathOf(*SavedTwice("Model")));
+    const std::string wrongShape = R"({"metaData": {"day": 9}, "extras": "secret"})";
+    for (const std::string& broken :
+         {whole.substr(0, whole.size() - 40), {}, {"null"}, {"{}"}, {"\x89PNG\xff"}, wrongShape}) {
+        SCOPED_TRACE(broken);
+        const auto save = SavedTwice("Shop");
+        Files::Write(PathOf(*save), broken);
+
+        const auto loaded = Reload(*save);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->metaData.day, 1);
+        EXPECT_THAT(Listed(), testing::Contains(save->metaData.saveName));
+
+        loaded->metaData.day = 3;
+        loaded->Save();
+        EXPECT_EQ(BrinSaveGame::TryLoadBackup("Savegame", save->metaData.saveName).content->metaData.day, 1);
+        loaded->Save();
+        EXPECT_EQ(BrinSaveGame::TryLoadBackup("Savegame", save->metaData.saveName).content->metaData.day, 3);
+    }
+    EXPECT_THAT(LoggedLines("secret"), IsEmpty());
+}
+
+TEST_F(SaveFiles, ASaveWithABrokenBackupTooIsSkipped) {
+    ExpectLoggedError("Failed to get meta data: FailRead");
+    AllowLoggedError("Serializer error: ");
+    const auto broken = SavedTwice("Broken");
+    const auto good = SavedTwice("Good");
+    Files::Write(PathOf(*broken), "");
+    Files::Write(PathOf(*broken) + ".backup", "{\"metaData\": {");
+    EXPECT_THAT(Listed(), ElementsAre(good->metaData.saveName));
+    EXPECT_EQ(StoreFileIO::GetJsonFile<BrinSaveGame>("Savegame", broken->serializedFile).status,
+              FileIOStatus::FailDeserialize);
+}
+
+TEST_F(SaveFiles, AWriteThatFailsAtAnyStepLeavesThePreviousSave) {
+    ExpectLoggedError("No space left on device");
+    const ScopeExit heal([] { Files::InjectFaults({}); });
+    for (const auto [withBackup, steps] : {std::pair{true, 10}, {false, 5}}) {
+        for (int failing = 0; failing <= steps; ++failing) {
+            SCOPED_TRACE(failing);
+            const auto save = SavedTwice("Shop");
+            save->serializedBackups = withBackup;
+            save->metaData.day = 3;
+            Files::InjectFaults(
+                [failing, step = 0](Files::Step, const std::string&) mutable { return step++ == failing; });
+            const FileIOStatus status = save->Save();
+            Files::InjectFaults({});
+
+            EXPECT_EQ(status, failing < steps ? FileIOStatus::FailWrite : FileIOStatus::Success);
+            EXPECT_EQ(Reload(*save)->metaData.day, failing < steps ? 2 : 3);
+            EXPECT_TRUE(BrinSaveGame::TryLoadBackup("Savegame", save->serializedFile).Succeeded());
+        }
+    }
+}
+
+TEST_F(SaveFiles, AFileDoesNotSteerWhereItIsWritten) {
+    const std::string name = "Shop_24-03-05-14-07-09";
+    StoreFileIO::SetTextFileContent("Savegame", name,
+                                    R"({"metaData": {"saveName": "../x", "lastPlayed": 9223372036854775807},
+        "serializedFolder": "../..", "serializedFile": "x", "serializedBackups": false})",
+                                    false);
+    const auto save = BrinSaveGame::Load("Savegame", name);
+    EXPECT_GT(save->metaData.LastPlayedLocalTime().tm_year, 200);
+    save->Save();
+    EXPECT_THAT(Files::List(dataFolder.Path(), Files::Depth::WithSubfolders),
+                ElementsAre("Android/Savegame/" + name + ".brin", "Android/Savegame/" + name + ".brin.backup"));
+}
+
+TEST_F(SaveFiles, ANewShopNeverTakesTheNameOfAnother) {
+    for (const char* name : {"Shop", "Shop", "Shop_70-01-01-00-00-00"}) {
+        BrinSaveGame::New(name, "Robin")->Save();
+    }
+    EXPECT_THAT(Listed(), ElementsAre("Shop_70-01-01-00-00-00", "Shop_70-01-01-00-00-01", "Shop_70-01-01-00-00-02"));
+}
+
+TEST_F(SaveFiles, AnOldNameIsReplacedAndTheLongerPlayedSaveWins) {
+    const auto writeOld = [](int playTime) {
+        const auto save = BrinSaveGame::New("Old Shop", "Robin");
+        save->metaData.playTime = playTime;
+        StoreFileIO::SetTextFileContent("Savegame", "Old Shop", *save);
+    };
+    for (const auto [playTime, kept] : {std::pair{50, 50}, {20, 50}, {90, 90}}) {
+        writeOld(playTime);
+        EXPECT_THAT(Listed(), ElementsAre("Old_Shop_70-01-01-00-00-00"));
+        EXPECT_EQ(BrinSaveGame::Load("Savegame", "Old_Shop_70-01-01-00-00-00")->metaData.playTime, kept);
+        EXPECT_FALSE(BrinSaveGame::Exists("Savegame", "Old Shop"));
+    }
+}
+
+TEST_F(SaveFiles, DeletingAnOwnedSaveLeavesAMarker) {
+    SavedTwice("Plain")->metaData.Delete();
+    EXPECT_THAT(Files::List(Folder()), IsEmpty());
+
+    const auto owned = SavedTwice("Owned");
+    owned->metaData.ownerPlayerId = "player";
+    owned->Save();
+    owned->metaData.Delete();
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_THAT(Files::List(Folder()), ElementsAre(owned->serializedFile + ".brin"));
+    EXPECT_EQ(Reload(*owned)->metaData.playTime, 1);
+}
+
+TEST_F(SaveFiles, OnlyTheStartOfAFileIsSearchedForTheHeader) {
+    const auto save = BrinSaveGame::New("Shop", std::string(17000, 'x'));
+    save->Save();
+    const auto peek = StoreFileIOStandalone::GetMetaData("Savegame", save->serializedFile, "brin");
+    EXPECT_EQ(peek.status, FileIOStatus::FailRead);
+    EXPECT_THAT(peek.content, HasSubstr("no open or close brackets: -1, "));
+}
+
+TEST_F(SaveFiles, MovingOntoItselfKeepsTheFile) {
+    StoreFileIO::SetTextFileContent("Notes", "a", "text", false);
+    StoreFileIO::MoveFile("Notes", "a", "a");
+    StoreFileIO::MoveFile("Notes", "a", "b");
+    EXPECT_EQ(StoreFileIO::GetTextFileContent("Notes", "b").content, "text");
+    EXPECT_EQ(StoreFileIO::GetTextFileContent("Notes", "a").status, FileIOStatus::FailDidNotExist);
+}
+
+TEST(SavegameUtils, SafeNamesAreTheirOwnSafeForm) {
+    const std::tm time{.tm_sec = 9, .tm_min = 7, .tm_hour = 14, .tm_mday = 5, .tm_mon = 2, .tm_year = 124};
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ann's Shop", "AnnXs_Shop"},
+        {" ", "Savegame"},
+        {"../../Möbel\xff", ".._.._MXbelX"},
+        {"Shop_24-03-05-14-07-09_24-03-06-10-00-00", "Shop"},
+        {std::string(100, 'a'), std::string(80, 'a')},
+        {std::string(79, 'a') + " b", std::string(79, 'a')},
+    };
+    for (const auto& [name, safe] : cases) {
+        const std::string stamped = safe + "_24-03-05-14-07-09";
+        EXPECT_EQ(SavegameUtils::ToSafeFilename(name, time), stamped);
+        EXPECT_EQ(SavegameUtils::ToSafeFilename(stamped), stamped);
+    }
+}
+
+} // namespace
+} // namespace gleanwick
