@@ -29,6 +29,7 @@
 #include "platform/logs/crash_reporter.h"
 #include "platform/twitch/twitch_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/menus/main_menu_manager.h"
 #include "ui/ui_manager.h"
 
 #include <fmt/chrono.h>
@@ -257,6 +258,7 @@ void GameManager::SendLogs() {
 void GameManager::ResetAppAndReload() {
     Log::Info("Resetting app and reloading all data object");
     gameDataContainer->ReloadAll();
+    if (const auto menu = MainMenuManager::Instance()) menu->ReloadAll();
 }
 
 void GameManager::TakeScreenshot() {

@@ -9,12 +9,11 @@
 namespace gleanwick {
 namespace {
 
-/// A soft band along the top and the bottom, which leaves the shop's own colours alone.
+/// A soft band along the top, which leaves the shop's own colours alone.
 class EdgeTint : public Graphic {
     void Draw(Painter& painter, const Rect& area, const Rect& /*content*/) override {
-        constexpr float Depth = 150;
+        constexpr float Depth = 190;
         const Color edge = painter.Tone(Palette::Lilac.WithAlpha(0.55f));
-        painter.List().AddGradient({area.min, {area.max.x, area.min.y + Depth}}, edge, edge.WithAlpha(0));
         painter.List().AddGradient({{area.min.x, area.max.y - Depth}, area.max}, edge.WithAlpha(0), edge);
     }
 };

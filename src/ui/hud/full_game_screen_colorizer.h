@@ -7,7 +7,7 @@ namespace gleanwick {
 
 class Plate;
 
-/// Darkens the closed shop, and tints the screen's edges while the clock stands still.
+/// Darkens the closed shop, and tints the top of the screen while the clock stands still.
 class FullGameScreenColorizer : public BrinBehaviour {
 public:
     void BeforeGameStart(BrinSaveGame& save) override;

@@ -8,8 +8,8 @@
 #include "platform/android/mobile_platform_manager.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
-#include "ui/screens/twitch/twitch_indicator.h"
 #include "ui/screens/settings/settings_ui_manager.h"
+#include "ui/screens/twitch/twitch_indicator.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
