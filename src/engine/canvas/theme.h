@@ -68,7 +68,7 @@ inline constexpr Color Focus = Palette::Teal;
 inline constexpr Color Field = Color::Hex(0xfffdf8);
 inline constexpr Color WellOutline = Color::Hex(0xe2c9a0);
 inline constexpr Color Disabled = Color::Hex(0xe6dccf);
-inline constexpr Color Scrim = Palette::Ink.WithAlpha(0.5f);
+inline constexpr Color Scrim = Color::Hex(0x55345c).WithAlpha(0.45f);
 
 inline constexpr float AppearSeconds = 0.2f;
 inline constexpr float LeaveSeconds = 0.14f;

@@ -37,11 +37,11 @@ Insets Toggle::ContentInsets() const {
 
 void Toggle::Draw(Painter& painter, const Rect& area, const Rect& /*content*/) {
     const float on = knob.Follow(isOn);
-    const Rect track = SwitchRect(area);
+    const Rect track = painter.Snap(SwitchRect(area));
     const Color ground = Lerp(Theme::WellOutline, Theme::Positive, on);
     painter.Box(track, SwitchSize.y, Palette::Lighter(ground, Hover() * 0.35f), Theme::Outline, Palette::Ink);
 
-    const Rect room = track.Grown(-KnobMargin);
+    const Rect room = track.Grown(-painter.Snap(KnobMargin));
     const Vec2 size{room.Height() + Press() * 8, room.Height()};
     const Rect handle = Rect::FromSize({Lerp(room.min.x, room.max.x - size.x, on), room.min.y}, size);
     painter.Box(handle, size.y, Theme::Field, Theme::Outline, Palette::Ink);

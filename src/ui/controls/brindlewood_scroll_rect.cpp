@@ -56,7 +56,8 @@ void BrindlewoodScrollRect::ScrollTo(Element& target) {
     // While the view is still gliding, a target that has just come into sight keeps the goal that it had.
     const Vec2 goal{InverseLerp(0, MaxOffset().x, wanted.x), 1 - InverseLerp(0, MaxOffset().y, wanted.y)};
     const bool isSameTarget = std::exchange(lastTarget, &target) == &target;
-    if (!isSameTarget || wanted != offset) targetNormalizedPosition = goal;
+    if (!isSameTarget || wanted.x != offset.x) targetNormalizedPosition.x = goal.x;
+    if (!isSameTarget || wanted.y != offset.y) targetNormalizedPosition.y = goal.y;
 }
 
 void BrindlewoodScrollRect::OnBeginDrag() {

@@ -295,11 +295,16 @@ Event<>& Widget::BackEvent(SceneObject& object) {
     return object.Add<BackHandler>().onBack;
 }
 
+Widget& Widget::Hint(std::string action) {
+    return With(Stack(ActionGlyph(std::move(action), ShortcutGlyphSize))
+                    .Named("Hint")
+                    .At(Anchors::BottomRight, {14, -12})
+                    .MayOverlap()
+                    .Add<ShowForInputType>(InputType::Gamepad));
+}
+
 Widget& Widget::Shortcut(std::string action) {
-    With(Stack(ActionGlyph(action, ShortcutGlyphSize))
-             .At(Anchors::BottomRight, {12, -10})
-             .MayOverlap()
-             .Add<ShowForInputType>(InputType::Gamepad));
+    Hint(action);
     return Edit<PushButton>([action = std::move(action)](PushButton& button) {
         auto& shortcut = button.Object().Add<RegisterButtonWhenActive>(action);
         shortcut.consumeKeyDown = true;

@@ -159,6 +159,8 @@ public:
     }
     /// An input action clicks the button, whose glyph it shows while a gamepad is in use.
     Widget& Shortcut(std::string action);
+    /// Only the glyph, for an action that is read elsewhere.
+    Widget& Hint(std::string action);
     Widget& Disabled();
     /// For a button whose handler plays a sound of its own.
     Widget& Silent();

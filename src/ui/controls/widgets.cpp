@@ -237,7 +237,11 @@ Widget IconButton(std::string name, std::string sprite, float size) {
 }
 
 Widget CloseButton() {
-    return IconButton("Close", "ui/close").Danger();
+    return IconButton("Close", "ui/close").Danger().Hint("Interface/Cancel");
+}
+
+Widget BackButton() {
+    return Button("Back", Row(Icon("ui/back", 32), Label("General/Back")).Gap(10)).Hint("Interface/Cancel");
 }
 
 Widget Tab(std::string name, Widget content) {

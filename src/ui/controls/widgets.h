@@ -108,8 +108,9 @@ Widget ActionGlyph(std::string action, float size = Theme::IconSize);
 Widget Button(std::string name, std::string term);
 Widget Button(std::string name, Widget content);
 Widget IconButton(std::string name, std::string sprite, float size = Theme::ControlHeight);
-/// Named "Close".
+/// Named "Close" and "Back". They show the glyph of the button that `OnBack` hears.
 Widget CloseButton();
+Widget BackButton();
 /// Stands on the top edge of a panel: `Column(Row(Tab(..), Tab(..)), Panel(..)).Gap(0)`. See `SetChosen`.
 Widget Tab(std::string name, std::string term);
 Widget Tab(std::string name, Widget content);

@@ -15,9 +15,7 @@ void LoadGamesUI::OnAttach() {
     Dialog("LoadGames",
            Column(Title("Menu/LoadTitle"), Paragraph("Menu/NoSaves").Centered().MinHeight(140).As(emptyNotice),
                   Scroll(Column().Named("Slots").Gap(14).As(container)).MaxHeight(680).As(scrollView),
-                  Button("Back", Row(Icon("ui/back", 32), Label("General/Back")).Gap(10))
-                      .AlignSelf(Align::Start)
-                      .OnClick(this, &LoadGamesUI::Close))
+                  BackButton().AlignSelf(Align::Start).OnClick(this, &LoadGamesUI::Close))
                .Gap(20)
                .Width(920))
         .As(navigationGroup)

@@ -65,6 +65,7 @@ void MainMenuManager::OnAttach() {
     loadGamesUI = Object().AddChild("LoadGames").Add<LoadGamesUI>();
     creditsObject = Object().AddChild("Credits").Add<CreditsUI>().Object();
     settingsUIManager = Object().AddChild("Settings").Add<SettingsUIManager>(SettingsScreenType::MenuOnly);
+    settingsUIManager->onClosed.Add(this, &MainMenuManager::BackToMainMenu);
 }
 
 Widget MainMenuManager::Buttons() {
@@ -135,6 +136,7 @@ void MainMenuManager::LoadGames() {
 }
 
 void MainMenuManager::OpenSettings() {
+    buttonContainer->SetActive(false);
     settingsUIManager->Open();
 }
 

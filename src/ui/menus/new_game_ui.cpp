@@ -51,21 +51,18 @@ void NewGameUI::OnAttach() {
     Widget picture =
         Well(Column(Art("menu/keys").Width(270), Paragraph("Menu/NewGameText").Centered()).AlignY(Align::Center));
 
-    Dialog(
-        "NewGame",
-        Column(
-            Title("Menu/NewGameTitle"),
-            Row(picture.Padding(24).Width(370), form.Gap(18).Width(560)).Gap(32).AlignY(Align::Stretch),
-            Row(Button("Back", Row(Icon("ui/back", 32), Label("General/Back")).Gap(10)).OnClick(this, &NewGameUI::Back),
-                Spacer(),
-                Button("Start", "Menu/Start")
-                    .Primary()
-                    .MinWidth(320)
-                    .As(NewGameButton)
-                    .Silent()
-                    .SelectedFirst()
-                    .OnClick(this, &NewGameUI::StartGame)))
-            .Gap(28))
+    Dialog("NewGame",
+           Column(Title("Menu/NewGameTitle"),
+                  Row(picture.Padding(24).Width(370), form.Gap(18).Width(560)).Gap(32).AlignY(Align::Stretch),
+                  Row(BackButton().OnClick(this, &NewGameUI::Back), Spacer(),
+                      Button("Start", "Menu/Start")
+                          .Primary()
+                          .MinWidth(320)
+                          .As(NewGameButton)
+                          .Silent()
+                          .SelectedFirst()
+                          .OnClick(this, &NewGameUI::StartGame)))
+               .Gap(28))
         .OnBack(this, &NewGameUI::Back)
         .Hidden()
         .BuildInto(Object());

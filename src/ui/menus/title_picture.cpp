@@ -61,10 +61,8 @@ Widget Lettering(std::string word, float size, Color color) {
             .Outlined(Palette::Ink, 7)
             .Centered();
     };
-    // The darker copy below gives the letters the same lip as the panels.
-    return Stack(line(Palette::Darker(color, 0.5f)).MayOverlap().Then([](SceneObject& lip) {
-               lip.SetLocalPosition({0, -11});
-           }),
+    // The dark copy below gives the letters a lip, as the panels have.
+    return Stack(line(Palette::Ink).MayOverlap().Then([](SceneObject& lip) { lip.SetLocalPosition({0, -8}); }),
                  line(color))
         .Height(size * 1.02f);
 }
@@ -77,7 +75,7 @@ Widget GameTitle() {
                Lettering("Goods", 150, Palette::Gold).MayOverlap(),
                Chip("Menu/Tagline", Palette::Rose).FontSize(Theme::TextSize).Padding({26, 8}).AlignSelf(Align::Center))
         .Named("GameTitle")
-        .Gap(0);
+        .Gap(4);
 }
 
 Widget TitlePicture() {

@@ -26,11 +26,7 @@ void SettingsUIManager::OnAttach() {
         "Settings",
         Column(Title().As(titleElement), Divider(),
                Scroll(Column().Named("Page").Gap(14).As(container)).As(scrollRect).MinHeight(320).Grow(), Divider(),
-               Row(Button("Back", Row(Icon("ui/back", 32), Label("General/Back")).Gap(10))
-                       .As(backButton)
-                       .Silent()
-                       .OnClick(this, &SettingsUIManager::Back),
-                   Spacer(),
+               Row(BackButton().As(backButton).Silent().OnClick(this, &SettingsUIManager::Back), Spacer(),
                    Button("Done", "General/Done").Primary().MinWidth(220).OnClick(this, &SettingsUIManager::FullExit)))
             .Width(880))
         .OnCanvas(CanvasOrder::Settings)

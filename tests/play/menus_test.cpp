@@ -1,0 +1,223 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/game_settings.h"
+#include "core/persistence/save_manager.h"
+#include "core/state/state_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/base/enum_names.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/text_field.h"
+#include "engine/render/screen.h"
+#include "input/actions/brin_input.h"
+#include "support/game_test.h"
+#include "ui/menus/credits_ui.h"
+#include "ui/menus/startup_manager.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace gleanwick {
+namespace {
+
+class MenuTest : public GameTest {
+protected:
+    void SaveShops(std::initializer_list<std::string> names) {
+        Launch();
+        for (const std::string& name : names) {
+            Play(BrinSaveGame::New(name, "Robin"));
+            Game().saveManager->Save();
+            Restart();
+        }
+    }
+
+    static SceneObject& Slot(size_t index) { return *Player::Find("LoadGames/Slots").Children().at(index); }
+    static const BrinSaveGameMetaData& Header() { return Game().saveManager->Savegame()->metaData; }
+    static GameState State() { return Game().stateManager->CurrentGameState(); }
+};
+
+/// Each scenario runs with the mouse alone and with the gamepad alone.
+class Menus : public MenuTest, public testing::WithParamInterface<Hands> {
+protected:
+    bool IsGamepad() const { return GetParam() == Hands::Gamepad; }
+
+    void GoBack(const std::string& screen) {
+        IsGamepad() ? player.PressPad("buttonEast") : player.Click(screen + "/Back");
+    }
+
+    void SlideToZero(const std::string& path) {
+        player.PointAt(path);
+        if (IsGamepad()) {
+            player.Tilt("rightStick", {-1, 0}).Wait(1.1f).Tilt("rightStick", {});
+        } else {
+            player.Drag(Player::PixelOf(Player::Find(path)), {0, 500});
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Menus, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
+
+TEST_P(Menus, ANewShopStartsWithWhatWasChosen) {
+    Launch().Use(GetParam()).WaitFor("MainMenu/NewGame");
+    for (const char* absent : {"MainMenu/Continue", "MainMenu/Load", "MainMenu/Website", "MainMenu/Feedback"}) {
+        EXPECT_FALSE(Player::Sees(absent)) << absent;
+    }
+    player.Click("MainMenu/NewGame").Click("Pronouns").Click("Option2");
+    EXPECT_EQ(Player::Sees("NewGame/Back/Glyph"), IsGamepad());
+    if (IsGamepad()) {
+        EXPECT_EQ(Player::Find("NewGame/Back/Glyph").Get<Image>()->GetSprite(),
+                  BrinInput::TryGetGlyph("Interface/Cancel"));
+    }
+    GoBack("NewGame");
+    player.Click("MainMenu/NewGame");
+    EXPECT_EQ(Player::TextOf("Pronouns"), "she / her");
+
+    player.Click("RandomShopName").Click("Pronouns").Click("Option1").Click("SkipTutorial");
+    const std::string shopName = Player::Find("NewGame/ShopName").Get<TextField>()->GetText();
+    player.Click("NewGame/Start");
+    WaitForShop();
+    EXPECT_EQ(Header().shopName, shopName);
+    EXPECT_EQ(Header().pronouns, PlayerPronouns::NonBinary);
+}
+
+TEST_P(Menus, ShopsAreListedNewestFirstDeletedAndLoaded) {
+    SaveShops({"Old", "Middle", "Newest"});
+    player.Use(GetParam()).WaitFor("MainMenu/Continue");
+    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Newest");
+    player.Click("MainMenu/Load").Click(*Slot(0).Find("Row/Delete")).Click("DeletePopup/No");
+    player.Click(*Slot(0).Find("Row/Delete")).Click("DeletePopup/Yes");
+    GoBack("LoadGames");
+    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Middle");
+
+    Restart().Use(GetParam()).Click("MainMenu/Load");
+    ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 2U);
+    player.Click(*Slot(1).Find("Row/Play"));
+    WaitForShop();
+    EXPECT_EQ(Header().shopName, "Old");
+}
+
+TEST_P(Menus, DeletingTheLastShopHidesContinueAndLoad) {
+    SaveShops({"Only"});
+    player.Use(GetParam())
+        .Click("MainMenu/Load")
+        .Click("Slots/Delete")
+        .Click("DeletePopup/Yes")
+        .Click("LoadGames/Back");
+    EXPECT_FALSE(Player::Sees("MainMenu/Continue") || Player::Sees("MainMenu/Load"));
+    player.Click("MainMenu/Quit");
+    EXPECT_TRUE(Engine::IsQuitting());
+}
+
+TEST_P(Menus, SettingsTakeEffectAtOnceAndSurviveARestart) {
+    Launch().Use(GetParam()).Click("MainMenu/Settings");
+    EXPECT_EQ(State(), GameState::Settings);
+    EXPECT_FALSE(Player::Sees("Settings/shop") || Player::Sees("Settings/privacySettingsClicked") ||
+                 Player::Sees("Settings/Back"));
+
+    player.Click("Settings/general").Click("Language").Click("Option1").Click("ClearFont").Click("ShowControlHints");
+    SlideToZero("Saturation");
+    EXPECT_EQ(Player::TextOf("Settings/Title"), "Allgemein");
+    EXPECT_EQ(Player::Find("Settings/Title").Get<Text>()->GetFont(), Font::Clear);
+    EXPECT_EQ(Screen::Saturation(), 0);
+    GoBack("Settings");
+    player.Click("Settings/audio");
+    SlideToZero("musicVolume");
+    EXPECT_EQ(Audio::BusVolume("bus:/MX"), 0);
+    GoBack("Settings");
+    player.Click("Settings/twitchSettings").Click("maxBoxesPerDay/Increase").Click("Settings/Done");
+    EXPECT_EQ(State(), GameState::Menu);
+
+    Restart().WaitFor("MainMenu");
+    EXPECT_EQ(Player::TextOf("MainMenu/Quit"), "Beenden");
+    EXPECT_EQ(Player::Find("MainMenu/Quit").GetInChildren<Text>()->GetFont(), Font::Clear);
+    EXPECT_EQ(Screen::Saturation(), 0);
+    EXPECT_EQ(Audio::BusVolume("bus:/MX"), 0);
+    EXPECT_FALSE(GameSettings::Instance().general.ShowControlHints);
+    EXPECT_EQ(GameSettings::Instance().twitchSettings.maxBoxesPerDay, 4);
+}
+
+TEST_P(Menus, CreditsCanBeSkippedOnceTheyMove) {
+    Launch().Use(GetParam()).Click("MainMenu/Credits").Press("Escape").Use(GetParam()).Wait(3);
+    EXPECT_EQ(State(), GameState::Credits);
+    player.Click("Credits/Skip").WaitFor("MainMenu", 2);
+    EXPECT_EQ(State(), GameState::Menu);
+}
+
+TEST_F(MenuTest, CreditsEndByThemselvesAndAtOnceWhenEmpty) {
+    Launch().Click("MainMenu/Credits");
+    CreditsUI& credits = *Player::Find("Credits").Get<CreditsUI>();
+    player.frameTime = 0.25f;
+    player.Wait(credits.totalSecondsToDisplay);
+    EXPECT_EQ(State(), GameState::Credits);
+    player.WaitFor("MainMenu", 5);
+    credits.settings.entries.clear();
+    player.Click("MainMenu/Credits").Step(3);
+    EXPECT_TRUE(Player::Sees("MainMenu"));
+}
+
+TEST(Credits, TaggedLinesBecomeLinesAndTheRestIsSkipped) {
+    CodeCreditsEntry entry;
+    entry.FillFromCode({"<h1>A</h1>", "", "<entry>B</entry><p>C</p>", "<div>D</div>", "<p>E</h2>"});
+    ASSERT_EQ(entry.lines.size(), 2U);
+    EXPECT_EQ(entry.lines[0].type, CodeCreditsEntryType::H1);
+    EXPECT_EQ(entry.lines[1].name, "B");
+}
+
+TEST_F(MenuTest, TheSplashShowsOnePageAndSkipsThoseOfOtherPlatforms) {
+    Boot();
+    player.WaitFor("Splash/Logo").Wait(2.3f);
+    EXPECT_TRUE(Player::Sees("Splash"));
+    player.WaitFor("MainMenu", 1.5f);
+    EXPECT_FALSE(Player::Sees("BetaOverlay"));
+
+    arguments = {"-brindlewood", "vexa"};
+    Boot();
+    player.WaitFor("Splash/Logo");
+    Player::Find("Splash/Logo").Get<StartupAction>()->enabledOnPlatform = {PlatformFlags::Switch};
+    player.WaitFor("MainMenu", 2);
+    EXPECT_EQ(LoggedLines("[Startup] Trigger on should appear").size(), 1U);
+    EXPECT_TRUE(Player::Sees("BetaOverlay"));
+}
+
+TEST_F(MenuTest, TypedNamesAreLiteralLimitedAndLongEnough) {
+    Launch().Click("MainMenu/NewGame").Click("NewGame/ShopName").Type("<size=9>ab</size>");
+    const Selectable& start = *Player::Find("NewGame/Start").Get<Selectable>();
+    EXPECT_FALSE(start.interactable);
+    std::string wide;
+    for (int i = 0; i < 150; ++i)
+        wide += "😀";
+    player.Type(wide).Click("NewGame/PlayerName").Type("<br>General/Yes").Click("NewGame/Start");
+    WaitForShop();
+    EXPECT_TRUE(Game().saveManager->Save());
+
+    Restart().WaitFor("MainMenu/Continue");
+    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "ab" + wide.substr(0, 98 * 4));
+    EXPECT_THAT(Player::TextOf("Continue/Description"), testing::StartsWith(Literal("<br>General/Yes") + "<br>"));
+}
+
+TEST_F(MenuTest, ASaveThatCannotBeReadIsNotLoaded) {
+    SaveShops({"Broken"});
+    player.Click("MainMenu/Load");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+        if (entry.is_regular_file() && entry.path().parent_path().filename() == "Savegame") {
+            std::filesystem::resize_file(entry, entry.file_size() - 10);
+        }
+    }
+    AllowLoggedError("");
+    player.Click("Slots/Play").Click("LoadGames/Back").Click("MainMenu/Continue").Wait(2);
+    EXPECT_EQ(Game().saveManager->Savegame(), nullptr);
+    EXPECT_TRUE(Player::Sees("MainMenu"));
+}
+
+TEST_F(MenuTest, ALinkWithAnAddressGetsAButton) {
+    std::ofstream(dataFolder.Path() + "/services.json")
+        << R"({"links": {"feedback": "https://example.org/f", "privacy": "https://example.org/p",
+                         "social": [{"name": "Forum", "address": "https://example.org"}, {"name": "Gone"}]}})";
+    Launch().Click("MainMenu/Forum").Click("MainMenu/Feedback");
+    EXPECT_FALSE(Player::Sees("MainMenu/Gone"));
+    Restart().Click("MainMenu/Settings").Click("Settings/privacySettingsClicked");
+    EXPECT_TRUE(GameSettings::Instance().FeedbackFormClicked);
+}
+
+} // namespace
+} // namespace gleanwick
