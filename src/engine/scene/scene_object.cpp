@@ -29,7 +29,6 @@ SceneObject& SceneObject::Instantiate(std::string childName, const Template& bui
 SceneObject& SceneObject::AddDormantChild(std::string childName) {
     auto* child = new SceneObject(std::move(childName));
     child->parent = this;
-    child->layer = layer;
     children.push_back(child);
     return *child;
 }

@@ -19,8 +19,6 @@ using Template = std::function<void(SceneObject&)>;
 class SceneObject final : public Trackable {
 public:
     std::string name;
-    /// 0 to 31; cameras and picking choose what they see by layer.
-    int layer = 0;
 
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;

@@ -28,7 +28,7 @@ public:
     float zoomMovementSpeedModifier = 0;
     float minZoomForTutorial = 1;
     /// The view of a new shop.
-    Vec2 startPosition;
+    Vec2 startPosition{-3.20047f, 13.25149f};
     float startZoom = 0;
 
     // The free camera of the developer tools.

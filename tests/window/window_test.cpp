@@ -1,0 +1,85 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
+#include "engine/canvas/transition.h"
+#include "engine/io/system.h"
+#include "support/game_test.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace gleanwick {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+Outcome Shell(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;) {
+        output += static_cast<char>(byte);
+    }
+    const int status = pclose(pipe);
+    return {WEXITSTATUS(status), output};
+}
+
+/// The shipped program itself, as a user starts it.
+class WindowTest : public GameTest {
+protected:
+    const std::string program = "'" + System::ProgramFolder() + "/gleanwick-goods'";
+    const std::string home = dataFolder.Path() + "/home";
+};
+
+TEST_F(WindowTest, BadStartsEndWithALineAndAnExitCode) {
+    const Outcome usage = Shell(program + " --nonsense");
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_THAT(usage.output, HasSubstr("--window"));
+
+    const Outcome blind = Shell(
+        fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 XDG_DATA_HOME='{}' {}", home, program));
+    EXPECT_EQ(blind.exitCode, 1);
+    EXPECT_EQ(std::ranges::count(blind.output, '\n'), 1) << blind.output;
+}
+
+// The clicks are rehearsed without a window to learn where the buttons are, and then made for real.
+TEST_F(WindowTest, AShopIsStartedAndSavedWithARealMouse) {
+    std::string clicks;
+    const auto click = [&](std::string_view control, std::string_view logLine = "") {
+        player.WaitFor(control).Wait(1);
+        const Vec2 pixel = Player::PixelOf(Player::Find(control));
+        clicks += fmt::format(" {} {} '{}'", TruncToInt(pixel.x), windowSize.y - 1 - TruncToInt(pixel.y), logLine);
+        player.ClickAt(pixel);
+    };
+    windowSize = {1280, 720};
+    Launch();
+    click("MainMenu/NewGame");
+    click("NewGame/SkipTutorial");
+    click("NewGame/Start", "State changed to CharacterCreator");
+    WaitForShop();
+    click("CharacterCreator/Done", "State CharacterCreator removed");
+    click("HUD/Menu", "State changed to Pause");
+    click("PauseMenu/Save", "/Savegame/");
+    click("HUD/Menu", "State changed to Pause");
+    click("PauseMenu/Quit");
+    click("QuitPopup/Confirm", "Call Load Scene for MenuScene");
+    click("MainMenu/Quit");
+
+    const Outcome run =
+        Shell(fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' '{}/window/click_through.sh' {} '{}'{}",
+                          GLEANWICK_TESTS_DIR, program, home, clicks));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, testing::Not(testing::AnyOf(HasSubstr("Error:"), HasSubstr("Exception:"))));
+
+    Shutdown();
+    System::SetDataFolder(home + "/gleanwick-goods");
+    Launch().Click("MainMenu/Continue");
+    WaitForShop();
+    EXPECT_FALSE(Game().saveManager->Savegame()->metaData.isNew);
+}
+
+} // namespace
+} // namespace gleanwick
