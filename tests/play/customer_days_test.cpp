@@ -99,7 +99,7 @@ protected:
         const std::vector<ItemRenderer*> goods = roll < 40 ? Stage::Wares() : std::vector<ItemRenderer*>{};
         if (roll == 0) {
             SaveAndReload();
-            TakeTheTill();
+            HurryTheDay();
         } else if (roll < 3 && piece) {
             RemovePiece(*piece);
             Furnish(1);
@@ -114,18 +114,20 @@ protected:
         }
     }
 
-    void TakeTheTill() {
+    void HurryTheDay() {
         player.frameTime = 1.0f / 20;
         Shop().SetGameSpeed(4);
         Manager().settings.maxCustomersInShop = 10;
         Manager().settings.timeForNextCustomer = {4, 7};
-        Shop().onMoneyChanged.Add(&Shop(), [this](int) {
-            for (const auto& [customer, figure] : Manager().ActiveCustomers()) {
-                if (customer->handIsPaidFor && customer.get() != std::exchange(lastPayer, customer.get())) {
-                    sold += int(customer->itemsInHand.size());
-                }
-            }
-        });
+    }
+
+    /// From the receipts in the log, which outlasts a restart as the day's figures do not.
+    static int Sold() {
+        int count = 0;
+        for (const std::string& receipt : LoggedLines("[Buying] Bought ")) {
+            if (receipt.find("Bought  for") == std::string::npos) count += 1 + int(std::ranges::count(receipt, ','));
+        }
+        return count;
     }
 
     void PlayDay() {
@@ -146,8 +148,6 @@ protected:
     RandomGenerator whim{std::uint64_t(GetParam())};
     Tally placed;
     Tally takenAway;
-    int sold = 0;
-    const Customer* lastPayer = nullptr;
 };
 
 TEST_P(LongCustomerDays, EveryDayEndsAndEverythingAddsUp) {
@@ -160,21 +160,21 @@ TEST_P(LongCustomerDays, EveryDayEndsAndEverythingAddsUp) {
         ++bought;
     }
     Furnish(whim.Range(4, 14) * Room::GetUnlockedRoomCount());
-    TakeTheTill();
+    HurryTheDay();
     const int moneyAtFirst = Shop().Money();
 
     for (int day = 0; day < DaysPerShop; ++day) {
         ASSERT_NO_FATAL_FAILURE(PlayDay());
         Tally remaining;
         remaining.Add(Stage::Wares());
-        ASSERT_EQ(placed.count, sold + takenAway.count + remaining.count);
+        ASSERT_EQ(placed.count, Sold() + takenAway.count + remaining.count);
         ASSERT_EQ(placed.value, Shop().Money() - moneyAtFirst + takenAway.value + remaining.value);
         ASSERT_EQ(Manager().Occupancy().ClaimCount(), 0U);
         ASSERT_TRUE(Manager().shopQueue->Customers().empty());
         Shop().NextDay();
         player.Step(2);
     }
-    EXPECT_GT(sold, 0);
+    EXPECT_GT(Sold(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongCustomerDays, testing::Range(0, Shops));

@@ -281,7 +281,7 @@ TEST_F(ShotsCustomers, ABusyAfternoon) {
     StartShop();
     Stage::Place("RoseCarpet", {12, 14});
     const std::pair<const char*, Vec2i> pieces[] = {{"WoodenTable", {13, 15}}, {"PineShelf", {21, 17}},
-                                                    {"ClothesRack", {9, 17}},  {"LowShelf", {17, 17}},
+                                                    {"ClothesRack", {9, 19}},  {"LowShelf", {17, 17}},
                                                     {"CafeTable", {15, 11}},   {"BargainBin", {20, 20}}};
     for (const auto& [type, cell] : pieces) {
         if (Furniture* piece = Stage::Place(type, cell)) Stage::Stock(*piece, 10);
