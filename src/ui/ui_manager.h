@@ -10,6 +10,7 @@ class Bin;
 class BoxRenderer;
 class CharacterCreatorUI;
 class CommunityPointsUI;
+class EventRewardUI;
 class FurnitureCategory;
 class FurnitureInventoryUI;
 class FurnitureShopUI;
@@ -22,6 +23,9 @@ class ItemInventoryUI;
 class ItemRenderer;
 class MessageUI;
 class PauseUI;
+class PhotoModeUI;
+class ProgressionDataLevel;
+class ProgressionUI;
 class SleepUI;
 class TimeUI;
 
@@ -32,6 +36,9 @@ public:
 
     void ShowShopUI(bool show);
     void ShowFurnitureInventoryUI(bool show);
+    /// The board closes only by itself.
+    void ShowProgressionUI(bool show);
+    void OpenPhotoMode(bool show);
     void ShowBoxesUI(bool show, bool immediate = false);
     void ShowRequestsUI(bool show);
 
@@ -80,6 +87,7 @@ public:
 
     /// Shows how the day's points come about, and then pays them.
     void ShowCommunityPoints(float organized, float decoScore, float trashScore);
+    void ShowEventReward(const ProgressionDataLevel& level);
     void ShowEndOfDay();
     /// Lets the open button appear once the last customer has gone.
     void CustomersLeft();
@@ -103,6 +111,9 @@ public:
     Handle<Bin> binUI;
     Handle<MessageUI> messageUI;
     Handle<FurnitureShopUI> furnitureShopUI;
+    Handle<ProgressionUI> progressionUI;
+    Handle<EventRewardUI> eventRewardUI;
+    Handle<PhotoModeUI> photoModeUI;
     Handle<CharacterCreatorUI> characterCreator;
 
 private:

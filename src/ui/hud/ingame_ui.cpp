@@ -70,7 +70,7 @@ Widget IngameUI::TopBar() {
                      .MaxWidth(540)
                      .InCorner(Anchors::Top),
                  Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>(),
-                     IconButton("Photo", "ui/camera", 68),
+                     IconButton("Photo", "ui/camera", 68).OnClick(this, [] { UI().OpenPhotoMode(true); }),
                      IconButton("Menu", "ui/menu", 68).Silent().OnClick(this, pause))
                      .Gap(14)
                      .InCorner(Anchors::TopRight))
@@ -87,7 +87,9 @@ Widget IngameUI::ScreenButtons() {
                                 .With(Indicator(newFurnitureIndicator))
                                 .OnClick(this, &IngameUI::OpenShop),
                             "Game/HudFurniture"),
-                  Captioned(ScreenButton("Research", "ui/research", Palette::Lilac), "Game/HudResearch"))
+                  Captioned(ScreenButton("Research", "ui/research", Palette::Lilac)
+                                .OnClick(this, [] { UI().ShowProgressionUI(true); }),
+                            "Game/HudResearch"))
         .Named("ScreenButtons")
         .Width(126)
         .Gap(12);

@@ -39,7 +39,9 @@ Widget PauseUI::Menu() {
                              .SelectedFirst()
                              .OnClick(this, &PauseUI::Close),
                          Entry("Save", "ui/ledger", "Game/PauseSave").OnClick(this, &PauseUI::SaveGame),
-                         Entry("Photo", "ui/camera", "Game/PausePhoto").As(photoModeButton),
+                         Entry("Photo", "ui/camera", "Game/PausePhoto")
+                             .As(photoModeButton)
+                             .OnClick(this, &PauseUI::OpenPhotoMode),
                          Entry("Settings", "ui/gear", "Game/PauseSettings").OnClick(this, &PauseUI::OpenSettings),
                          Entry("Quit", "ui/door", "Game/PauseQuit").OnClick(this, &PauseUI::OpenQuitPopup),
                          Widget("ChatStatus")
@@ -105,6 +107,11 @@ void PauseUI::OpenCharacterCreatorFromSettings() {
     settingsUIManager->FullExit();
     Close();
     Game().uiManager->OpenCharacterCreator();
+}
+
+void PauseUI::OpenPhotoMode() {
+    Close();
+    Game().uiManager->OpenPhotoMode(true);
 }
 
 void PauseUI::OpenQuitPopup() {

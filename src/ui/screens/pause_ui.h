@@ -17,6 +17,7 @@ public:
     void HandleBackButton();
 
     void SaveGame();
+    void OpenPhotoMode();
     void OpenSettings();
     void OpenCharacterCreatorFromSettings();
 
