@@ -61,7 +61,8 @@ void Dropdown::Show() {
     // The list's canvas covers the screen, so that a click anywhere else closes it.
     std::vector<Selectable*> rows;
     list = &Object().Instantiate("List", [&](SceneObject& cover) {
-        cover.Add<Canvas>(ListOrder);
+        const Canvas* below = Object().GetInParents<Canvas>();
+        cover.Add<Canvas>(ListOrder).matchWidthOrHeight = below ? below->matchWidthOrHeight : std::nullopt;
         Element::Of(cover).Events().onClick.Add(this, &Dropdown::Hide);
         SceneObject& column = AddListPanel(cover);
         for (int i = 0; i < std::ssize(options); ++i)

@@ -84,7 +84,7 @@ void Element::CollectParts() {
 
 void Element::CollectChildren(const SceneObject& object) {
     for (const SceneObject* child : object.Children()) {
-        if (!child->IsActiveSelf()) continue;
+        if (!child->IsActiveSelf() || child->IsBeingDestroyed()) continue;
         if (Element* element = child->Get<Element>(); !element) {
             CollectChildren(*child);
         } else if (!element->root) {

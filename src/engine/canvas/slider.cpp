@@ -14,7 +14,9 @@ constexpr float KeySteps = 10;
 void Slider::OnAttach() {
     Selectable::OnAttach();
     ElementEvents& events = GetElement().Events();
-    events.onDown.Add(this, &Slider::FollowPointer);
+    events.onDown.Add(this, [this](PointerEvent& pointer) {
+        if (JumpsToPress()) FollowPointer(pointer);
+    });
     events.onDrag.Add(this, &Slider::FollowPointer);
 }
 
@@ -35,7 +37,7 @@ void Slider::OnMove(NavDirection direction) {
 }
 
 void Slider::FollowPointer(PointerEvent& pointer) {
-    if (!IsInteractable() || !TakesPointer(pointer)) return;
+    if (!IsInteractable()) return;
     const float x = GetElement().LocalToScreen().Inverse().Point(pointer.position).x;
     SetValue(Lerp(minValue, maxValue, InverseLerp(knobWidth / 2, GetElement().Size().x - knobWidth / 2, x)));
 }

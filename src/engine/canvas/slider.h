@@ -25,7 +25,8 @@ public:
     void Draw(Painter& painter, const Rect& area, const Rect& content) override;
 
 protected:
-    virtual bool TakesPointer(const PointerEvent& /*pointer*/) const { return true; }
+    /// Whether a press moves the knob there, before any drag.
+    virtual bool JumpsToPress() const { return true; }
     bool DrawsOwnStates() const override { return true; }
     void DrawFocus(const Painter& painter, const Rect& area, float strength) const override;
     void OnAttach() override;

@@ -25,9 +25,9 @@ struct FontFile {
 };
 
 // Regular and bold of each `Font`, then of the last fallback.
-constexpr std::array<FontFile, 6> Files = {{{"Quicksand-Medium.ttf", 0.014f},
+constexpr std::array<FontFile, 6> Files = {{{"Quicksand-Medium.ttf", 0.005f},
                                             {"Quicksand-Bold.ttf", 0},
-                                            {"OpenSans-Regular.ttf", 0.008f},
+                                            {"OpenSans-Regular.ttf", 0.004f},
                                             {"OpenSans-Semibold.ttf", 0},
                                             {"wqy-microhei.ttc", 0},
                                             {"wqy-microhei.ttc", 0.025f}}};

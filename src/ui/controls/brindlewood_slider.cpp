@@ -16,8 +16,8 @@ void BrindlewoodSlider::OnSelect() {
     onSelectEvent.Raise();
 }
 
-bool BrindlewoodSlider::TakesPointer(const PointerEvent& /*pointer*/) const {
-    return !BrinInput::IsGamePad();
+bool BrindlewoodSlider::JumpsToPress() const {
+    return BrinInput::IsMouseKeyboard();
 }
 
 void BrindlewoodSlider::Update() {

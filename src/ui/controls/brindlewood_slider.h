@@ -16,7 +16,7 @@ public:
     void OnDeselect() override { onDeselectEvent.Raise(); }
 
 protected:
-    bool TakesPointer(const PointerEvent& pointer) const override;
+    bool JumpsToPress() const override;
     std::vector<Selectable*> NavigationCandidates() override { return SelectableGroup::CandidatesFor(*this); }
     void Update() override;
 };

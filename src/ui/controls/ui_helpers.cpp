@@ -53,8 +53,10 @@ float CanvasScalerHelper::MatchFor(Vec2i screenSize) {
     return size.y > 0 && size.x / size.y < NarrowestWideScreen ? 0 : 1;
 }
 
-void CanvasScalerHelper::Update() {
-    Object().Get<Canvas>()->matchWidthOrHeight = MatchFor(Screen::Size());
+void CanvasScalerHelper::OnAttach() {
+    const auto match = [this] { Object().Get<Canvas>()->matchWidthOrHeight = MatchFor(Screen::Size()); };
+    Screen::OnResized().Add(this, match);
+    match();
 }
 
 void ChangeFontSizeOnMobile::OnEnable() {

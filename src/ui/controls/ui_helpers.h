@@ -46,8 +46,7 @@ public:
     static float MatchFor(Vec2i screenSize);
 
 protected:
-    void OnEnable() override { Update(); }
-    void Update() override;
+    void OnAttach() override;
 };
 
 /// Beside a text: the size that it has in the phone layout.

@@ -20,6 +20,11 @@ constexpr float ShortcutGlyphSize = 40;
 /// Marks a control until the group around it is made.
 class FirstSelection : public Component {};
 
+void AddCanvas(SceneObject& object, int order) {
+    object.Add<Canvas>(order);
+    object.Add<CanvasScalerHelper>();
+}
+
 Plate& PlateOf(SceneObject& object) {
     Plate* plate = object.Get<Plate>();
     return plate ? *plate : object.Add<Plate>();
@@ -51,7 +56,7 @@ void Widget::BuildInto(SceneObject& object) const {
     Assemble(object);
     // Below a widget that is still being assembled the canvas is yet to come.
     const bool isNested = object.Parent() && object.Parent()->GetInParents<Element>();
-    if (!isNested && !object.GetInParents<CanvasRoot>()) object.Add<Canvas>(CanvasOrder::Screens);
+    if (!isNested && !object.GetInParents<CanvasRoot>()) AddCanvas(object, CanvasOrder::Screens);
     if (wasAwake && !isHidden) object.SetActive(true);
 }
 
@@ -180,7 +185,7 @@ Widget& Widget::Rotated(float degrees) {
 }
 
 Widget& Widget::OnCanvas(int order) {
-    return Add<Canvas>(order);
+    return Then([order](SceneObject& object) { AddCanvas(object, order); });
 }
 
 Widget& Widget::InWorld(int sortingOrder) {

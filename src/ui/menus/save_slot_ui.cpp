@@ -3,12 +3,22 @@
 #include "core/collections/string_extensions.h"
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/file_time.h"
+#include "engine/base/utf8.h"
 #include "localisation/terms/brin_loca.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/load_games_ui.h"
 
 namespace gleanwick {
+namespace {
+
+/// A long name must leave room for the line below it.
+std::string Shortened(const std::string& name) {
+    constexpr size_t Longest = 25;
+    return Utf8::Length(name) <= Longest ? name : std::string(Utf8::Left(name, Longest)) + "…";
+}
+
+} // namespace
 
 Widget SaveSlotUI::ListEntry() {
     return Well(Row()).Named("Slot").Padding({16, 14}).Then([](SceneObject& object) {
@@ -61,7 +71,7 @@ void SaveSlotUI::OnDisable() {
 void SaveSlotUI::Refresh() {
     if (!metaData) return;
     titleElement->SetLiteral(metaData->shopName);
-    descriptionElement->SetText(Literal(metaData->playerName) + "<br>" +
+    descriptionElement->SetText(Literal(Shortened(metaData->playerName)) + "<br>" +
                                 DateTimeExtensions::ToLocalizedRelative(FileTime::ToTimePoint(metaData->lastPlayed)));
     previewSprite->SetSprite(metaData->GetSprite(true));
     previewSprite->Object().SetActive(static_cast<bool>(previewSprite->GetSprite()));

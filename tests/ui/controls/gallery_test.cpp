@@ -47,7 +47,7 @@ protected:
             .SetMaterial(Recoloured("items/teapot", Palette::Sky));
 
         root.AddChild("Words").Add<WorldText>("Text in the world").Object().SetPosition({0, -1.4f});
-        Chip().Showing("A canvas in the world").InWorld().Build(root).SetPosition({0, 14.5f});
+        Chip().Showing("A canvas in the world").InWorld().Build(root).SetPosition({0, 16.4f});
     }
 
     static Widget Texts() {
@@ -56,8 +56,8 @@ protected:
                 "Running text wraps, with <b>bold</b>, <color=red>coloured</color>, <size=130%>large</size> and "
                 "<wave>wavy</wave> words, <nobr>12 <sprite name=coin></nobr> and 旧货店 or лавка."),
             Caption()
-                .Showing(Literal(
-                    "<b>Outside text</b> is literal, and one that is far too long for its line ends in an ellipsis"))
+                .Showing(Literal("<b>Outside text</b> is literal, and one that is much, much too long for its one line "
+                                 "first shrinks and then ends in an ellipsis"))
                 .MaxLines(1),
             Row(Chip().Showing("Kitchen · 3"), Chip({}, Palette::Lighter(Palette::Rose)).Showing("Porcelain · 2"),
                 PriceTag().Showing("1,284"), Spacer(), Pill(PriceTag("ui/heart").Showing("96"))));
