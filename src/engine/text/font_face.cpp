@@ -34,13 +34,10 @@ constexpr std::array<FontFile, 6> Files = {{{"Quicksand-Medium.ttf", 0.005f},
 constexpr size_t ClearPair = 2;
 constexpr size_t FallbackPair = 4;
 
-/// An installed game carries its fonts beside the program; a build from source
-/// uses the system's.
 std::filesystem::path FindFontFile(const char* name) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path besideProgram = fs::read_symlink("/proc/self/exe", error).parent_path() / "fonts";
-    for (const fs::path& folder : {besideProgram, fs::path("/usr/share/fonts"), fs::path("/usr/local/share/fonts")})
+    for (const fs::path& folder : {fs::path("/usr/share/fonts"), fs::path("/usr/local/share/fonts")})
         for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
             if (it->path().filename() == name) return it->path();
     return {};
