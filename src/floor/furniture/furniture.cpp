@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/counter.h"
+#include "floor/furniture/cycling_decoration.h"
 #include "floor/furniture/furniture_customer_points_helper.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_placement_grid.h"
@@ -36,6 +37,7 @@ Furniture& AddBehaviour(SceneObject& object, FurnitureTemplate::Behaviour behavi
     case FurnitureTemplate::Behaviour::TrashCan: return object.Add<TrashCan>();
     case FurnitureTemplate::Behaviour::BoxRenderer: return object.Add<BoxRenderer>();
     case FurnitureTemplate::Behaviour::Counter: return object.Add<Counter>();
+    case FurnitureTemplate::Behaviour::CyclingDecoration: return object.Add<CyclingDecoration>();
     case FurnitureTemplate::Behaviour::Furniture: break;
     }
     return object.Add<Furniture>();

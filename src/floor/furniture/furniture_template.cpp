@@ -5,6 +5,7 @@
 #include "core/shop/shop_manager.h"
 #include "engine/base/strings.h"
 #include "engine/io/members.h"
+#include "floor/furniture/change_sprite_on_click.h"
 #include "floor/furniture/furniture_category.h"
 #include "floor/grid/grid_settings.h"
 
@@ -118,6 +119,7 @@ FurnitureTemplate* FurnitureTemplate::Parse(std::string_view name) {
 void FurnitureTemplate::Describe(Members& members) {
     members("furnitureType", furnitureType);
     members("behaviour", behaviour);
+    members("cycle", cycle, OmitDefault);
     members("previewSprite", previewSprite);
     members("category", category, Required);
     members("width", width);
@@ -137,6 +139,8 @@ void FurnitureTemplate::Describe(Members& members) {
 
     members.Check(width >= 1 && width <= MaxSide, "width", "must be 1 to 20");
     members.Check(height >= 1 && height <= MaxSide, "height", "must be 1 to 20");
+    members.Check(bool(cycle) == (behaviour == Behaviour::CyclingDecoration), "cycle",
+                  "and the behaviour CyclingDecoration go together");
     members.Check(costsInFurnitureShop >= 0, "costsInFurnitureShop", "must not be negative");
     for (const Vec2i point : customerPoints) {
         const bool isOutside = point.x < 0 || point.y < 0 || point.x > width || point.y > height;

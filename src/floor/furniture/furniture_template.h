@@ -6,6 +6,7 @@
 #include "floor/grid/ground_type.h"
 #include "items/catalogue/item_placement_type.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ namespace gleanwick {
 class FurnitureCategory;
 class FurnitureID;
 class Members;
+struct SpriteCycle;
 
 /// The authored values of an item grid.
 struct GridProperties {
@@ -56,7 +58,7 @@ struct FurnitureProperties {
 class FurnitureTemplate : public FurnitureProperties {
 public:
     /// The class that the piece is made of.
-    enum class Behaviour { Furniture, TrashCan, BoxRenderer, Counter };
+    enum class Behaviour { Furniture, TrashCan, BoxRenderer, Counter, CyclingDecoration };
 
     /// One picture of the piece. Items are drawn between the layers.
     struct Layer {
@@ -73,6 +75,7 @@ public:
 
     std::string name;
     Behaviour behaviour = Behaviour::Furniture;
+    std::shared_ptr<SpriteCycle> cycle; ///< The pictures of a `CyclingDecoration`.
     std::vector<Layer> layers;
     std::vector<GridProperties> grids;
 };

@@ -1,0 +1,273 @@
+#include "engine/audio/audio.h"
+#include "engine/base/enum_names.h"
+#include "engine/canvas/plate.h"
+#include "engine/io/system.h"
+#include "engine/render/camera.h"
+#include "floor/furniture/change_sprite_on_click.h"
+#include "floor/furniture/cycling_decoration.h"
+#include "floor/grid/grid_settings.h"
+#include "floor/rooms/progression_data.h"
+#include "floor/rooms/progression_manager.h"
+#include "floor/rooms/room_connection.h"
+#include "floor/trash/trash_manager.h"
+#include "floor/trash/trash_renderer.h"
+#include "items/boxes/item_inventory.h"
+#include "platform/integration/platform_integration.h"
+#include "support/floor_test.h"
+#include "ui/screens/photo_mode_ui.h"
+#include "ui/screens/research/progression_ui.h"
+#include "ui/ui_manager.h"
+
+#include <fstream>
+
+namespace gleanwick {
+namespace {
+
+class GrowthTest : public FloorTest {
+protected:
+    static ShopManager& Shop() { return *Game().shopManager; }
+    static ProgressionData& Card(std::string_view name) { return *ProgressionData::Parse(name); }
+    static float Track() { return Game().uiManager->progressionUI->bonusFill->fillAmount; }
+    static bool Earned(const std::string& id) { return !PlatformIntegration::Instance().CanTriggerAchievement(id); }
+    static int PictureOf(std::string_view type) {
+        return dynamic_cast<CyclingDecoration&>(*PieceOf(type)).picture->currentIndex;
+    }
+    static void Grant(std::string_view card, int levels) {
+        for (int i = 0; i < levels; ++i) {
+            Card(card).levels.at(i).isUnlocked = true;
+        }
+    }
+
+    Player& Back() {
+        return player.UsedHands() == Hands::Gamepad ? player.PressPad("buttonEast") : player.Press("Escape");
+    }
+    Player& Stamp(const std::string& card) { return player.Click("Cards/" + card + "/Button"); }
+    Player& Acknowledge() { return player.Click("Unlocked/Close").Wait(0.6f); }
+    Player& OfferRoom(std::string_view name) { return player.Click(*RoomNamed(name).roomConnections[0]); }
+};
+
+class Growing : public GrowthTest, public testing::WithParamInterface<Hands> {
+protected:
+    void SetUp() override { StartShop().Use(GetParam()); }
+
+    void BuyAndPlace(const std::string& category, const std::string& piece, const std::string& tab, Vec2i cell) {
+        player.Click("HUD/FurnitureShop").Click("Categories/" + category).Click("Offers/" + piece);
+        player.Click("FurnitureShop/Close").Wait(0.4f).Click("Inventory/Furniture").Click("Tabs/" + tab);
+        player.Click("SubTabs/" + category).Click("Stock/" + piece);
+        CarryTo(cell).Click().Click("Inventory/Furniture");
+    }
+};
+
+TEST_P(Growing, StampACardAndBuyWhatItUnlocked) {
+    const int price = Card("ShelfLife").levels[0].communityPoints;
+    Shop().CheatSetCommunityPoints(price - 1);
+    Shop().CheatSetMoney(1000);
+    player.Click("HUD/Research");
+    EXPECT_FALSE(Player::Sees("Cards/Keepsakes"));
+    Stamp("ShelfLife").Wait(0.6f);
+    EXPECT_EQ(Audio::TimesPlayed("research/cannot_afford"), 1);
+
+    Shop().CheatSetCommunityPoints(price);
+    Stamp("ShelfLife");
+    Back();
+    EXPECT_EQ(State(), GameState::Progression) << "the stamp has not landed yet";
+    player.WaitFor("Unlocked/LowShelf");
+    Acknowledge();
+    EXPECT_EQ(Shop().CommunityPoints(), 0);
+    EXPECT_FLOAT_EQ(Track(), 0.2f);
+    EXPECT_TRUE(Player::Sees("ShelfLife/Stamp1/Stamped") && Player::Sees("ShelfLife/Stamp2/Button"));
+    Back();
+    ASSERT_EQ(State(), GameState::Game);
+
+    BuyAndPlace("Shelves", "LowShelf", "Furnishings", {16, 16});
+    SaveAndReload();
+    EXPECT_EQ(Card("ShelfLife").GetSaveGameState(), 1);
+    EXPECT_TRUE(PieceOf("LowShelf"));
+}
+
+TEST_P(Growing, TheFifthStampBringsABonus) {
+    Grant("TableManners", 3);
+    Grant("Boutique", 1);
+    Shop().CheatSetCommunityPoints(1000);
+    player.Click("HUD/Research");
+    EXPECT_FLOAT_EQ(Track(), 0.8f);
+    Stamp("TableManners");
+    Acknowledge();
+    EXPECT_EQ(Track(), 1);
+    EXPECT_TRUE(Earned("Stamped Crads"));
+
+    player.WaitFor("Unlocked/Gramophone").Click("Unlocked/Close");
+    Stamp("Boutique").WaitUntil([] { return Player::Sees("Unlocked") || !Game().uiManager->progressionUI->IsBusy(); });
+    EXPECT_TRUE(Player::Sees("Unlocked")) << "the settling track must not end the next stamp";
+    Acknowledge().Click("ResearchBoard/Close");
+    EXPECT_EQ(State(), GameState::Game);
+    SaveAndReload();
+    EXPECT_EQ(Card("Keepsakes").GetSaveGameState(), 1);
+}
+
+TEST_P(Growing, BuyARoomAndAStorageBox) {
+    const int price = Game().progressionManager->NextRoomPrice();
+    Shop().CheatSetMoney(price - 1);
+    OfferRoom("Gallery").Click("RoomExpansion/Buy");
+    EXPECT_EQ(State(), GameState::Popup);
+    Back();
+    EXPECT_EQ(State(), GameState::Game);
+
+    const std::size_t boxes = Game().itemInventory->itemBoxes.size();
+    Shop().CheatSetMoney(price + Game().progressionManager->NextStorageBoxPrice(static_cast<int>(boxes)));
+    OfferRoom("Gallery").Click("RoomExpansion/Buy");
+    player.Click("Inventory/Storage").Click("NewBox").Click("StorageExpansion/Buy");
+    EXPECT_EQ(State(), GameState::Game);
+
+    SaveAndReload();
+    EXPECT_TRUE(RoomNamed("Gallery").unlocked);
+    EXPECT_EQ(Game().itemInventory->itemBoxes.size(), boxes + 1);
+    EXPECT_EQ(Shop().Money(), 0);
+}
+
+TEST_P(Growing, PickUpTrashInAComboAndUseTheCan) {
+    BuyAndPlace("Decorations", "TrashCan", "Decor", {18, 17});
+    TrashManager& trash = *Game().trashManager;
+    for (const Vec2i cell : {Vec2i{12, 17}, {13, 17}, {11, 19}, {14, 13}}) {
+        ASSERT_TRUE(trash.TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter(cell)));
+    }
+    const std::vector<TrashRenderer*> pieces = trash.GetTrashIn(RoomNamed("Shop"));
+    player.Click(*pieces[0]).Click(*pieces[1]).Wait(0.6f);
+    EXPECT_EQ(Shop().CommunityPoints(), 1 + 2);
+    player.RightClick(PieceOf("TrashCan")->Object()).Wait(0.6f);
+
+    SaveAndReload();
+    EXPECT_EQ(Shop().CommunityPoints(), 1 + 2 + 2);
+    EXPECT_EQ(Game().trashManager->GetTrashAmount(), 0);
+}
+
+TEST_P(Growing, CookiesRunOutAndPaintingsComeRound) {
+    BuyAndPlace("Decorations", "CookieStand", "Decor", {18, 17});
+    Goods::Stand("Easel", {13, 17});
+    player.Step().RightClick(PieceOf("Easel")->Object()).RightClick().RightClick().RightClick();
+    player.RightClick(PieceOf("CookieStand")->Object()).RightClick();
+    Shop().OpenShop();
+    SaveAndReload().Use(GetParam());
+    EXPECT_EQ(PictureOf("Easel"), 1);
+    EXPECT_EQ(PictureOf("CookieStand"), 2) << "only an empty plate is refilled";
+
+    player.RightClick(PieceOf("CookieStand")->Object()).RightClick();
+    EXPECT_FALSE(Earned("Cookies"));
+    player.RightClick().RightClick();
+    EXPECT_TRUE(Earned("Cookies"));
+    EXPECT_EQ(PictureOf("CookieStand"), 5);
+    Shop().onStateChanged.Raise(ShopState::Open);
+    EXPECT_EQ(PictureOf("CookieStand"), 0);
+}
+
+TEST_P(Growing, APhotoLandsAsAPng) {
+    player.Click("HUD/Photo");
+    EXPECT_FALSE(Player::Sees("HUD") || Player::Sees("Inventory"));
+    player.Click("Viewfinder/Shutter").Click("PhotoMade/Save");
+    EXPECT_EQ(Game().gameCam->cullingMask, Layers::World);
+    const std::string& path = Game().uiManager->photoModeUI->path;
+    std::string signature(4, ' ');
+    std::ifstream(path).read(signature.data(), 4);
+    EXPECT_EQ(signature, "\x89PNG");
+
+    for (const char* shown : {"PhotoSaved", "PhotoMade", "Viewfinder"}) {
+        EXPECT_TRUE(Player::Sees(shown));
+        Back();
+        EXPECT_FALSE(Player::Sees(shown));
+    }
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_TRUE(Player::Sees("HUD") && Player::Sees("Inventory"));
+}
+
+INSTANTIATE_TEST_SUITE_P(With, Growing, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& info) { return EnumName(info.param); });
+
+using Growth = GrowthTest;
+
+TEST_F(Growth, ASecondStampMeanwhileCannotOverdraw) {
+    StartShop();
+    Shop().CheatSetCommunityPoints(Card("ShelfLife").levels[0].communityPoints);
+    player.Click("HUD/Research");
+    Stamp("ShelfLife");
+    Stamp("TableManners").Wait(1);
+    EXPECT_EQ(Shop().CommunityPoints(), 0);
+    EXPECT_EQ(ProgressionUI::GetProgressNumber(), 1);
+}
+
+TEST_F(Growth, NoBonusIsGivenTwiceOrFromAnEmptyCard) {
+    for (const std::size_t bonusLevels : {1, 0}) {
+        StartShop();
+        Card("Keepsakes").levels.resize(bonusLevels);
+        Grant("Keepsakes", static_cast<int>(bonusLevels));
+        Grant("HomeComforts", 5);
+        Grant("Underfoot", 4);
+        Shop().CheatSetCommunityPoints(100);
+        player.Click("HUD/Research");
+        Stamp("ShelfLife");
+        Acknowledge().Wait(1.5f);
+        EXPECT_FALSE(Player::Sees("Unlocked"));
+        EXPECT_EQ(Track(), 0);
+    }
+}
+
+TEST_F(Growth, AnEventsRewardPaysOnceHoweverItIsClosed) {
+    StartShop();
+    Game().uiManager->ShowEventReward(Card("Keepsakes").levels[0]);
+    player.Click("EventReward/Close");
+    Game().uiManager->ShowEventReward(Card("Keepsakes").levels[1]);
+    player.Step().Press("Escape");
+    EXPECT_EQ(Shop().CommunityPoints(), 2 * Shop().communityPointsForEvent);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_TRUE(FurnitureID::GetFromID("CatBasket")->data.isNewlyUnlocked);
+}
+
+TEST_F(Growth, AnUnwritablePhotoFolderDoesNoHarm) {
+    StartShop().Press("Escape");
+    std::ofstream(System::DesktopFolder()) << "a file where the folder should be";
+    Player::Sees("Pause/Photo") ? player.Click("Pause/Photo") : player.Click("Pause/Resume").Step().Click("HUD/Photo");
+    AllowLoggedError(System::DesktopFolder());
+    ExpectLoggedError("Failed to save photo");
+    player.Click("Viewfinder/Shutter").Click("PhotoMade/Save");
+    EXPECT_FALSE(Player::Sees("PhotoSaved"));
+    player.Click("PhotoMade/Back").Click("Viewfinder/Close");
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+using ShotsOfGrowth = GrowthTest;
+
+TEST_F(ShotsOfGrowth, Research) {
+    StartShop();
+    Grant("TableManners", 4);
+    Grant("HomeComforts", 2);
+    Grant("GreenThumb", 1);
+    Grant("Underfoot", 1);
+    Shop().CheatSetCommunityPoints(64);
+    player.Use(Hands::Gamepad).Click("HUD/Research").Wait(1);
+    ShootAll("research");
+    Stamp("GreenThumb").Wait(1.5f);
+    ShootAll("research_unlocked");
+    Acknowledge().Click("ResearchBoard/Close");
+    Game().uiManager->ShowEventReward(Card("Keepsakes").levels[1]);
+    player.Wait(0.6f);
+    ShootAll("event_reward");
+}
+
+TEST_F(ShotsOfGrowth, RoomAndPhotos) {
+    StartShop();
+    Goods::Fill(Goods::Stand("WoodenTable", {16, 15}), "Toys");
+    Goods::Stand("Easel", {20, 20});
+    Furniture& cookies = Goods::Stand("CookieStand", {12, 18});
+    player.Step().RightClick(cookies.Object()).Wait(0.3f);
+    ShootAll("cookie_stand");
+    OfferRoom("Gallery");
+    ShootAll("room_expansion");
+    player.Click("RoomExpansion/Cancel").Click("HUD/Photo");
+    ShootAll("photo_mode");
+    player.Click("Viewfinder/Shutter");
+    ShootAll("photo_made");
+    player.Click("PhotoMade/Save");
+    ShootAll("photo_saved");
+}
+
+} // namespace
+} // namespace gleanwick
