@@ -2,6 +2,7 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/shop/shop_manager.h"
 #include "engine/io/members.h"
+#include "floor/furniture/furniture_template.h"
 #include "items/catalogue/item.h"
 #include "items/catalogue/item_assets.h"
 #include "items/catalogue/item_factory.h"
@@ -161,6 +162,25 @@ TEST_F(Catalogue, EveryEntryIsNamedAndFitsItsHeightClass) {
         EXPECT_LE(item->sprite.PaintedBounds().max.y - farCorner, Heights[static_cast<int>(item->itemHeight)] + Leeway);
     }
     EXPECT_EQ(ItemTag::GetAll().size(), Data().itemTags.size());
+}
+
+TEST_F(Catalogue, EveryThemeFillsItsBoxesAndEveryItemHasAPlace) {
+    for (ItemTag* tag : ItemTag::GetAll()) {
+        std::set<const Item*> kinds;
+        std::ranges::transform(tag->GetItemsWithTag(false), std::inserter(kinds, kinds.end()),
+                               [](const Item* item) { return item->parentItem ? item->parentItem : item; });
+        EXPECT_GE(kinds.size(), 14) << tag->name;
+    }
+
+    for (const Item* item : Item::GetAllItems()) {
+        const auto takesItem = [item](const GridProperties& grid) {
+            const bool hasRoom = (item->width <= grid.width && item->height <= grid.height) ||
+                                 (item->height <= grid.width && item->width <= grid.height);
+            return hasRoom && item->CanBePlacedOn(grid.placementType) && item->itemHeight <= grid.maxHeight;
+        };
+        const auto hasPlace = [&](const auto& piece) { return std::ranges::any_of(piece->grids, takesItem); };
+        EXPECT_TRUE(std::ranges::any_of(Data().furnitures, hasPlace)) << item->name;
+    }
 }
 
 } // namespace

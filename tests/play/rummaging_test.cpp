@@ -71,8 +71,10 @@ Census TakeCensus() {
             ++census[item->ID];
         }
     }
-    for (const auto& [slot, item] : Game().itemInventory->itemBoxes.front()->items) {
-        ++census[item->ID];
+    for (const auto& storage : Game().itemInventory->itemBoxes) {
+        for (const auto& [slot, item] : storage->items) {
+            ++census[item->ID];
+        }
     }
     for (const ItemRenderer* renderer : PlacedItems()) {
         ++census[renderer->item->ID];
@@ -147,6 +149,10 @@ protected:
         for (FurnitureID* type : FurnitureID::GetAll()) {
             if (type->furnitureType <= FurnitureType::Carpet) type->data.inventoryAmount += 2;
         }
+        // Something for every kind of item, so that furnishing does not depend on which pieces chance sets up.
+        Goods::Stand("WoodenTable", {15, 15});
+        Goods::Stand("PineShelf", {20, 24});
+        Goods::Stand("ClothesRack", {10, 16}, true);
         Goods::Named("salesign").data.inventory = 3;
         Goods::Named("cakedome").data.inventory = 3;
         expected = TakeCensus();
@@ -167,8 +173,15 @@ private:
         return list.empty() ? nullptr : list[static_cast<std::size_t>(chance.Range(0, static_cast<int>(list.size())))];
     }
 
-    void Act() {
+    /// A stray click may open one, and the actions below would reach through it as no player can.
+    void DismissPopup() {
         if (Player::Sees("MaxBoxesPopup")) player.Click("MaxBoxesPopup/Okay");
+        const GameState state = Game().stateManager->gameState.CurrentState();
+        if (state == GameState::Popup || state == GameState::DeletePopup) player.Press("Escape");
+    }
+
+    void Act() {
+        DismissPopup();
         const bool holdsSomething = !Game().itemPlaceManager->CanStartPlacing();
         holdsSomething&& chance.Value() < 0.85f ? Carry() : Grab();
     }
@@ -303,7 +316,7 @@ private:
     }
 
     void ExpectSameAfterReload() {
-        if (Player::Sees("MaxBoxesPopup")) player.Click("MaxBoxesPopup/Okay");
+        DismissPopup();
         // Cancelling would only swap an item with the one that has taken its slot.
         if (ItemRenderer::GetDraggedItem()) Recycle();
         if (*Furniture::draggedFurniture) player.Press("Escape");

@@ -64,6 +64,8 @@ ItemRenderer& Put(std::string_view id, Furniture& piece) {
 
 void Fill(Furniture& piece, std::string_view tag, int gap) {
     const std::vector<Item*>& entries = Expect(ItemTag::Parse(tag), tag).GetItemsWithTag(false);
+    // The colours of a kind follow each other. A large prime step mixes the kinds and still visits every entry.
+    constexpr std::size_t Step = 1009;
     std::size_t turn = piece.gameID;
     for (const auto& grid : piece.grids) {
         std::vector<Vec2i> gaps;
@@ -73,7 +75,7 @@ void Fill(Furniture& piece, std::string_view tag, int gap) {
             }
         }
         for (std::size_t misses = 0; misses < entries.size();) {
-            misses = TryPut(*entries[turn++ % entries.size()], *grid) ? 0 : misses + 1;
+            misses = TryPut(*entries[turn++ * Step % entries.size()], *grid) ? 0 : misses + 1;
         }
         for (const Vec2i slot : gaps) {
             grid->SetCell(slot, false);
