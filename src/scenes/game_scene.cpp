@@ -7,6 +7,7 @@
 #include "items/item_scene.h"
 #include "scenes/application.h"
 #include "scenes/game_screens.h"
+#include "ui/tutorial/tutorial_scene.h"
 
 namespace gleanwick {
 
@@ -31,6 +32,7 @@ void BuildGameScene(SceneObject& root) {
 
     // Screens
     AddGameScreens(root, shop);
+    AddTutorial(root);
 }
 
 } // namespace gleanwick

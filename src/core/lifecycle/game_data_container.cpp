@@ -9,10 +9,12 @@
 #include "items/catalogue/item_assets.h"
 #include "items/catalogue/item_group.h"
 #include "items/catalogue/item_tag.h"
+#include "ui/tutorial/tutorial_step.h"
 
 namespace gleanwick {
 
 void GameDataContainer::Load() {
+    LoadTutorialSteps(*this);
     LoadFloorAssets(*this);
     LoadItemAssets(*this);
     LookAssets::Get();
@@ -26,6 +28,10 @@ void GameDataContainer::ReloadAll() {
     Item::ResetAll();
     FurnitureID::ResetAll();
     Init();
+}
+
+TutorialStep* GameDataContainer::ParseTutorialStep(std::string_view name) const {
+    return tutorialSteps.Find(name);
 }
 
 RoomStyle* GameDataContainer::ParseRoomStyle(std::string_view name) const {

@@ -18,6 +18,7 @@ class ProgressionData;
 class RarityLevel;
 class RoomStyle;
 class TrashData;
+class TutorialStep;
 
 /// The registry that owns all data assets for the run. The areas build their own look-ups from its lists.
 class GameDataContainer {
@@ -52,6 +53,9 @@ public:
     // Stories and events
 
     // Tutorial
+    TutorialStep* ParseTutorialStep(std::string_view name) const;
+
+    AssetList<TutorialStep> tutorialSteps;
 };
 
 } // namespace gleanwick

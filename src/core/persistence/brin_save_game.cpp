@@ -78,7 +78,7 @@ void BrinSaveGame::Describe(Members& members) {
     members("furniture", furniture);
     members("furnitureState", furnitureState);
 
-    // Tutorial
+    members("tutorial", tutorial);
 
     // Rooms and boxes
     members("rooms", rooms);

@@ -10,6 +10,7 @@
 #include "floor/rooms/room_style_state.h"
 #include "floor/trash/serialized_trash.h"
 #include "items/catalogue/item_data.h"
+#include "ui/tutorial/tutorial_save_data.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,7 +63,7 @@ public:
     std::vector<SerializedFurniture> furniture;
     std::vector<FurnitureItemData> furnitureState;
 
-    // Tutorial
+    TutorialSaveData tutorial;
 
     // Rooms and boxes
     OrderedMap<std::string, RoomData> rooms;

@@ -3,6 +3,7 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
 #include "engine/canvas/text.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace gleanwick {
 
@@ -24,7 +25,10 @@ std::string StateManager::DescribeStates() const {
         text += EnumName(state) + " > ";
     }
     if (!GameManager::GameIsRunning) return text + "GameNotRunning";
-    return text + EnumName(Game().shopManager->GetShopState());
+    text += EnumName(Game().shopManager->GetShopState());
+    const TutorialManager& tutorial = *Game().tutorialManager;
+    if (!tutorial.tutorialActive) return text;
+    return text + (tutorial.currentStep ? "<br>[" + tutorial.currentStep->name + "]" : "<br>[TUTORIAL IS NULL]");
 }
 
 void ToggleGameState::ToggleMode() {

@@ -21,6 +21,7 @@
 #include "items/placement/item_renderer.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/tutorial/tutorial_manager.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -53,7 +54,7 @@ void FurnitureManager::BeforeGameStart(BrinSaveGame& /*save*/) {
 
 void FurnitureManager::GameStart(BrinSaveGame& save) {
     Log::Info("FurnitureManager::GameStart");
-    if (save.metaData.isNew) {
+    if (save.metaData.isNew && !Game().tutorialManager->tutorialActive) {
         for (const FurnitureTemplate* gift : newGameFurniture) {
             AddToInventory(*gift->ID);
         }

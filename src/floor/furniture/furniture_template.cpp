@@ -8,6 +8,7 @@
 #include "floor/furniture/change_sprite_on_click.h"
 #include "floor/furniture/furniture_category.h"
 #include "floor/grid/grid_settings.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace gleanwick {
 

@@ -16,6 +16,7 @@ namespace gleanwick {
 class FurnitureCategory;
 class FurnitureID;
 class Members;
+class TutorialStep;
 struct SpriteCycle;
 
 /// The authored values of an item grid.
@@ -43,7 +44,7 @@ struct FurnitureProperties {
     bool canBeRotated = false;
     int costsInFurnitureShop = 100;
     bool isShownDuringTutorialStep = false;
-    std::string tutorialStep;          ///< By name.
+    TutorialStep* tutorialStep = nullptr;
     std::vector<Vec2i> customerPoints; ///< Walk cells, relative to the piece's cell.
     std::vector<Vec2i> hiddenCells;    ///< Game cells that the piece hides from view, likewise.
     Vec2 mouseOffset;

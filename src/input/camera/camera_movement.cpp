@@ -14,6 +14,7 @@
 #include "floor/grid/grid_settings.h"
 #include "input/actions/brin_input.h"
 #include "input/actions/input_constants.h"
+#include "ui/tutorial/tutorial_flags.h"
 
 namespace gleanwick {
 namespace {
@@ -126,8 +127,14 @@ void CameraMovement::StepZoom() {
     const float wheel = wheelIsOverUI ? 0 : BrinInput::GetScrollValue().y;
     if (wheel != 0) ZoomAtCursor(sizeBefore, wheel);
 
-    if (BrinInput::KeyDown(InputConstants::ZOOM_IN)) SetZoom(Zoom() - zoomStepSize);
-    if (BrinInput::KeyDown(InputConstants::ZOOM_OUT)) SetZoom(Zoom() + zoomStepSize);
+    if (BrinInput::KeyDown(InputConstants::ZOOM_IN)) {
+        SetZoom(Zoom() - zoomStepSize);
+        TutorialFlags::zoomedIn = true;
+    }
+    if (BrinInput::KeyDown(InputConstants::ZOOM_OUT)) {
+        SetZoom(Zoom() + zoomStepSize);
+        TutorialFlags::zoomedOut = true;
+    }
 }
 
 void CameraMovement::ZoomAtCursor(float sizeBefore, float amount) {
@@ -135,6 +142,8 @@ void CameraMovement::ZoomAtCursor(float sizeBefore, float amount) {
     const Vec2 anchor = camera->ScreenToWorldPoint(cursor);
     SetZoom(sizeBefore - zoomSpeed * amount * Time::DeltaTime());
     Object().SetPosition(Object().Position() + anchor - camera->ScreenToWorldPoint(cursor));
+    if (Zoom() <= startZoom - minZoomForTutorial) TutorialFlags::zoomedIn = true;
+    if (Zoom() >= startZoom + minZoomForTutorial) TutorialFlags::zoomedOut = true;
 }
 
 void CameraMovement::StepPan() {

@@ -16,6 +16,7 @@
 #include "items/catalogue/item_tag.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace gleanwick {
 
@@ -78,6 +79,7 @@ void BoxManager::Describe(Members& members) {
     members.Check(HaveLids(heroSprites), "heroSprites", "each picture needs a lid");
     members("twitchBox", twitchBox);
     members.Check(HaveLids({twitchBox}), "twitchBox", "needs a picture with a lid");
+    members("stepWhenBoxesAreNormal", stepWhenBoxesAreNormal, Required);
     members("otherBoxesPerDay", otherBoxesPerDay);
     members("additionalBoxesPerRoom", additionalBoxesPerRoom);
     members("freeBoxesPerDay", freeBoxesPerDay);
@@ -101,6 +103,7 @@ void BoxManager::Describe(Members& members) {
 // Deliveries
 
 void BoxManager::OnNextDay() {
+    if (!Game().tutorialManager->CheckStepDone(stepWhenBoxesAreNormal)) return;
     DeleteOldBoxes();
     RestoreMissingPieces();
 

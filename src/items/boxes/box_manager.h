@@ -16,6 +16,7 @@ class ItemBox;
 class ItemGroup;
 class ItemTag;
 class Members;
+class TutorialStep;
 
 struct BoxPictures {
     Sprite box;
@@ -50,6 +51,9 @@ public:
     int pittyDays = 3;
     float chanceForBoxWithTags = 0.5f;
     float chanceForBoxHasItem = 0.8f;
+
+    /// Nothing is delivered until the tutorial has passed it.
+    TutorialStep* stepWhenBoxesAreNormal = nullptr;
 
     Handle<SceneObject> maxBoxesReachedPopup;
 

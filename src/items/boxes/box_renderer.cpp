@@ -17,6 +17,7 @@
 #include "items/placement/item_place_manager.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/tutorial/tutorial_flags.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -76,6 +77,16 @@ void BoxRenderer::GameStart(const SerializedFurniture& saved) {
     InitWithBox(box && !box->renderer ? box : nullptr);
 }
 
+void BoxRenderer::Start() {
+    Furniture::Start();
+    TutorialFlags::boxWasBought = true;
+}
+
+void BoxRenderer::PlaceAt(Vec2 position) {
+    Furniture::PlaceAt(position);
+    TutorialFlags::boxWasMoved = true;
+}
+
 SerializedFurniture BoxRenderer::Serialize() {
     UpdateBox();
     SerializedFurniture record = Furniture::Serialize();
@@ -98,6 +109,7 @@ void BoxRenderer::UpdateBox() {
         return;
     }
 
+    TutorialFlags::boxWasEmptied = true;
     if (itemBox) {
         itemBox->renderer = nullptr;
         BoxManager::lastBox = itemBox;

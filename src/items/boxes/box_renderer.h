@@ -46,9 +46,11 @@ public:
     void MouseEnter() override;
     void MouseExit() override;
     void Flip() override;
+    void PlaceAt(Vec2 position) override;
 
 protected:
     void Build(const FurnitureTemplate& source) override;
+    void Start() override;
 
 private:
     bool CanBeHandled() const;

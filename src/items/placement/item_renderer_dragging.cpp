@@ -14,6 +14,7 @@
 #include "items/score/shop_score_manager.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/tutorial/tutorial_flags.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -84,6 +85,7 @@ void ItemRenderer::PlaceHere(FurniturePlacementGrid& grid, Vec2i gridCell, Vec2 
 
     PlayOn(grid, Object(), item->OnDropSfx, Game().audioManager->itemDropDefault);
     Animate("drop");
+    TutorialFlags::itemWasPlaced = true;
 }
 
 void ItemRenderer::WasPlacedDown(Vec2i gridCell, Vec2 worldPosition, FurniturePlacementGrid& grid) {

@@ -12,6 +12,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
 #include "ui/hud/day_dial.h"
+#include "ui/tutorial/tutorial_disable_button.h"
 
 namespace gleanwick {
 namespace {
@@ -138,7 +139,7 @@ void TimeUI::CycleThroughGameSpeed() {
 }
 
 void TimeUI::OnNextDay() {
-    openButton->SetInteractable(true);
+    openButton->SetInteractable(!TutorialDisableButton::Disables(*openButton));
     ShowDay();
     ShowTime();
     SetGameSpeed(0);

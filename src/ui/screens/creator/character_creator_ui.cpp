@@ -21,6 +21,7 @@
 #include "ui/screens/creator/character_creator_preview.h"
 #include "ui/screens/creator/creator_body_panel.h"
 #include "ui/screens/creator/creator_category.h"
+#include "ui/tutorial/tutorial_manager.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -151,6 +152,7 @@ void CharacterCreatorUI::Close() {
     BrinInput::EnableGameActionMap();
     if (std::exchange(firstTimeOpened, false)) {
         Game().audioManager->SetGameMusicToDefault();
+        Game().tutorialManager->NextStep(Game().tutorialManager->startStep);
         Game().cameraMovement->Focus(Game().cameraMovement->startPosition, true);
     }
     Game().stateManager->gameState.Remove(GameState::CharacterCreator);

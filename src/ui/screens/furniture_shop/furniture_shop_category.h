@@ -14,7 +14,7 @@ public:
 
     /// What the shop sells of the category now.
     std::vector<FurnitureGoods> Offers() const;
-    bool CheckIfEnabled() const { return !Offers().empty(); }
+    bool CheckIfEnabled() const;
     void CheckNewFurnitureBobble();
 
     const FurnitureCategory* category;

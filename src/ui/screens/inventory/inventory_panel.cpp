@@ -6,6 +6,7 @@
 #include "input/navigation/navigation_group_manager.h"
 #include "input/selection/selection_manager.h"
 #include "ui/controls/widgets.h"
+#include "ui/tutorial/tutorial_blocker.h"
 
 namespace gleanwick {
 
@@ -40,6 +41,10 @@ void InventoryPanel::Close() {
 
 bool InventoryPanel::IsShown() const {
     return panel->IsActiveSelf();
+}
+
+bool InventoryPanel::CanOpenDuringTutorial() const {
+    return !LockInTutorial && !TutorialBlocker::Blocks(Object());
 }
 
 void InventoryPanel::Select() {

@@ -25,7 +25,7 @@ public:
     void Open();
     virtual void Close();
     bool IsShown() const;
-    bool CanOpenDuringTutorial() const { return !LockInTutorial; }
+    bool CanOpenDuringTutorial() const;
 
     /// Marks the panel's tab and unmarks the other.
     void Select();

@@ -20,7 +20,9 @@ constexpr float BoxButtonSize = 52;
 } // namespace
 
 void ItemInventoryUI::OnAttach() {
-    BuildPanel(Column(Row().Named("Boxes").Gap(4).As(boxRow), Column().Named("Slots").As(slotGrid)).Gap(12));
+    BuildPanel(Column(Row(Row().Named("Boxes").Gap(4).As(boxRow).Grow(), BuyButton()).Gap(4),
+                      Column().Named("Slots").As(slotGrid))
+                   .Gap(12));
 }
 
 void ItemInventoryUI::Describe(Members& members) {
@@ -58,7 +60,8 @@ void ItemInventoryUI::UpdateBoxUI() {
     for (const std::shared_ptr<InventoryBox>& box : Game().itemInventory->itemBoxes) {
         AddBoxButton(box);
     }
-    if (std::ssize(boxButtons) < maxBoxes) AddBuyButton();
+    newBoxButton->Object().SetActive(std::ssize(boxButtons) < maxBoxes);
+    priceText->SetText(std::to_string(NextBoxPrice()));
     UpdateNavigationGroup();
 }
 
@@ -74,19 +77,20 @@ void ItemInventoryUI::AddBoxButton(const std::shared_ptr<InventoryBox>& box) {
         .Build(*boxRow);
 }
 
-void ItemInventoryUI::AddBuyButton() {
-    const int price = Game().progressionManager->NextStorageBoxPrice(static_cast<int>(boxButtons.size()));
-    Spacer().Build(*boxRow);
-    Button("NewBox", Row(Icon("ui/plus", 22), Icon("ui/coin", 28),
-                         Label().Showing(std::to_string(price)).FontSize(Theme::SmallTextSize).Bold())
-                         .Gap(4))
+Widget ItemInventoryUI::BuyButton() {
+    return Button("NewBox", Row(Icon("ui/plus", 22), Icon("ui/coin", 28),
+                                Label().FontSize(Theme::SmallTextSize).Bold().As(priceText))
+                                .Gap(4))
         .Height(BoxButtonSize)
         .MinHeight(0)
         .MinWidth(0)
         .Padding({10, 0, 10, 0})
-        .OnClick(this, [this, price] { storageExpansionUI->Open(price, *this); })
-        .As(newBoxButton)
-        .Build(*boxRow);
+        .OnClick(this, [this] { storageExpansionUI->Open(NextBoxPrice(), *this); })
+        .As(newBoxButton);
+}
+
+int ItemInventoryUI::NextBoxPrice() const {
+    return Game().progressionManager->NextStorageBoxPrice(static_cast<int>(boxButtons.size()));
 }
 
 void ItemInventoryUI::SelectBox(const std::shared_ptr<InventoryBox>& box) {

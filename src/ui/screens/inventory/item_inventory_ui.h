@@ -13,6 +13,7 @@ class InventoryBox;
 class InventoryBoxSlotButton;
 class Members;
 class StorageExpansionUI;
+class Text;
 
 /// The storage panel: a row with a button for each storage box and one that buys another, above the chosen box's slots.
 class ItemInventoryUI : public InventoryPanel {
@@ -21,7 +22,7 @@ public:
     /// By the box's position. Beyond the end the last repeats.
     std::vector<Color> boxColors;
     Handle<StorageExpansionUI> storageExpansionUI;
-    /// Empty once the player has every box.
+    /// Hidden once the player has every box.
     Handle<BrindlewoodButton> newBoxButton;
 
     ItemInventoryUI() : InventoryPanel(IDMode::Items) {}
@@ -45,9 +46,11 @@ private:
     void OnOpened() override { UpdateNavigationGroup(); }
 
     void AddBoxButton(const std::shared_ptr<InventoryBox>& box);
-    void AddBuyButton();
+    Widget BuyButton();
+    int NextBoxPrice() const;
 
     Handle<SceneObject> boxRow;
+    Handle<Text> priceText;
     Handle<SceneObject> slotGrid;
     std::vector<BoxButtonUI> boxButtons;
     std::map<Vec2i, Handle<InventoryBoxSlotButton>> itemSlots;

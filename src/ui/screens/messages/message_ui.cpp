@@ -18,6 +18,7 @@
 #include "ui/screens/messages/box_details.h"
 #include "ui/screens/messages/box_message.h"
 #include "ui/screens/phone.h"
+#include "ui/tutorial/tutorial_disable_button.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -223,7 +224,7 @@ void MessageUI::SetRerollCount(int count) {
 
 void MessageUI::ResetReroll() {
     SetRerollCount(0);
-    rerollButton->SetInteractable(true);
+    rerollButton->SetInteractable(!TutorialDisableButton::Disables(*rerollButton));
 }
 
 } // namespace gleanwick
