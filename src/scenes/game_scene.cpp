@@ -1,5 +1,6 @@
 #include "core/shop/shop_manager.h"
 #include "customers/customer_scene.h"
+#include "customers/stories/story_scene.h"
 #include "engine/io/asset_files.h"
 #include "engine/scene/scene_object.h"
 #include "floor/floor_scene.h"
@@ -29,6 +30,7 @@ void BuildGameScene(SceneObject& root) {
     AddCustomers(root);
 
     // Stories and events
+    AddStoriesAndEvents(root);
 
     // Screens
     AddGameScreens(root, shop);

@@ -1,6 +1,7 @@
 #include "scenes/game_screens.h"
 
 #include "core/shop/shop_manager.h"
+#include "engine/io/asset_files.h"
 #include "engine/scene/scene_object.h"
 #include "ui/floor_screens.h"
 #include "ui/hud/community_points_ui.h"
@@ -8,6 +9,7 @@
 #include "ui/hud/ingame_ui.h"
 #include "ui/item_screens.h"
 #include "ui/screens/creator/character_creator_ui.h"
+#include "ui/screens/dialogue/dialog_ui.h"
 #include "ui/screens/fullscreen_fade.h"
 #include "ui/screens/pause_ui.h"
 #include "ui/screens/sleep_ui.h"
@@ -30,6 +32,8 @@ void AddGameScreens(SceneObject& root, ShopManager& shop) {
     AddItemScreens(ui);
     AddFloorScreens(ui);
 
+    ui.dialogUI = screens.AddChild("Dialogue").Add<DialogUI>();
+    AssetFiles::Read("data/scene/dialog_ui.json", *ui.dialogUI);
     screens.AddChild("CharacterCreator").Add<CharacterCreatorUI>();
     ui.sleepUI = screens.AddChild("EndOfDay").Add<SleepUI>();
     screens.AddChild("Fade").Add<FullscreenFade>();

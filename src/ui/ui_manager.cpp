@@ -13,6 +13,7 @@
 #include "ui/hud/ingame_ui.h"
 #include "ui/hud/time_ui.h"
 #include "ui/screens/creator/character_creator_ui.h"
+#include "ui/screens/dialogue/dialog_ui.h"
 #include "ui/screens/pause_ui.h"
 #include "ui/screens/sleep_ui.h"
 
@@ -74,6 +75,10 @@ void UIManager::OpenCharacterCreatorFromSettings() {
 
 void UIManager::ShowCommunityPoints(float organized, float decoScore, float trashScore) {
     communityPointsUI->Open(organized, decoScore, trashScore);
+}
+
+void UIManager::PlayConversation(StoryConversation& conversation) {
+    dialogUI->PlayConversation(conversation);
 }
 
 void UIManager::ShowEndOfDay() {

@@ -11,6 +11,7 @@ class BoxRenderer;
 class CharacterCreatorUI;
 class CommunityPointsUI;
 class EventRewardUI;
+class DialogUI;
 class FurnitureCategory;
 class FurnitureInventoryUI;
 class FurnitureShopUI;
@@ -27,6 +28,7 @@ class PhotoModeUI;
 class ProgressionDataLevel;
 class ProgressionUI;
 class SleepUI;
+class StoryConversation;
 class TimeUI;
 
 /// The front of the game scene's screens. The rest of the game opens, closes and refreshes them through it.
@@ -41,6 +43,9 @@ public:
     void OpenPhotoMode(bool show);
     void ShowBoxesUI(bool show, bool immediate = false);
     void ShowRequestsUI(bool show);
+
+    /// Also works while the shop is closed.
+    void PlayConversation(StoryConversation& conversation);
 
     // The hover panel. A sale sign has none.
 
@@ -70,6 +75,7 @@ public:
     void SwitchToItemModeAndShowInventory();
     void UpdateFurnitureInventoryUI();
     void UpdateItemInventoryUI();
+    void CloseItemInventory();
     void SelectStorageBox(const std::shared_ptr<InventoryBox>& box);
     /// If the storage is open, shows that tab of the furniture inventory instead.
     void SwitchStorageToCategory(FurnitureCategory* category);
@@ -110,6 +116,7 @@ public:
     Handle<HoverInfoUI> hoverInfoUI;
     Handle<Bin> binUI;
     Handle<MessageUI> messageUI;
+    Handle<DialogUI> dialogUI;
     Handle<FurnitureShopUI> furnitureShopUI;
     Handle<ProgressionUI> progressionUI;
     Handle<EventRewardUI> eventRewardUI;

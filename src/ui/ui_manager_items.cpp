@@ -91,6 +91,10 @@ void UIManager::UpdateItemInventoryUI() {
     itemInventoryUI->SelectBox(Game().itemInventory->itemBoxes.front());
 }
 
+void UIManager::CloseItemInventory() {
+    itemInventoryUI->Close();
+}
+
 void UIManager::SelectStorageBox(const std::shared_ptr<InventoryBox>& box) {
     itemInventoryUI->SelectBox(box);
 }

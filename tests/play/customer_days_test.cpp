@@ -11,6 +11,8 @@
 #include "items/placement/item_renderer.h"
 #include "support/game_test.h"
 #include "support/shop_stage.h"
+#include "ui/screens/dialogue/dialog_ui.h"
+#include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
@@ -94,6 +96,8 @@ protected:
     }
 
     void Meddle() {
+        // The regulars shop here too, and nobody has time to listen to them.
+        Game().uiManager->dialogUI->CloseAfterPhoto();
         const int roll = whim.Range(0, 1500);
         Furniture* piece = AnyPiece();
         const std::vector<ItemRenderer*> goods = roll < 40 ? Stage::Wares() : std::vector<ItemRenderer*>{};

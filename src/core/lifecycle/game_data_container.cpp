@@ -1,6 +1,9 @@
 #include "core/lifecycle/game_data_container.h"
 
+#include "customers/events/game_event.h"
 #include "customers/looks/look_assets.h"
+#include "customers/stories/customer_story.h"
+#include "customers/stories/story_assets.h"
 #include "floor/floor_assets.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/rooms/room_style.h"
@@ -17,16 +20,21 @@ void GameDataContainer::Load() {
     LoadTutorialSteps(*this);
     LoadFloorAssets(*this);
     LoadItemAssets(*this);
+    LoadStoryAssets(*this);
     LookAssets::Get();
 }
 
-void GameDataContainer::Init() {}
+void GameDataContainer::Init() {
+    LinkStoryAssets(*this);
+}
 
 void GameDataContainer::ReloadAll() {
     ItemGroup::ResetAll();
     ItemTag::ResetAll();
     Item::ResetAll();
     FurnitureID::ResetAll();
+    GameEvent::ResetAll();
+    CustomerStory::ResetAll();
     Init();
 }
 
@@ -36,6 +44,15 @@ TutorialStep* GameDataContainer::ParseTutorialStep(std::string_view name) const 
 
 RoomStyle* GameDataContainer::ParseRoomStyle(std::string_view name) const {
     return roomStyles.Find(name);
+}
+
+StoryConversation* GameDataContainer::ParseStoryConversation(std::string_view name) const {
+    for (CustomerStory* story : stories) {
+        for (StoryConversation& conversation : story->conversations) {
+            if (conversation.name == name) return &conversation;
+        }
+    }
+    return nullptr;
 }
 
 TrashData* GameDataContainer::TryParseTrashData(std::string_view name) const {

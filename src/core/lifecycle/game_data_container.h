@@ -9,14 +9,18 @@
 namespace gleanwick {
 
 class BoxMessageContainer;
+class CustomerStory;
 class FurnitureCategory;
 class FurnitureTemplate;
+class GameEvent;
 class Item;
 class ItemGroup;
 class ItemTag;
 class ProgressionData;
 class RarityLevel;
 class RoomStyle;
+class StoryCharacter;
+class StoryConversation;
 class TrashData;
 class TutorialStep;
 
@@ -51,6 +55,11 @@ public:
     // Looks are kept by LookAssets, so that people can be drawn without an application.
 
     // Stories and events
+    StoryConversation* ParseStoryConversation(std::string_view name) const;
+
+    AssetList<CustomerStory> stories;
+    AssetList<StoryCharacter> characters;
+    AssetList<GameEvent> gameEvents;
 
     // Tutorial
     TutorialStep* ParseTutorialStep(std::string_view name) const;

@@ -9,6 +9,7 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/stories/story_character.h"
 #include "engine/assets/texture.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
@@ -55,7 +56,11 @@ constexpr QuitStep QuitSteps[] = {
      }},
     {0.3f, [] { TrashData::QuitGame(); }},
     {0.4f, [] { FurnitureID::QuitGame(); }},
-    {0.5f, [] { Log::Info("Unload unused assets"); }},
+    {0.5f,
+     [] {
+         StoryCharacter::QuitGame();
+         Log::Info("Unload unused assets");
+     }},
     {0.6f, [] { Log::Info("Forced Garbage Collection"); }},
     {0.7f,
      [] {

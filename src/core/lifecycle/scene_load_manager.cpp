@@ -6,6 +6,7 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/stories/customer_story.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
@@ -218,6 +219,7 @@ void SceneLoadManager::BeginGame(const std::string& scene, const Stopwatch& whol
     onLoadScene.Raise(false, scene);
     GameManager::GameIsRunning = true;
     Contain([] { Game().dialogueHeadRenderer->UpdateCurrentSavegame(); });
+    Contain(CustomerStory::CheckStoryAchievement);
     Contain(Room::AchievementCheck);
 }
 

@@ -5,6 +5,8 @@
 #include "core/persistence/savegame_utils.h"
 #include "customers/looks/customer_look.h"
 #include "customers/scheduling/customer.h"
+#include "customers/stories/story_character.h"
+#include "customers/stories/story_request.h"
 #include "engine/io/members.h"
 #include "items/boxes/inventory_box.h"
 #include "items/boxes/item_box.h"
@@ -89,15 +91,17 @@ void BrinSaveGame::Describe(Members& members) {
     members("shopTimer", shopTimer);
 
     // Stories
+    members("stories", stories);
     members("choices", choices);
+    members("requests", requests);
 
     // Events
+    members("events", events);
 
     members("extras", extras);
     members("trash", trash);
 
-    // Photos
-
+    members("polaroids", polaroids);
     members("achievements", achievements);
     SerializedClass::Describe(members);
 }

@@ -2,6 +2,8 @@
 
 #include "core/persistence/brin_save_game_meta_data.h"
 #include "core/persistence/serialized_file.h"
+#include "customers/events/game_event_instance.h"
+#include "customers/stories/story_state.h"
 #include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
 #include "floor/furniture/furniture_data.h"
@@ -23,6 +25,7 @@ class Customer;
 class CustomerLook;
 class InventoryBox;
 class ItemBox;
+class StoryRequest;
 
 /// What has been unlocked and bought.
 struct SerializedProgression {
@@ -74,16 +77,20 @@ public:
     float shopTimer = 0;
 
     // Stories
+    OrderedMap<std::string, StoryState> stories;
+    std::vector<std::shared_ptr<StoryRequest>> requests;
     std::vector<std::string> choices;
 
     // Events
+    SerializedEventContainer events;
 
     /// Small named numbers that anybody may keep.
     OrderedMap<std::string, int> extras;
 
     std::vector<SerializedTrash> trash;
 
-    // Photos
+    /// Whose photo hangs in each of the pinboard's frames.
+    OrderedMap<std::string, StoryCharacter*> polaroids;
 
     /// The platform's statistics, by id.
     OrderedMap<std::string, int> achievements;

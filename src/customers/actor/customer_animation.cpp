@@ -8,6 +8,7 @@
 #include "customers/actor/person_clips.h"
 #include "customers/actor/speech_bubble.h"
 #include "customers/looks/look_rig.h"
+#include "customers/stories/story_character.h"
 #include "engine/base/random.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -60,6 +61,14 @@ void CustomerAnimation::ShowPose(CustomerLookLayerState pose, bool walk) {
     playingWalkAnimation = walk;
     animator->SetBool("walk", walk);
     animator->SetBool("ponder", pose == CustomerLookLayerState::Looking);
+}
+
+void CustomerAnimation::SetLook(const StoryCharacter& character) {
+    if (character.mainCharacter) {
+        SetLook(character.visuals);
+    } else if (character.visualDefinition) {
+        SetLook(*character.visualDefinition);
+    }
 }
 
 void CustomerAnimation::PlayWalking(bool walk) {

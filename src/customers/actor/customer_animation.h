@@ -17,6 +17,7 @@ class LookRig;
 class NpcVisualDefinition;
 class SortingGroup;
 class SpeechBubble;
+class StoryCharacter;
 
 /// Brings a person to life: pose, gait, footsteps, outline and the signs over the head. Customers, the shopkeeper and
 /// the figure of a cut-scene all have one. It stands on its object and faces left until told otherwise.
@@ -27,6 +28,7 @@ public:
     void SetLook(const NpcVisualDefinition& visuals);
     /// A main character's fixed pictures.
     void SetLook(const CustomerLookLayer& hero);
+    void SetLook(const StoryCharacter& character);
 
     /// With false, the plain standing pose.
     void PlayWalking(bool walk);

@@ -6,6 +6,7 @@
 #include "customers/actor/customer_animation.h"
 #include "customers/actor/speech_bubble.h"
 #include "customers/scheduling/customer_manager.h"
+#include "customers/stories/story_character.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/math_format.h"
 #include "engine/render/renderer.h"
@@ -62,9 +63,15 @@ void CustomerRenderer::InitWithCustomer(std::shared_ptr<Customer> record) {
 }
 
 void CustomerRenderer::Dress() {
-    if (customer->storyCharacter) customer->visuals.reset();
-    spriteContainer->SetLocalPosition(settings.normalCustomerOffset);
-    if (customer->visuals) customerAnimation->SetLook(*customer->visuals);
+    const StoryCharacter* character = customer->storyCharacter;
+    const bool isHero = character && character->mainCharacter;
+    spriteContainer->SetLocalPosition(isHero ? settings.storyCustomerOffset : settings.normalCustomerOffset);
+    if (character) {
+        customer->visuals.reset();
+        customerAnimation->SetLook(*character);
+    } else if (customer->visuals) {
+        customerAnimation->SetLook(*customer->visuals);
+    }
 }
 
 void CustomerRenderer::ShowViewerName() {

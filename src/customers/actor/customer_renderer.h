@@ -68,6 +68,9 @@ public:
     /// The placed item that the record names as `nextItem`, while it exists.
     ItemRenderer* WantedItem() const;
 
+    /// Puts a member of an event's cast on a free cell of the event floor.
+    void SpawnAtCellOnEventFloor();
+
     // For developers
     void RandomizeLook();
     void TestExcited();
@@ -141,7 +144,28 @@ private:
     void IdleDuringTutorial();
     void ClickWaitingHero();
     void ClickTutorialHost();
+    bool HasSomethingToSay() const;
+    bool ComesOnlyToTalk() const;
+    void GoAndWaitToTalk();
+    bool WishIsMetByHand() const;
+    void TalkAtCounter();
+
+    // customer_renderer_events.cpp
+    /// A walk to a piece of furniture or, without one, within the event floor.
+    struct Stroll {
+        Handle<Furniture> furniture;
+        Vec2i cell;
+    };
     void StandOnEventFloor();
+    std::optional<Vec2i> TryFindCellOnEventFloor() const;
+    void IdleAtEvent(bool initial);
+    /// Answers whom the figure now faces, if anybody.
+    CustomerRenderer* TurnToCompany();
+    std::optional<Stroll> CheckCanWalkSomewhere();
+    Stroll ChoosePieceToVisit() const;
+    Routine EventParticipantWalkSomewhere(Stroll stroll);
+    /// Answers whether the figure is to go back to the event floor.
+    RoutineOf<bool> VisitPieceDuringEvent(Stroll stroll);
 
     CustomerCellMover cellMover{*this};
     /// No task runs once its routine has ended, however it ended, so no figure can freeze.

@@ -88,6 +88,7 @@ Routine CustomerRenderer::WalkToCounter() {
             co_return;
         }
     }
+    if (ComesOnlyToTalk()) co_return GoAndWaitToTalk();
     customer->state = CustomerState::Buying;
 }
 
@@ -110,11 +111,13 @@ Routine CustomerRenderer::BuyItems() {
     co_await WaitForGameSeconds(SecondsAfterPaying);
 
     LeaveQueue();
+    const bool wishIsMet = WishIsMetByHand();
     customer->itemsInHand.clear();
     customer->handIsPaidFor = false;
     customer->state = CustomerState::WalkingToExit;
     customerAnimation->PlayWalking(false);
     buyDisplay->Hide();
+    if (wishIsMet) TalkAtCounter();
 }
 
 Routine CustomerRenderer::WaitToBeServed() {

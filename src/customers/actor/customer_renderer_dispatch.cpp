@@ -61,6 +61,7 @@ void CustomerRenderer::EnterShop() {
     customerAnimation->PlayWalking(false);
     SetVisible(true);
     customerAnimation->PlayAppearing();
+    if (ComesOnlyToTalk()) return GoAndWaitToTalk();
     customer->state = CustomerState::LookForFurniture;
 }
 

@@ -1,4 +1,4 @@
-// The states of those who come to talk: story characters, the tutorial's host and an event's cast.
+// The states of those who come to talk: story characters and the tutorial's host.
 
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
@@ -6,9 +6,36 @@
 #include "customers/actor/customer_animation.h"
 #include "customers/actor/customer_renderer.h"
 #include "customers/actor/speech_bubble.h"
+#include "customers/stories/customer_story.h"
 #include "floor/furniture/furniture_manager.h"
 
 namespace gleanwick {
+
+bool CustomerRenderer::HasSomethingToSay() const {
+    return customer->storyCharacter && customer->conversation && !customer->conversation->HasPlayed();
+}
+
+bool CustomerRenderer::ComesOnlyToTalk() const {
+    return HasSomethingToSay() && customer->conversation->type == ConversationType::BoxDialogue;
+}
+
+void CustomerRenderer::GoAndWaitToTalk() {
+    customerAnimation->PlayWaitingForConversation(true);
+    customer->state = CustomerState::WalkToHeroPosition;
+}
+
+bool CustomerRenderer::WishIsMetByHand() const {
+    return HasSomethingToSay() && std::ranges::any_of(customer->itemsInHand, [this](const ItemInHand& held) {
+               return customer->conversation->buyInfo.IsMetBy(*held.item);
+           });
+}
+
+void CustomerRenderer::TalkAtCounter() {
+    customerAnimation->PlayWaitingForConversation(true);
+    customer->state = CustomerState::HeroWaitToTalk;
+    SetWaitingForClick(false);
+    Click({});
+}
 
 Routine CustomerRenderer::WalkToHeroPosition() {
     LeaveQueue();
@@ -23,12 +50,23 @@ Routine CustomerRenderer::WalkToHeroPosition() {
 }
 
 void CustomerRenderer::WaitForHeroConversation() {
+    if (HasSomethingToSay()) {
+        // A figure that was saved while it waited has to show again that it wants to talk.
+        if (waitingForClick) return;
+        customerAnimation->PlayWaitingForConversation(true);
+        return SetWaitingForClick(true);
+    }
     customer->state = CustomerState::WalkingToExit;
     customerAnimation->PlayWaitingForConversation(false);
     SetWaitingForClick(true);
 }
 
 void CustomerRenderer::ClickWaitingHero() {
+    StoryConversation* conversation = customer->conversation;
+    if (HasSomethingToSay() && conversation->IsValid() && !conversation->parent->isEventStory) {
+        return conversation->Play();
+    }
+    customerAnimation->PlayWaitingForConversation(false);
     customer->state = CustomerState::WalkingToExit;
 }
 
@@ -48,12 +86,14 @@ Routine CustomerRenderer::WalkToHeroTutorialCell() {
 }
 
 void CustomerRenderer::WaitForTutorialConversation() {
+    if (HasSomethingToSay()) return;
     customer->state = CustomerState::TutorialIdle;
     customerAnimation->PlayWaitingForConversation(false);
     SetWaitingForClick(true);
 }
 
 void CustomerRenderer::ClickTutorialHost() {
+    if (customer->storyCharacter && customer->conversation) customer->conversation->Play();
     customer->state = CustomerState::TutorialIdle;
     waitingForSaleElement->Hide();
 }
@@ -63,13 +103,6 @@ void CustomerRenderer::IdleDuringTutorial() {
     SetWaitingForClick(false);
     waitingForSaleElement->Hide();
     customer->state = CustomerState::WalkingToExit;
-}
-
-void CustomerRenderer::StandOnEventFloor() {
-    if (Game().shopManager->ShopIsClosedOrClosing()) {
-        customerAnimation->StopEventAnimation();
-        customer->state = CustomerState::WalkingToExit;
-    }
 }
 
 } // namespace gleanwick

@@ -24,10 +24,16 @@ public:
     static const std::vector<GameEvent*>& All();
     static GameEvent* Parse(std::string_view id);
     static void ResetAll();
+    static bool AnyIsNew();
 
     const std::string& AssetName() const { return name; }
     std::string LocaID() const { return "Events/" + name; }
     std::shared_ptr<GameEventInstance> CreateInstance();
+
+    bool IsUnlocked() const;
+    /// Unlocked, and never planned yet.
+    bool IsNew() const;
+    int TimesHeld() const;
 
     void Describe(Members& members);
 

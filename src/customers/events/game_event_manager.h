@@ -28,8 +28,8 @@ public:
 
     bool HasEventToday() const { return Today() != nullptr; }
     bool HasEventTomorrow() const { return Tomorrow() != nullptr; }
-    GameEventInstance* Today() const;
-    GameEventInstance* Tomorrow() const;
+    GameEventInstance* Today() const { return InstanceIn(0); }
+    GameEventInstance* Tomorrow() const { return InstanceIn(1); }
     /// Empty on an ordinary day.
     const std::vector<ItemTag*>& TagsOfToday() const;
 
@@ -53,7 +53,7 @@ private:
     void OnNextDay();
     void StartTodaysEvent() const;
     void ShopOpened(ShopState state);
-    GameEventInstance* InstanceOn(int day) const;
+    GameEventInstance* InstanceIn(int daysFromToday) const;
 };
 
 } // namespace gleanwick

@@ -3,6 +3,7 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
 #include "customers/actor/customer_renderer.h"
+#include "customers/events/game_event_manager.h"
 #include "engine/base/random.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
@@ -29,7 +30,8 @@ auto CustomerFurnitureBrowsingPlanner::TryChooseNextFurniture(const CustomerRend
         return {nullptr, "Max viewed furniture count reached."};
     }
     if (!customer.furnitureBrowsing.initialized) return {nullptr, "No valid starting room was found."};
-    return Browse(figure, false);
+    const GameEventManager& events = *Game().gameEventManager;
+    return Browse(figure, events.HasEventToday() && Random::Value() < events.chanceOfCustomerPickingAnEventTag);
 }
 
 auto CustomerFurnitureBrowsingPlanner::Browse(const CustomerRenderer& figure, bool useEvent) -> Choice {
@@ -120,7 +122,7 @@ void CustomerFurnitureBrowsingPlanner::TryAddFurnitureCandidate(const CustomerRe
     const bool wasViewed = std::ranges::count(figure.customer->visitedFurniture, furniture.gameID) > 0;
     if (furniture.GetRoomIndex() != wish.roomIndex || (wasViewed && settings.avoidRevisitingViewedFurniture)) return;
     if (wish.requireAnyItem && !furniture.CanCustomerBuyAnyItem()) return;
-    if (wish.useEvent && !furniture.HasAnyItemTagged({})) return;
+    if (wish.useEvent && !furniture.HasAnyEventItem()) return;
     if (furniture.IsAccessible() && furniture.TryGetNearestAvailableCustomerPoint(&figure)) {
         candidateFurnitures.push_back(&furniture);
     }

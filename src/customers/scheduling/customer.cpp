@@ -1,6 +1,7 @@
 #include "customers/scheduling/customer.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "customers/stories/story_character.h"
 #include "engine/io/members.h"
 #include "input/selection/selection_manager.h"
 #include "items/catalogue/item.h"
@@ -81,6 +82,8 @@ void Customer::Describe(Members& members) {
     members("nextI", nextItem, OmitDefault);
     if (!handIsPaidFor) members("hand", itemsInHand, OmitDefault);
     members("browse", furnitureBrowsing);
+    members("hero", storyCharacter, OmitDefault);
+    members("story", conversation, OmitDefault);
     members("paid", wasPaid, OmitDefault);
     members("twitch", twitchUser, OmitDefault);
     members("voice", voice, OmitDefault);

@@ -6,10 +6,12 @@
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "customers/actor/customer_renderer.h"
+#include "customers/events/game_event_manager.h"
 #include "customers/looks/customer_look.h"
 #include "customers/navigation/customer_furniture_browsing_planner.h"
 #include "customers/navigation/customer_path_planner.h"
 #include "customers/navigation/shop_walk_map.h"
+#include "customers/stories/story_character.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture_manager.h"
@@ -78,6 +80,12 @@ void CustomerManager::GameStart(BrinSaveGame& save) {
         if (!customer) continue;
         Repair(*customer);
         AddCustomerToWorld(customer);
+    }
+}
+
+void CustomerManager::AfterGameStart(BrinSaveGame& /*save*/) {
+    for (StoryCharacter* character : StoryCharacter::GetAllCharacters()) {
+        character->InitCustomer();
     }
 }
 
@@ -161,6 +169,7 @@ std::shared_ptr<Customer> CustomerManager::GetAvailableDisabledCustomer() const 
 int CustomerManager::CalculateCustomerWantedCount(const Customer& /*customer*/, bool forceBuyItems) const {
     if (!forceBuyItems && Random::Value() < settings.lookOnlyCustomerPercentage) return 0;
     Vec2i range = settings.wantedItemsPerCustomer;
+    if (Game().gameEventManager->HasEventToday()) range += settings.ItemsWantedMoreDuringEvent;
     range += settings.ItemsWantedMorePerRoom * ExtraRooms();
     return RandomIncluding(range);
 }

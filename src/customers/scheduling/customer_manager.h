@@ -38,6 +38,7 @@ public:
     void SceneAwake() override;
     void BeforeGameStart(BrinSaveGame& save) override;
     void GameStart(BrinSaveGame& save) override;
+    void AfterGameStart(BrinSaveGame& save) override;
     void SaveGame(BrinSaveGame& save) override;
     void QuitGame() override;
 

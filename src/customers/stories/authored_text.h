@@ -15,7 +15,7 @@ class Members;
 struct AuthoredText {
     /// One required member for each of the game's languages: "english", "german".
     void DescribeLanguages(Members& members);
-    /// Hands the texts to the localisation, which knows them after its next `Init`.
+    /// Hands the texts to the localisation.
     void Publish(std::string_view term) const;
     std::string English() const;
 

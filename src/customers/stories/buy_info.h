@@ -12,7 +12,7 @@ enum class BuyType { None, Item, Tag, ItemGroup };
 /// What a story character wishes for.
 struct BuyInfo {
     /// Whether buying the item meets the wish. Any variant of a wished item does, and without a wish anything does.
-    bool IsMetBy(Item& bought) const;
+    bool IsMetBy(const Item& bought) const;
 
     bool operator==(const BuyInfo&) const = default;
     void Describe(Members& members);

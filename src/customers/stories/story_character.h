@@ -28,6 +28,9 @@ struct OverrideEventParticipation {
 /// A named person: a regular with a story, a guest at events, or the player. docs/stories.md describes its data file.
 class StoryCharacter {
 public:
+    static constexpr std::string_view PlayerName = "Player";
+    static constexpr std::string_view TutorialHostName = "Dovuvo";
+
     static const std::vector<StoryCharacter*>& GetAllCharacters();
     static StoryCharacter* Parse(std::string_view name);
     /// Forgets the characters' records and the progress of their stories.
@@ -36,8 +39,10 @@ public:
     const std::string& AssetName() const { return name; }
     std::string LocaID() const { return "StoryCharacters/" + name + "_Name"; }
     std::string DescriptionLocaID() const { return "StoryCharacters/" + name + "_Description"; }
-    bool IsPlayer() const { return name == "Player"; }
-    bool IsTutorialHost() const { return name == "Dovuvo"; }
+    bool IsPlayer() const { return name == PlayerName; }
+    bool IsTutorialHost() const { return name == TutorialHostName; }
+    /// The translated names of the character and its partner.
+    std::string PhotoCaption() const;
 
     /// Finds or makes the one customer record that the character keeps for the whole game.
     void InitCustomer();

@@ -28,6 +28,7 @@ struct StoryLine {
     const std::string& UniqueID() const { return locaLineID; }
     void StoryLinePlayed() const;
 
+    /// Reads what the data file says; the story then derives the rest.
     void Describe(Members& members);
 
     StoryLineType Type = StoryLineType::Text;

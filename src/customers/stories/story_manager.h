@@ -13,6 +13,7 @@ namespace gleanwick {
 
 class CustomerStory;
 class FakeDialogueCustomer;
+class Members;
 class StoryConversation;
 class StoryRequest;
 
@@ -25,6 +26,7 @@ public:
     void AfterGameStart(BrinSaveGame& save) override;
     void SaveGame(BrinSaveGame& save) override;
     void QuitGame() override;
+    void Describe(Members& members);
 
     bool HasChoice(const std::string& id) const { return choices.contains(id); }
     void AddChoice(std::string id) { choices.insert(std::move(id)); }
@@ -34,6 +36,7 @@ public:
 
     /// The requests that are not done, oldest first.
     std::vector<StoryRequest*> OpenRequests() const;
+    bool HasUnreadRequest() const;
     std::vector<CustomerStory*> GetAllStoriesWaitingForEvent() const;
     std::vector<CustomerStory*> GetAllFinishedStoriesWithPhoto() const;
     std::vector<CustomerStory*> GetAllUnfinishedStoriesWithPhoto() const;

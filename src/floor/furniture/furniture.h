@@ -106,6 +106,7 @@ public:
 
     bool HasAnyItem(bool includeNonBuyableItems = false) const;
     bool HasAnyItemTagged(std::span<ItemTag* const> tags) const;
+    bool HasAnyEventItem() const;
     bool CanCustomerBuyAnyItem() const;
     ItemRenderer* TryGetRandomAvailableItem() const;
     std::vector<Item*> GetAllItems() const;

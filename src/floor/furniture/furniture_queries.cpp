@@ -1,6 +1,7 @@
 #include "floor/furniture/furniture.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "customers/events/game_event_manager.h"
 #include "customers/scheduling/customer_manager.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
@@ -95,6 +96,10 @@ bool Furniture::HasAnyItemTagged(std::span<ItemTag* const> tags) const {
     return FindItem([&](const ItemRenderer& shown) {
         return std::ranges::any_of(tags, [&](const ItemTag* tag) { return shown.item->HasTag(tag); });
     });
+}
+
+bool Furniture::HasAnyEventItem() const {
+    return HasAnyItemTagged(Game().gameEventManager->TagsOfToday());
 }
 
 bool Furniture::CanCustomerBuyAnyItem() const {

@@ -3,6 +3,10 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/brin_save_game.h"
 #include "core/shop/shop_manager.h"
+#include "customers/events/game_event_manager.h"
+#include "customers/stories/story_conversation.h"
+#include "customers/stories/story_manager.h"
+#include "customers/stories/story_request.h"
 #include "engine/base/random.h"
 #include "engine/io/members.h"
 #include "engine/scene/scene_object.h"
@@ -108,10 +112,16 @@ void BoxManager::OnNextDay() {
     RestoreMissingPieces();
 
     RepeatGuarded(Random::Range(freeBoxesPerDay.x, freeBoxesPerDay.y + 1), [this] { SpawnNewBox(true, false); });
+    if (Game().gameEventManager->HasEventToday()) {
+        RepeatGuarded(Random::Range(extraEventBoxesMin, extraEventBoxesMax), [this] { SpawnNewBox(false, true); });
+    }
 
     const int extraRooms = Game().roomManager->GetUnlockedRoomCount() - 1;
     const Vec2i paidBoxes = otherBoxesPerDay + additionalBoxesPerRoom * extraRooms;
     RepeatGuarded(Random::Range(paidBoxes.x, paidBoxes.y + 1), [this] { SpawnPaidBox(); });
+    Contain([this] {
+        if (const StoryRequest* request = TryGetUnsatisfiedRequest()) SpawnRequestBox(*request);
+    });
 }
 
 void BoxManager::DeleteOldBoxes() {
@@ -137,7 +147,34 @@ void BoxManager::RerollBoxes() {
 }
 
 void BoxManager::SpawnPaidBox() {
+    if (const StoryRequest* request = TryGetUnsatisfiedRequest()) return SpawnRequestBox(*request);
     SpawnNewBox(false, false);
+}
+
+StoryRequest* BoxManager::TryGetUnsatisfiedRequest() const {
+    for (StoryRequest* request : Game().storyManager->OpenRequests()) {
+        if (request->CheckedToday()) continue;
+        request->lastCheck = Game().shopManager->day;
+        if (request->AreItemsInTheShop()) continue;
+        if (Random::Value() > (request->IsPitty(pittyDays) ? 1 : chanceForBoxWithTags)) continue;
+        Log::Info("Next box will have the request tag for request {}", request->conversation->name);
+        return request;
+    }
+    return nullptr;
+}
+
+void BoxManager::SpawnRequestBox(const StoryRequest& request) {
+    std::vector<ItemTag*> tags = DrawThemes(false);
+    if (ItemTag* wanted = request.GetTag(); wanted && std::ranges::count(tags, wanted) == 0) tags.front() = wanted;
+    ItemBox& box = **itemBoxes.insert(itemBoxes.begin(), MakeThemedBox(tags, false));
+    if (!request.IsPitty(pittyDays) && Random::Value() >= chanceForBoxHasItem) {
+        return Log::Info("No pitty pull for request today.");
+    }
+    Log::Info("Next box will have the request item for request {}.", request.conversation->name);
+    if (Item* item = request.GetItemForBox()) {
+        if (!box.items.empty()) box.items.erase(box.items.begin());
+        box.items.push_back(item);
+    }
 }
 
 void BoxManager::SpawnNewBox(bool isFree, bool isEventBox) {
@@ -152,8 +189,12 @@ std::vector<ItemTag*> BoxManager::DrawThemes(bool isEventBox) const {
     return GetItemTags(isEventBox, Random::Range(1, maxTagsPerBox + 1), true);
 }
 
-std::vector<ItemTag*> BoxManager::GetItemTags(bool /*eventOnly*/, int tagCount, bool weighted) const {
+std::vector<ItemTag*> BoxManager::GetItemTags(bool eventOnly, int tagCount, bool weighted) const {
     std::vector<ItemTag*> tags;
+    if (eventOnly) tags = Game().gameEventManager->TagsOfToday();
+    while (std::ssize(tags) > std::max(tagCount, 0)) {
+        tags.erase(tags.begin() + Random::Range(0, static_cast<int>(tags.size())));
+    }
     while (std::ssize(tags) < tagCount) {
         tags.push_back(ItemTag::GetRandom(weighted));
     }

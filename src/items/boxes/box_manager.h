@@ -17,6 +17,7 @@ class ItemGroup;
 class ItemTag;
 class Members;
 class TutorialStep;
+class StoryRequest;
 
 struct BoxPictures {
     Sprite box;
@@ -99,6 +100,9 @@ private:
     void DeleteOldBoxes();
     void SpawnNewBox(bool isFree, bool isEventBox);
     void SpawnPaidBox();
+    void SpawnRequestBox(const StoryRequest& request);
+    /// Each request gets one chance a day.
+    StoryRequest* TryGetUnsatisfiedRequest() const;
     std::vector<ItemTag*> DrawThemes(bool isEventBox) const;
     std::shared_ptr<ItemBox> MakeThemedBox(const std::vector<ItemTag*>& tags, bool isFree) const;
     void RestoreMissingPieces();

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
+#include "customers/stories/customer_story.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/io/members.h"
@@ -85,6 +86,10 @@ bool ItemBox::ShouldBeDeleted() const {
     if (items.empty()) return true;
     if (wasBought) return false;
     return SaturatingAdd(day, OfferDays) < Game().shopManager->day || Random::Value() > deletionChance;
+}
+
+void ItemBox::CheckStory() const {
+    if (story) story->BoughtBox();
 }
 
 void ItemBox::Describe(Members& members) {

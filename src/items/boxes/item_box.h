@@ -12,6 +12,7 @@
 namespace gleanwick {
 
 class BoxRenderer;
+class CustomerStory;
 class Item;
 
 /// A delivered box: first an offer on the phone, then, once bought, a piece on the shop floor until it is empty.
@@ -27,8 +28,8 @@ public:
     std::vector<ItemTag*> tags;
     bool wasBought = false;
     bool closed = true;
-    /// The name of the story that sent the box, if one did.
-    std::string story;
+    /// The story that sent the box, if one did.
+    CustomerStory* story = nullptr;
     std::string conversation;
     /// The name of the box's picture.
     std::string visual;
@@ -51,7 +52,9 @@ public:
     Item* GetItemAndRemove();
     void PutBackItem(Item& item);
     bool ShouldBeDeleted() const;
-    bool IsStoryBox() const { return !story.empty(); }
+    bool IsStoryBox() const { return story != nullptr; }
+    /// Tells the story that its box was bought.
+    void CheckStory() const;
     void SetAsTwitchBox(const TwitchUser& user) { twitchUser = user; }
 
     void Describe(Members& members);

@@ -162,8 +162,9 @@ bool ItemRenderer::CanBeBought(bool ignoreReservedState) const {
     return !lockedAsDecoration && (ignoreReservedState || !reserved) && !isDragging && item->canBeBought;
 }
 
-bool ItemRenderer::ReserveItem(const Customer& customer) {
-    if (!CanBeBought(true) || (reserved && reservedByGameID != customer.gameID)) return false;
+bool ItemRenderer::ReserveItem(const Customer& customer, bool ignoreIfAlreadyReserved) {
+    const bool isTaken = reserved && reservedByGameID != customer.gameID;
+    if (!CanBeBought(true) || (isTaken && !ignoreIfAlreadyReserved)) return false;
     reserved = true;
     reservedByGameID = customer.gameID;
     RefreshIcons();

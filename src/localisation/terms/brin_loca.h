@@ -90,6 +90,9 @@ public:
     /// The stored text with its placeholders unfilled, or "Missing".
     std::string GetRaw(std::string_view localeTerm, BrinLanguage language) const;
 
+    /// Adds a text that is authored somewhere other than under assets/text.
+    void AddText(BrinLanguage language, std::string_view term, std::string_view text);
+
     /// Every container of every language.
     std::unique_ptr<WebLinkLocalization> resources;
     /// In the order in which the settings offer them.

@@ -80,6 +80,13 @@ void BrinLoca::Load(std::string_view rootFile) {
     }
 }
 
+void BrinLoca::AddText(BrinLanguage language, std::string_view term, std::string_view text) {
+    const TermParts parts = TermParts::Of(term).value();
+    const bool isNewContainer = !GetContainer(parts.container, language);
+    ResourceFor(*resources, parts.container, language).data.Set(std::string(parts.key), BrinKeyTranslation(text));
+    if (isNewContainer) Init();
+}
+
 void BrinLoca::Init() {
     data = {{BrinLanguage::None, {}}};
     for (const BrinLanguageInformation& information : Languages) {

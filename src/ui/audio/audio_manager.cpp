@@ -4,6 +4,9 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/events/game_event.h"
+#include "customers/events/game_event_instance.h"
+#include "customers/events/game_event_manager.h"
 #include "engine/io/asset_files.h"
 #include "platform/logs/brindlewood_logs.h"
 #include "ui/audio/audio_extensions.h"
@@ -196,6 +199,11 @@ void AudioManager::SetGameMusicToDefault() {
 
 void AudioManager::UpdateMusicForToday() {
     AudioExtensions::SetEnumValue(DayMode, AudioDayModeType::Day);
+    const bool isInShop = GameManager::Exists() && Game().gameEventManager;
+    if (const GameEventInstance* today = isInShop ? Game().gameEventManager->Today() : nullptr) {
+        SetGameMusic(today->info->music);
+        return Log::Info("[Audio] Set Music to {} event music.", today->info->name);
+    }
     // A new shop keeps the menu's music until the character creator closes.
     if (!IsSaveGameNew()) SetGameMusicToDefault();
 }

@@ -4,6 +4,7 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/events/game_event_manager.h"
 #include "engine/render/animator.h"
 #include "input/navigation/navigation_group.h"
 #include "input/navigation/navigation_group_manager.h"
@@ -86,7 +87,7 @@ void CommunityPointsUI::GameStart(BrinSaveGame& /*save*/) {
 void CommunityPointsUI::Open(float organized, float decoScore, float /*trashScore*/) {
     // A loaded day in progress has had its opening.
     if (!GameManager::GameIsRunning) return;
-    if (Game().stateManager->gameState.ContainsState(GameState::Fade)) {
+    if (Game().gameEventManager->HasEventToday()) {
         StartRoutine(OpenAfterEventOpening(organized, decoScore));
     } else {
         ShowPopup(organized, decoScore);

@@ -3,8 +3,11 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/events/game_event.h"
+#include "customers/stories/story_manager.h"
 #include "engine/render/animator.h"
 #include "floor/furniture/furniture_id.h"
+#include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/hud/counters.h"
 #include "ui/hud/time_ui.h"
@@ -12,6 +15,8 @@
 
 namespace gleanwick {
 namespace {
+
+const SoundEvent newRequestSfx = "shop/new_request";
 
 UIManager& UI() {
     return *Game().uiManager;
@@ -103,7 +108,11 @@ void IngameUI::Update() {
     if (!GameManager::GameIsRunning) return;
     const GameState state = Game().stateManager->CurrentGameState();
     if (state != GameState::Game && state != GameState::FurniturePlacement) return;
+    const bool hasNewRequest = Game().storyManager->HasUnreadRequest();
+    if (hasNewRequest && !newRequestIndicator->IsActiveInHierarchy()) AudioExtensions::PlayOnce(newRequestSfx);
+    newRequestIndicator->SetActive(hasNewRequest);
     newFurnitureIndicator->SetActive(HasNewFurniture());
+    newEventIndicator->SetActive(GameEvent::AnyIsNew());
 }
 
 } // namespace gleanwick

@@ -1,6 +1,9 @@
 #include "ui/hud/hover_info/item_info_tag.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "customers/events/game_event.h"
+#include "customers/events/game_event_instance.h"
+#include "customers/events/game_event_manager.h"
 #include "items/catalogue/item_tag.h"
 #include "items/placement/item_renderer.h"
 #include "items/score/shop_score_manager.h"
@@ -12,6 +15,10 @@ namespace gleanwick {
 namespace {
 
 constexpr int TopLevel = 7;
+
+bool Wants(const GameEventInstance* event, const ItemTag* tag) {
+    return event && std::ranges::count(event->info->itemTags, tag) > 0;
+}
 
 } // namespace
 
@@ -47,6 +54,7 @@ int ItemInfoTag::Initialize(ItemTag& tag, const ItemRenderer* renderer) {
     lvlText->SetColor(tag.textColor);
     icon->SetSprite(tag.icon);
     SetColor(tag.color);
+    ShowEventArrow(Wants(Game().gameEventManager->Today(), &tag));
 
     const ShopScoreManager& score = *Game().shopScoreManager;
     if (!renderer) return ShowScore({score.GetScoreForTag(&tag)});
@@ -72,6 +80,11 @@ int ItemInfoTag::ShowScore(ChainScore score) {
 void ItemInfoTag::SetColor(Color color) {
     background->color = fill ? Palette::Lighter(color, 0.55f) : color;
     if (fill) fill->color = color;
+}
+
+void ItemInfoTag::ShowTomorrowsUp() {
+    Log::Info("{}", itemTag->LocaID());
+    ShowEventArrow(Wants(Game().gameEventManager->Tomorrow(), itemTag));
 }
 
 void ItemInfoTag::ShowEventArrow(bool show) {

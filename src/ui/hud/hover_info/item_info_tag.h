@@ -35,6 +35,8 @@ public:
     void SetColor(Color color);
     /// The arrow that says an event wants the tag.
     void ShowEventArrow(bool show);
+    /// The arrow follows tomorrow's event, not today's.
+    void ShowTomorrowsUp();
 
 private:
     void OnAttach() override;

@@ -1,5 +1,7 @@
 #include "ui/screens/messages/box_details.h"
 
+#include "customers/stories/customer_story.h"
+#include "customers/stories/story_character.h"
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
 #include "localisation/terms/locale.h"
@@ -15,7 +17,6 @@ namespace gleanwick {
 namespace {
 
 constexpr Color infoPanelColor = Palette::Lighter(Palette::Sky, 0.6f);
-constexpr Color storyCharacterInfoPanelColor = Palette::Lighter(Palette::Rose, 0.65f);
 /// With the count of the rest they fill two rows.
 constexpr int PreviewCount = 9;
 constexpr int PreviewColumns = 5;
@@ -45,9 +46,10 @@ void BoxDetails::OnAttach() {
 }
 
 void BoxDetails::Show(const ItemBox& box) {
-    infoPanel->color = box.IsStoryBox() ? storyCharacterInfoPanelColor : infoPanelColor;
+    infoPanel->color = box.IsStoryBox() ? StoryPanelColor : infoPanelColor;
     picture->DestroyChildren();
-    BoxPicture(box, 124).Build(*picture);
+    const StoryCharacter* sender = box.story ? box.story->mainCharacter : nullptr;
+    (sender ? Thumbnail(124, std::string(sender->visuals.normal.Name())) : BoxPicture(box, 124)).Build(*picture);
     ShowSeller(*boxNameText, box);
     box.message.value_or(BoxMessageData{}).SetText(*boxMessageText);
 

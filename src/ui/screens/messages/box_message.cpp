@@ -1,6 +1,7 @@
 #include "ui/screens/messages/box_message.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "customers/stories/customer_story.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
 #include "localisation/terms/locale.h"
@@ -9,6 +10,7 @@
 #include "ui/controls/widgets.h"
 #include "ui/hud/hover_info/box_seller.h"
 #include "ui/hud/hover_info/item_info_tag.h"
+#include "ui/screens/dialogue/portraits.h"
 
 #include <ranges>
 
@@ -33,14 +35,15 @@ void BoxMessage::OnAttach() {
     Handle<Locale> seller;
     Handle<SceneObject> tags;
     Widget theme = itemBox->tags.empty() ? Caption("Game/MixedBox") : Row().Gap(6);
-    Tile("Offer",
-         Row(BoxPicture(*itemBox, 92), Column(Row(Label().Bold().MaxLines(1).Grow().As(seller), Icon("ui/coin", 32),
-                                                  Label().Bold().Showing(PriceLabel(*itemBox)))
-                                                  .Gap(Theme::SmallGap),
-                                              theme.As(tags))
-                                           .Gap(6)
-                                           .Grow())
-             .Gap(12))
+    const StoryCharacter* sender = itemBox->story ? itemBox->story->mainCharacter : nullptr;
+    Widget picture = sender ? Portrait(*sender, 92) : BoxPicture(*itemBox, 92);
+    Tile("Offer", Row(picture, Column(Row(Label().Bold().MaxLines(1).Grow().As(seller), Icon("ui/coin", 32),
+                                          Label().Bold().Showing(PriceLabel(*itemBox)))
+                                          .Gap(Theme::SmallGap),
+                                      theme.As(tags))
+                                   .Gap(6)
+                                   .Grow())
+                      .Gap(12))
         .AlignX(Align::Stretch)
         .Padding({10, 6, 16, 10})
         .Silent()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/theme.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -10,6 +11,9 @@ namespace gleanwick {
 class BrindlewoodButton;
 class ItemBox;
 class Widget;
+
+/// The ground of whatever a story character has sent.
+inline constexpr Color StoryPanelColor = Palette::Lighter(Palette::Rose, 0.65f);
 
 /// One offer in the phone's list.
 class BoxMessage : public Component {

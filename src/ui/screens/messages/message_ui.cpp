@@ -3,6 +3,9 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/stories/customer_story.h"
+#include "customers/stories/story_manager.h"
+#include "customers/stories/story_request.h"
 #include "engine/base/scope_exit.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/io/members.h"
@@ -17,6 +20,7 @@
 #include "ui/hud/counters.h"
 #include "ui/screens/messages/box_details.h"
 #include "ui/screens/messages/box_message.h"
+#include "ui/screens/messages/request_message.h"
 #include "ui/screens/phone.h"
 #include "ui/tutorial/tutorial_disable_button.h"
 #include "ui/ui_manager.h"
@@ -28,11 +32,16 @@ namespace {
 constexpr float CloseSeconds = 0.25f;
 
 auto OfferOrder(const std::shared_ptr<ItemBox>& box) {
-    return std::tuple(box->wasBought, !box->IsStoryBox(), box->story, box->price);
+    return std::tuple(box->wasBought, !box->IsStoryBox(), box->story ? box->story->name : std::string(), box->price);
 }
 
 bool CanBeRerolled(const std::shared_ptr<ItemBox>& box) {
     return !box->wasBought && !box->IsStoryBox();
+}
+
+/// The phone still shows while a cut-scene fades, and keys still reach it.
+bool IsCutscenePlaying() {
+    return Game().stateManager->gameState.ContainsState(GameState::Cutscene);
 }
 
 Widget EmptyInbox(std::string term) {
@@ -48,7 +57,7 @@ Widget PhoneTab(const std::string& name, std::string icon) {
 void MessageUI::OnAttach() {
     // The phone hides the HUD, so it brings its own balances.
     Widget balances = Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>());
-    Widget phone = Phone(Column(TopBar(), BoxPanel(), EmptyInbox("Game/NoBoxes").As(noBoxes),
+    Widget phone = Phone(Column(TopBar(), ListAndDetails(), EmptyInbox("Game/NoBoxes").As(noBoxes),
                                 EmptyInbox("Game/NoRequests").As(noRequests)));
     Modal("Phone", Column(balances.AlignSelf(Align::End).Padding({0, 0, 70, 0}), std::move(phone)))
         .OnBack(this, [this] { Close(false); })
@@ -66,6 +75,7 @@ Widget MessageUI::TopBar() {
                    .Shortcut("Interface/PreviousTab")
                    .OnClick(this, &MessageUI::ShowBoxes),
                PhoneTab("Requests", "ui/request")
+                   .With(Badge().As(unreadBadge))
                    .As(requestsTab)
                    .Shortcut("Interface/NextTab")
                    .OnClick(this, &MessageUI::ShowRequests),
@@ -80,12 +90,13 @@ Widget MessageUI::TopBar() {
         .Gap(12);
 }
 
-Widget MessageUI::BoxPanel() {
+Widget MessageUI::ListAndDetails() {
     return Row(Scroll(Column().Named("Offers").Gap(10).As(list)).Width(580).As(scroll),
-               Widget("Details").Add<BoxDetails>().Grow().As(details))
+               Widget("Details").Add<BoxDetails>().Grow().As(details),
+               Stack().Named("RequestDetails").Grow().As(requestDetails))
         .AlignY(Align::Stretch)
         .Grow()
-        .As(boxPanel);
+        .As(listAndDetails);
 }
 
 void MessageUI::Describe(Members& members) {
@@ -109,6 +120,7 @@ void MessageUI::Open(bool showBoxes) {
 }
 
 void MessageUI::Close(bool immediate) {
+    if (!immediate && IsCutscenePlaying()) return;
     screen->SetActive(false);
     if (immediate) {
         closing.Stop();
@@ -132,12 +144,16 @@ void MessageUI::SwitchTab() {
 void MessageUI::ShowTab(bool showBoxes) {
     boxesTab->SetChosen(showBoxes);
     requestsTab->SetChosen(!showBoxes);
+    unreadBadge->SetActive(Game().storyManager->HasUnreadRequest());
     rerollButton->Object().SetActive(showBoxes);
-    for (const Handle<SceneObject>& part : {boxPanel, noBoxes, noRequests}) {
+    for (const Handle<SceneObject>& part : {listAndDetails, noBoxes, noRequests}) {
         part->SetActive(false);
     }
+    details->Object().SetActive(showBoxes);
+    requestDetails->SetActive(!showBoxes);
     list->DestroyChildren();
     boxMessages.clear();
+    requestMessages.clear();
     selectedBox = nullptr;
 }
 
@@ -146,10 +162,31 @@ void MessageUI::UpdateNavigation() {
     navigationGroup->TryRefreshSelection();
 }
 
+// Requests
+
 void MessageUI::ShowRequests() {
     ShowTab(false);
-    noRequests->SetActive(true);
+    for (StoryRequest* request : Game().storyManager->OpenRequests()) {
+        auto& entry =
+            list->AddChild(fmt::format("Request{}", requestMessages.size() + 1)).Add<RequestMessage>(*request);
+        entry.button->onClick.Add(&entry, [this, &entry] { ShowRequestDetails(entry); });
+        requestMessages.emplace_back(entry);
+    }
+
+    (requestMessages.empty() ? noRequests : listAndDetails)->SetActive(true);
     UpdateNavigation();
+    if (!requestMessages.empty()) ShowRequestDetails(*requestMessages.front());
+}
+
+void MessageUI::ShowRequestDetails(RequestMessage& entry) {
+    for (const Handle<RequestMessage>& other : requestMessages) {
+        other->button->SetChosen(other == &entry);
+    }
+    entry.request.unread = false;
+    entry.UpdateBobbles();
+    requestDetails->DestroyChildren();
+    RequestDetails(entry.request).Build(*requestDetails);
+    unreadBadge->SetActive(Game().storyManager->HasUnreadRequest());
 }
 
 // Offers
@@ -166,7 +203,7 @@ void MessageUI::ShowBoxes() {
     }
 
     if (std::ranges::none_of(boxes, CanBeRerolled)) rerollButton->SetInteractable(false);
-    (boxMessages.empty() ? noBoxes : boxPanel)->SetActive(true);
+    (boxMessages.empty() ? noBoxes : listAndDetails)->SetActive(true);
     UpdateNavigation();
     if (!boxMessages.empty()) ShowBoxDetails(*boxMessages.front());
 }
@@ -182,8 +219,14 @@ void MessageUI::ShowBoxDetails(BoxMessage& entry) {
 }
 
 void MessageUI::Buy() {
+    if (IsCutscenePlaying()) return;
     BoxManager& manager = *Game().boxManager;
-    if (selectedBox && manager.BuyBox(selectedBox)) {
+    const bool wasBought = selectedBox && manager.BuyBox(selectedBox);
+    if (wasBought && selectedBox->IsStoryBox()) {
+        selectedBox->CheckStory();
+        // A cut-scene opens the phone afresh. A second copy of a box has none.
+        if (!IsCutscenePlaying()) ShowBoxes();
+    } else if (wasBought) {
         // The offer that moves up into the bought one's place is shown next.
         const auto position = std::ranges::find(manager.itemBoxes, selectedBox) - manager.itemBoxes.begin();
         ShowBoxes();

@@ -14,6 +14,7 @@ class BrindlewoodButton;
 class ItemBox;
 class Members;
 class NavigationGroup;
+class RequestMessage;
 class ScrollView;
 class Text;
 class Widget;
@@ -43,9 +44,10 @@ private:
     void OnAttach() override;
 
     Widget TopBar();
-    Widget BoxPanel();
+    Widget ListAndDetails();
     void ShowTab(bool showBoxes);
     void ShowBoxDetails(BoxMessage& entry);
+    void ShowRequestDetails(RequestMessage& entry);
     void UpdateNavigation();
     int RerollPrice() const;
     void SetRerollCount(int count);
@@ -56,15 +58,18 @@ private:
     Handle<NavigationGroup> navigationGroup;
     Handle<BrindlewoodButton> boxesTab;
     Handle<BrindlewoodButton> requestsTab;
+    Handle<SceneObject> unreadBadge;
     Handle<Text> rerollPriceText;
-    Handle<SceneObject> boxPanel;
+    Handle<SceneObject> listAndDetails;
     Handle<SceneObject> noBoxes;
     Handle<SceneObject> noRequests;
     Handle<ScrollView> scroll;
     Handle<SceneObject> list;
     Handle<BoxDetails> details;
+    Handle<SceneObject> requestDetails;
 
     std::vector<Handle<BoxMessage>> boxMessages;
+    std::vector<Handle<RequestMessage>> requestMessages;
     std::shared_ptr<ItemBox> selectedBox;
     int rerollCount = 0;
     RoutineHandle closing;

@@ -1,0 +1,123 @@
+#include "customers/events/game_event_manager.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/brin_save_game.h"
+#include "core/shop/shop_manager.h"
+#include "customers/events/game_event.h"
+#include "customers/events/game_event_instance.h"
+#include "customers/stories/story_conversation.h"
+#include "engine/io/members.h"
+#include "floor/grid/grid_manager.h"
+#include "ui/audio/audio_manager.h"
+
+namespace gleanwick {
+namespace {
+
+/// Longer than the calendar shows the past.
+constexpr int DaysRemembered = 16;
+
+Routine ShowUnlockAfterEventDialogFinished(const StoryConversation& conversation, const GameEventInstance& event) {
+    Log::Info("ShowUnlockAfterEventDialogFinished");
+    co_await WaitUntil([&conversation] { return conversation.HasPlayed(); });
+    event.GiveReward();
+}
+
+} // namespace
+
+void GameEventManager::SceneAwake() {
+    Game().gameEventManager = this;
+}
+
+void GameEventManager::BeforeGameStart(BrinSaveGame& /*save*/) {
+    Game().shopManager->onNextDay.Add(this, &GameEventManager::OnNextDay);
+    Game().shopManager->onStateChanged.Add(this, &GameEventManager::ShopOpened);
+}
+
+void GameEventManager::GameStart(BrinSaveGame& save) {
+    instances.clear();
+    for (GameEvent* event : GameEvent::All()) {
+        GameEventInstance& instance = *instances.emplace_back(event->CreateInstance());
+        const auto saved = std::ranges::find(save.events.data, event, &GameEventInstance::info);
+        if (saved != save.events.data.end()) instance = *saved;
+        event->instance = &instance;
+        instance.GameStart();
+    }
+    shedule = save.events.calendar;
+}
+
+void GameEventManager::AfterGameStart(BrinSaveGame& /*save*/) {
+    Game().audioManager->UpdateMusicForToday();
+}
+
+void GameEventManager::SaveGame(BrinSaveGame& save) {
+    save.events.calendar = shedule;
+    save.events.data.clear();
+    for (const std::shared_ptr<GameEventInstance>& instance : instances) {
+        if (instance->unlocked) save.events.data.push_back(*instance);
+    }
+}
+
+void GameEventManager::QuitGame() {
+    StopAllRoutines();
+    BrinBehaviour::QuitGame();
+}
+
+void GameEventManager::OnDestroy() {
+    if (!GameManager::Exists()) return;
+    for (const std::shared_ptr<GameEventInstance>& instance : instances) {
+        if (instance->info->instance == instance.get()) instance->info->instance = nullptr;
+    }
+}
+
+void GameEventManager::Describe(Members& members) {
+    members("chanceOfCustomerPickingAnEventTag", chanceOfCustomerPickingAnEventTag);
+    members("focusPoint", focusPoint);
+}
+
+// The calendar
+
+GameEvent* GameEventManager::GetEventOn(int day) const {
+    GameEvent* const* entry = shedule.Find(day);
+    return entry ? *entry : nullptr;
+}
+
+GameEventInstance* GameEventManager::InstanceIn(int daysFromToday) const {
+    const GameEvent* event = GetEventOn(SaturatingAdd(Game().shopManager->day, daysFromToday));
+    return event ? event->instance : nullptr;
+}
+
+const std::vector<ItemTag*>& GameEventManager::TagsOfToday() const {
+    static const std::vector<ItemTag*> none;
+    const GameEventInstance* today = Today();
+    return today ? today->info->itemTags : none;
+}
+
+// The course of a day
+
+void GameEventManager::OnNextDay() {
+    Contain([this] {
+        if (GameEventInstance* yesterday = InstanceIn(-1)) yesterday->EndEvent();
+    });
+    Contain([this] { StartTodaysEvent(); });
+    const int longAgo = SaturatingAdd(Game().shopManager->day, -DaysRemembered);
+    if (HasEventOn(longAgo)) shedule.Remove(longAgo);
+}
+
+void GameEventManager::StartTodaysEvent() const {
+    if (!Game().gridManager->HasEventCells()) return Log::Info("[EVENTS] Event space is not setup");
+    if (!HasEventToday()) return Log::Info("[EVENTS] No event found for today.");
+    Today()->StartEvent();
+}
+
+void GameEventManager::ShopOpened(ShopState state) {
+    // A day that is taken up again has had its opening, and its reward.
+    if (state != ShopState::Open || !GameManager::GameIsRunning) return;
+    if (!HasEventToday()) return Log::Info("Game says no event today.");
+    Today()->ShopOpened();
+}
+
+void GameEventManager::RewardAfter(const StoryConversation& conversation, const GameEventInstance& event) {
+    StartRoutine(ShowUnlockAfterEventDialogFinished(conversation, event));
+}
+
+} // namespace gleanwick

@@ -1,0 +1,82 @@
+#include "ui/screens/dialogue/text_box.h"
+
+#include "core/lifecycle/game_manager.h"
+#include "core/persistence/game_settings.h"
+#include "core/shop/shop_manager.h"
+#include "customers/stories/story_character.h"
+#include "engine/text/markup.h"
+#include "localisation/terms/locale.h"
+#include "ui/audio/button_audio.h"
+#include "ui/controls/widgets.h"
+#include "ui/screens/dialogue/portraits.h"
+
+namespace gleanwick {
+namespace {
+
+constexpr float PortraitSize = 104;
+/// Keeps a bubble away from the other speaker's side.
+constexpr float FarMargin = 56;
+constexpr Color PlayerBubble = Palette::Lighter(Palette::Gold, 0.55f);
+
+Widget LineText(const StoryLine& line) {
+    const TextMotion motion = GameSettings::Instance().general.NoWavyText ? TextMotion::Still : TextMotion::Wavy;
+    return Paragraph(line.LocaID())
+        .Named("Line")
+        .Edit<Locale>([&line](Locale& text) { text.SetTerm(line.LocaID(), line.Text); })
+        .Edit<Text>([motion](Text& text) { text.SetMotion(motion); });
+}
+
+Widget NameOf(const StoryCharacter& speaker) {
+    Widget name =
+        speaker.IsPlayer() ? Caption().Showing(Literal(Game().shopManager->PlayerName)) : Caption(speaker.LocaID());
+    return name.Named("Speaker").MaxLines(1);
+}
+
+Widget Bubble(const StoryLine& line, Color color) {
+    Widget bubble = Column();
+    if (line.Character) bubble.With(NameOf(*line.Character));
+    return bubble.With(LineText(line)).Gap(2).Padding({22, 12, 22, 14}).OnPlate(color, {.radius = 24, .lip = 5});
+}
+
+Widget Face(const StoryLine& line) {
+    return line.Character ? Portrait(*line.Character, PortraitSize) : Widget("NoPortrait").Size(PortraitSize);
+}
+
+} // namespace
+
+Widget TextBox::Of(const StoryLine& line) {
+    if (line.Character && line.Character->IsPlayer()) return AsPlayer(line);
+    return Row(Face(line), Bubble(line, Theme::Field))
+        .Named("Message")
+        .Gap(12)
+        .AlignY(Align::End)
+        .Padding({0, 0, FarMargin, 0});
+}
+
+Widget TextBox::AsPlayer(const StoryLine& line) {
+    return Row(Bubble(line, PlayerBubble), Face(line))
+        .Named("Reply")
+        .Gap(12)
+        .AlignX(Align::End)
+        .AlignY(Align::End)
+        .Padding({FarMargin, 0, 0, 0});
+}
+
+void OptionTextBox::OnAttach() {
+    Row(Column(Option("Option1", line1), Option("Option2", line2)).Gap(14).Grow(), Face(line1))
+        .Gap(14)
+        .AlignY(Align::End)
+        .Padding({PortraitSize + 12, 0, 0, 0})
+        .BuildInto(Object());
+}
+
+Widget OptionTextBox::Option(std::string name, const StoryLine& line) {
+    return Button(std::move(name), LineText(line).Bold().Centered())
+        .Primary()
+        .Padding({22, 14})
+        .Silent()
+        .Edit<ButtonAudio>([](ButtonAudio& audio) { audio.hoverSelectSFX = "dialogue/hover"; })
+        .OnClick(this, [this, &line] { onOptionSelected.Raise(line); });
+}
+
+} // namespace gleanwick

@@ -1,0 +1,201 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_id.h"
+#include "floor/furniture/furniture_manager.h"
+#include "floor/grid/grid_manager.h"
+#include "floor/rooms/progression_data.h"
+#include "items/boxes/box_manager.h"
+#include "support/log_watch.h"
+#include "support/shop_stage.h"
+#include "support/story_test.h"
+
+#include <set>
+
+namespace gleanwick {
+namespace {
+
+class CalendarEvents : public StoryTest {
+protected:
+    void StartPartyDay() {
+        StartStoryShop();
+        Story().state.step = StoryState::DoneStep;
+        TeaParty().instance->Unlock();
+        PlanAndSleep();
+    }
+
+    static void PlanAndSleep() {
+        Events().ScheduleEvent(Shop().day + 1, &TeaParty());
+        PassDays();
+    }
+
+    static std::set<std::string> Decorations() {
+        std::set<std::string> found;
+        for (const Handle<Furniture>& piece : Game().furnitureManager->instancedFurniture) {
+            if (piece->furnitureType != FurnitureType::EventDecoration) continue;
+            found.insert(fmt::format("{} {} {} {}", piece->ID->name, piece->cell.x, piece->cell.y, piece->isFlipped));
+        }
+        return found;
+    }
+
+    static int RewardLevels() { return TeaParty().unlockableFurniture->GetSaveGameState(); }
+
+    /// Serves whoever has taken something, until the shop is empty.
+    void ServeUntilClosed() {
+        Shop().SetGameSpeed(4);
+        player.WaitUntil(
+            [] {
+                if (CustomerRenderer* buyer = Stage::CustomerIn(CustomerState::Buying)) buyer->Click({});
+                EXPECT_LE(Customers().eventCustomersWalkingAround, 1);
+                return Shop().ShopIsClosed();
+            },
+            120, "closing time");
+    }
+};
+
+TEST_F(CalendarEvents, ADayFromDecorationsToRewardIsGoneTheNextMorningAndPaysOnce) {
+    StartPartyDay();
+    Display({"teapot", "teapot", "cactus", "radio"});
+    const std::set<std::string> decorations = Decorations();
+    EXPECT_EQ(decorations.size(), TeaParty().decoration.size());
+    Reload();
+    EXPECT_EQ(Decorations(), decorations);
+    EXPECT_EQ(TeaParty().TimesHeld(), 1);
+    EXPECT_FALSE(LoggedLines("Set Music to TeaParty event music").empty());
+
+    player.Click("HUD/OpenShop");
+    EXPECT_EQ(State(), GameState::Fade);
+    player.WaitFor("Dialogue/Window");
+    for (const char* speaker : {"Hazel", "Otto", "Priya"}) {
+        const Customer& guest = *StoryCharacter::Parse(speaker)->customer;
+        EXPECT_EQ(guest.state, CustomerState::EventParticipant) << speaker;
+        EXPECT_TRUE(Game().gridManager->GetCell(guest.cell).isEventSpace) << speaker;
+    }
+    const int points = Shop().CommunityPoints();
+    ReadDialogue();
+    player.Click("EventReward/Close");
+    EXPECT_EQ(Shop().CommunityPoints(), points + 20);
+    player.Wait(10);
+
+    const int pointsAfterOpening = Shop().CommunityPoints();
+    Reload();
+    player.Wait(5);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(Shop().CommunityPoints(), pointsAfterOpening);
+    EXPECT_EQ(RewardLevels(), 1);
+    EXPECT_EQ(Game().saveManager->Savegame()->achievements["Events"], 1);
+    EXPECT_EQ(Hazel().customer->state, CustomerState::EventParticipant);
+
+    ServeUntilClosed();
+    EXPECT_GT(Shop().stats.itemsSold, 0) << "the guests stroll off to shop";
+    player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(2);
+    EXPECT_TRUE(Decorations().empty());
+    EXPECT_TRUE(Customers().ActiveCustomers().empty());
+    EXPECT_FALSE(Events().HasEventToday());
+}
+
+TEST_F(CalendarEvents, DecorationsComeBackAsArrangedUntilTheirVersionChanges) {
+    StartPartyDay();
+    const std::set<std::string> designed = Decorations();
+    const auto& pieces = Game().furnitureManager->instancedFurniture;
+    Furniture& table = **std::ranges::find(pieces, "TeaTable", [](const auto& piece) { return piece->ID->name; });
+    table.StartDragging();
+    table.PlaceAt(table.CanPlaceAt(FurnitureManager::Cell2World({18, 10}), table.furnitureType).value());
+    const std::set<std::string> arranged = Decorations();
+    ASSERT_NE(arranged, designed);
+
+    PassDays();
+    Reload();
+    PlanAndSleep();
+    EXPECT_EQ(Decorations(), arranged);
+    ++TeaParty().hash;
+    PlanAndSleep();
+    EXPECT_EQ(Decorations(), designed);
+}
+
+TEST_F(CalendarEvents, EveryEventsDecorationsFitOnTheEventFloorAndLeaveRoomForItsCast) {
+    StartStoryShop();
+    for (GameEvent* event : GameEvent::All()) {
+        SCOPED_TRACE(event->name);
+        std::set<std::pair<int, int>> covered;
+        for (const auto& [type, position, flipped] : event->decoration) {
+            const Vec2i size{type->furnitureTemplate->width, type->furnitureTemplate->height};
+            const Vec2i footprint = flipped ? size.Swapped() : size;
+            for (int i = 0; i < footprint.x * footprint.y; ++i) {
+                const Vec2i cell = position + Vec2i{i % footprint.x, i / footprint.x};
+                EXPECT_TRUE(Game().gridManager->GetCell(cell).isEventSpace) << type->name;
+                EXPECT_TRUE(covered.emplace(cell.x, cell.y).second) << type->name;
+            }
+        }
+        event->instance->StartEvent();
+        event->totalCharacterAmount.x = event->totalCharacterAmount.y;
+        event->instance->FadeReachedBlack();
+        EXPECT_TRUE(LoggedLines("Could not find a free event floor cell").empty());
+        while (!Customers().ActiveCustomers().empty()) {
+            Customers().ActiveCustomers().front().figure->Despawn();
+        }
+        event->instance->EndEvent();
+    }
+}
+
+TEST_F(CalendarEvents, TheCastFollowsTheOverridesAndNobodyComesTwice) {
+    StartStoryShop();
+    GameEvent& party = TeaParty();
+    StoryCharacter* otto = StoryCharacter::Parse("Otto");
+    party.sideCharacters = {&Hazel()};
+    const StoryConversationReference hello{&Story(), "HazelsTable_Hello"};
+    Hazel().overrideEventParticipations = {{&party, {}, hello}};
+    otto->overrideEventParticipations = {{&party, hello, {}}};
+    EXPECT_EQ(party.instance->DrawCast(nullptr), std::vector{&Hazel()});
+
+    party.sideCharacters.clear();
+    SkipTo("Wish");
+    EXPECT_EQ(party.instance->DrawCast(nullptr), std::vector{otto});
+}
+
+TEST_F(CalendarEvents, WithNothingToUnlockThePointsArePaidAtOnce) {
+    StartPartyDay();
+    TeaParty().unlockableFurniture = nullptr;
+    TeaParty().stories.clear();
+    const int points = Shop().CommunityPoints();
+    TeaParty().instance->FadeIsDone();
+    EXPECT_EQ(Shop().CommunityPoints(), points + 20);
+    EXPECT_EQ(Game().saveManager->Savegame()->achievements["Events"], 0);
+}
+
+TEST_F(CalendarEvents, ARewardThatWasNotCollectedIsNotPaidInAnotherShop) {
+    StartPartyDay();
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    Game().QuitGame();
+    player.WaitFor("MainMenu/NewGame").Wait(2);
+    Play(BrinSaveGame::New("Second shop", "Sam"));
+    EXPECT_FALSE(TeaParty().IsUnlocked());
+    StoryConversation::Parse("TeaPartyTalk_First")->Ended();
+    player.Wait(1);
+    EXPECT_EQ(RewardLevels(), 0);
+}
+
+TEST_F(CalendarEvents, TheDaysBoxesCarryItsTagsAndOldDaysAreForgotten) {
+    StartPartyDay();
+    const std::vector<ItemTag*> tags = Game().boxManager->GetItemTags(true, 3, true);
+    EXPECT_EQ(std::vector(tags.begin(), tags.begin() + 2), TeaParty().itemTags);
+    EXPECT_EQ(std::ranges::count(TeaParty().itemTags, Game().boxManager->GetItemTags(true, 1, true).at(0)), 1);
+    PassDays(15);
+    EXPECT_TRUE(Events().HasEventOn(2));
+    PassDays();
+    EXPECT_FALSE(Events().HasEventOn(2));
+}
+
+class ShotsOfEvents : public CalendarEvents {};
+
+TEST_F(ShotsOfEvents, TeaParty) {
+    StartPartyDay();
+    Display({"teapot", "teapot", "cactus"});
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window").Press("Space").Press("Space").Press("Space").Wait(0.5f);
+    ShootAll("event_dialogue");
+    ReadDialogue();
+    player.Click("EventReward/Close").Wait(3).Screenshot("event_tea_party");
+}
+
+} // namespace
+} // namespace gleanwick

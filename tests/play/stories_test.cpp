@@ -1,0 +1,325 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
+#include "customers/actor/fake_dialogue_customer.h"
+#include "customers/stories/story_request.h"
+#include "engine/audio/audio.h"
+#include "engine/io/members.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_manager.h"
+#include "input/camera/camera_movement.h"
+#include "items/boxes/box_manager.h"
+#include "items/boxes/item_box.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_renderer.h"
+#include "support/log_watch.h"
+#include "support/shop_stage.h"
+#include "support/story_test.h"
+
+namespace gleanwick {
+namespace {
+
+using enum CustomerState;
+
+class Storytelling : public StoryTest {
+protected:
+    static int StoryBoxesOnOffer() {
+        const auto isOffer = [](const auto& box) { return box->IsStoryBox() && !box->wasBought; };
+        return static_cast<int>(std::ranges::count_if(Game().boxManager->itemBoxes, isOffer));
+    }
+
+    /// Whatever a reload must neither lose nor hand out again.
+    static std::string Progress() {
+        std::string requests;
+        for (const auto& request : Stories().requests) {
+            requests += ToJson(*request).ToText();
+        }
+        return fmt::format("{} {} money {} points {} offers {} party {} choices {}", ToJson(Story().state).ToText(),
+                           requests, Shop().Money(), Shop().CommunityPoints(), StoryBoxesOnOffer(),
+                           TeaParty().IsUnlocked(), Stories().HasChoice("HazelsTable_Hello_Tea"));
+    }
+
+    void ExpectReloadChangesNothing() {
+        const std::string before = Progress();
+        Reload();
+        player.Wait(1);
+        EXPECT_EQ(Progress(), before);
+        EXPECT_FALSE(Player::Sees("Dialogue/Window"));
+    }
+
+    /// Opens, serves Hazel and reads what she says. Answers the points that the talk has earned.
+    int ServeHazel(const std::string& option = "Option1") {
+        Shop().OpenShop();
+        Shop().SetGameSpeed(4);
+        player.Click(WaitForHazel(Buying)).WaitFor("Dialogue/Window");
+        const int before = Shop().CommunityPoints();
+        ReadDialogue(option);
+        if (Player::Sees("Dialogue/Photo")) player.Wait(0.5f).Click("Dialogue/Keep");
+        return Shop().CommunityPoints() - before;
+    }
+
+    void CloseForTheNight() {
+        Shop().SetGameSpeed(4);
+        Shop().SetShopTimer(Shop().shopOpenTime);
+        player.WaitUntil([] { return Shop().ShopIsClosed(); }, 60, "closing time");
+        PassDays();
+    }
+
+    void OfferHazelsBox() {
+        TeaParty().instance->counter = 1;
+        SkipTo("Attic");
+        PassDays(2);
+    }
+};
+
+class WholeStory : public Storytelling, public testing::WithParamInterface<Hands> {};
+
+INSTANTIATE_TEST_SUITE_P(, WholeStory, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(WholeStory, DialogueChoiceRequestBoxAndPhotoSurviveReloads) {
+    const bool picksTea = GetParam() == Hands::Mouse;
+    const std::string option = picksTea ? "Option1" : "Option2";
+    const auto reload = [&] {
+        ExpectReloadChangesNothing();
+        player.Use(GetParam());
+    };
+    StartStoryShop();
+    player.Use(GetParam());
+    Display({"teapot"});
+    PassDays();
+
+    EXPECT_EQ(ServeHazel(option), 10);
+    EXPECT_EQ(Stories().HasChoice("HazelsTable_Hello_Tea"), picksTea);
+    EXPECT_EQ(Stories().HasChoice("HazelsTable_Hello_Milk"), !picksTea);
+    reload();
+
+    CloseForTheNight();
+    ASSERT_EQ(Stories().OpenRequests().size(), 1U);
+    reload();
+    player.Click("HUD/Phone").Click("Phone/Requests");
+    EXPECT_EQ(Player::TextOf("Phone/Wanted"), "Something for the tea table");
+    EXPECT_FALSE(Stories().HasUnreadRequest());
+    player.Click("Phone/Close").Wait(0.5f);
+
+    Goods::Put("teapot", Goods::Stand("WoodenTable", {13, 11}));
+    EXPECT_EQ(ServeHazel(), 10);
+    EXPECT_TRUE(Stories().OpenRequests().empty());
+    EXPECT_TRUE(TeaParty().IsNew());
+    EXPECT_EQ(Stories().GetAllStoriesWaitingForEvent(), std::vector{&Story()});
+    reload();
+
+    Events().ScheduleEvent(Shop().day + 1, &TeaParty());
+    CloseForTheNight();
+    EXPECT_EQ(StoryBoxesOnOffer(), 0) << "the day after the party";
+    PassDays();
+    ASSERT_EQ(StoryBoxesOnOffer(), 1);
+    reload();
+
+    const int money = Shop().Money();
+    const int points = Shop().CommunityPoints();
+    const float zoom = Game().cameraMovement->Zoom();
+    player.Click("HUD/Phone").Click("Phone/Buy").WaitFor("Dialogue/Window");
+    EXPECT_TRUE(Stories().fakeDialogueCustomer->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(Player::Sees("HUD/Phone"));
+    ReadDialogue(option);
+    player.WaitUntil([] { return !Game().stateManager->gameState.ContainsState(GameState::Cutscene); });
+    player.Click("Phone/Close").Wait(0.5f);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(Game().cameraMovement->Zoom(), zoom);
+    EXPECT_EQ(Shop().Money(), money - 15);
+    EXPECT_EQ(Shop().CommunityPoints(), points + 10);
+    reload();
+
+    PassDays(2);
+    Goods::Put("teapot", Goods::Stand("SideTable", {16, 17}));
+    EXPECT_TRUE(Stories().GetAllFinishedStoriesWithPhoto().empty());
+    const int completed = Game().saveManager->Savegame()->achievements["StoriesCompleted"];
+    EXPECT_EQ(ServeHazel(), 50);
+    EXPECT_TRUE(Story().IsStoryDone());
+    EXPECT_EQ(Stories().GetAllFinishedStoriesWithPhoto(), std::vector{&Story()});
+    EXPECT_EQ(Game().saveManager->Savegame()->achievements["StoriesCompleted"], completed + 1);
+    reload();
+}
+
+TEST_F(Storytelling, OnePressShowsOneLineAndNeverSkipsAChoice) {
+    StartStoryShop();
+    player.Use(Hands::Gamepad);
+    const auto shown = [] { return Player::Find("Dialogue/Lines").Children().size() - 1; };
+    Talk("Hello").Play();
+    player.Step(2).PressPad("buttonSouth");
+    EXPECT_EQ(shown(), 2U);
+
+    player.Use(Hands::Mouse).Press("Escape").Press("Space").Click("Pause/Resume").Wait(0.5f);
+    EXPECT_EQ(shown(), 2U) << "not behind the pause menu";
+    for (int i = 0; i < 6; ++i) {
+        player.Press("Space");
+    }
+    EXPECT_EQ(shown(), 5U);
+    player.Use(Hands::Gamepad).Click("Dialogue/Option2");
+    EXPECT_EQ(shown(), 6U) << "the reply and its one answer";
+    EXPECT_TRUE(Story().WasLinePlayed(Talk("Hello").lines[7]));
+    EXPECT_FALSE(Story().WasLinePlayed(Talk("Hello").lines[6]));
+    EXPECT_EQ(Audio::TimesPlayed("voice/warm"), 1);
+}
+
+TEST_F(Storytelling, ALastLineThatIsAChoiceShowsAsAPlainLine) {
+    StartStoryShop();
+    Talk("Hello").lines.resize(5);
+    Talk("Hello").Play();
+    ReadDialogue("NoSuchOption");
+    EXPECT_TRUE(Talk("Hello").HasPlayed());
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_F(Storytelling, RequirementsAreMetInOrderAndEachRestartsTheWait) {
+    StartStoryShop();
+    SkipTo("Attic");
+    PassDays(3);
+    TeaParty().instance->counter = 1;
+    PassDays();
+    EXPECT_EQ(StoryBoxesOnOffer(), 0);
+    TeaParty().instance->counter = 0;
+    PassDays();
+    EXPECT_EQ(StoryBoxesOnOffer(), 1) << "a latch stays set";
+    PassDays();
+    EXPECT_EQ(LoggedLines("Spawning special box HazelsTable_Attic").size(), 2U) << "again until it is bought";
+}
+
+TEST_F(Storytelling, ValuesThatDoNotResolveAreLoggedAndDecidedByType) {
+    using enum StoryRequirementType;
+    StartStoryShop();
+    for (const char* error : {"Wait days is not", "Event name is not", "Conversation with ID", "Room requirement"}) {
+        ExpectLoggedError(error);
+    }
+    for (const auto type : {WaitDays, Event, StoryRequirementType::Story, Conversation, EventCounter, Room}) {
+        const StoryRequirement broken{type, "x"};
+        EXPECT_FALSE(broken.Resolves());
+        EXPECT_EQ(broken.IsMet(StoryTest::Story()), type == Conversation || type == Room) << EnumName(type);
+    }
+}
+
+TEST_F(Storytelling, DeliveriesBringTheWishAtTheLatestAfterThePityDays) {
+    StartStoryShop();
+    BoxManager& boxes = *Game().boxManager;
+    boxes.chanceForBoxWithTags = boxes.chanceForBoxHasItem = 0;
+    SkipTo("Wish");
+    PassDays();
+    const StoryRequest& request = *Stories().requests.at(0);
+    for (int day = 1; day <= 3; ++day) {
+        EXPECT_TRUE(LoggedLines("request item for request").empty());
+        boxes.itemBoxes.clear();
+        boxes.freeBoxesPerDay = boxes.otherBoxesPerDay = {0, 0};
+        PassDays();
+    }
+    ASSERT_EQ(boxes.itemBoxes.size(), 1U);
+    EXPECT_TRUE(request.CheckIsItemWhatRequestNeeds(boxes.itemBoxes[0]->items.back()));
+
+    boxes.itemBoxes[0]->deletionChance = 1;
+    PassDays();
+    EXPECT_EQ(boxes.itemBoxes.size(), 1U) << "no second box while the first is on offer";
+}
+
+TEST_F(Storytelling, AfterLoadingAnOpenDayTheHourlyCheckSendsWhoeverCanNowBeServed) {
+    StartStoryShop();
+    SkipTo("Found");
+    Shop().OpenShop();
+    EXPECT_FALSE(Hazel().IsSpawned()) << "there is no teapot";
+    Reload();
+    Display({"teapot"});
+    Shop().SetGameSpeed(4);
+    player.WaitUntil([] { return Hazel().IsSpawned(); }, 12);
+    EXPECT_EQ(Stage::Wares().at(0)->GetReservedCustomer(), Hazel().customer.get());
+}
+
+TEST_F(Storytelling, WhoGetsNoTimeSlotLetsGoAndComesAnotherDay) {
+    StartStoryShop();
+    Display({"teapot"});
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().lateTime - 1);
+    Talk("Hello").SpawnCharacter();
+    EXPECT_FALSE(Hazel().IsSpawned());
+    EXPECT_FALSE(Stage::Wares().at(0)->IsReserved());
+    EXPECT_EQ(Hazel().customer->nextItem, 0U);
+
+    CloseForTheNight();
+    Shop().OpenShop();
+    EXPECT_TRUE(Hazel().IsSpawned());
+}
+
+TEST_F(Storytelling, ASaveDuringTheCutSceneIsMadeUpForAtOpening) {
+    StartStoryShop();
+    OfferHazelsBox();
+    player.Click("HUD/Phone").Click("Phone/Buy").WaitFor("Dialogue/Window");
+    Reload();
+    ASSERT_EQ(Story().GetNext(), &Talk("Handover"));
+
+    Shop().OpenShop();
+    Shop().SetGameSpeed(4);
+    WaitForHazel(HeroWaitToTalk);
+    Reload();
+    player.Wait(1).Click(*FigureOf(Hazel()));
+    ReadDialogue();
+    EXPECT_TRUE(Talk("Handover").HasPlayed());
+    Shop().SetGameSpeed(4);
+    player.WaitUntil([] { return !Hazel().IsSpawned(); });
+}
+
+TEST_F(Storytelling, UnknownNamesInASaveAreDropped) {
+    Launch();
+    auto save = BrinSaveGame::New("Old", "Sam");
+    const Json file = Json::Parse(R"({
+        "metaData": {"day": 4},
+        "stories": [{"Gone": {"step": "A"}}, {"TeaPartyTalk": null},
+                    {"HazelsTable": {"step": "Hello", "day": 2, "done": ["Gone_A", "HazelsTable_Hello"]}}],
+        "requests": [{"conversation": "Gone_B"}, null, {"conversation": "HazelsTable_Hello"}],
+        "activeCustomers": [{"hero": "Nobody", "story": "Gone_A", "state": 12, "cell": [13, 21]}],
+        "boxes": [{"story": "Gone", "items": ["teapot"]}],
+        "events": {"calendar": [{"4": "Gone"}], "data": [{"info": "Gone", "unlocked": true},
+            {"info": "TeaParty", "unlocked": true, "hash": 1, "serializedDeco": [{"furniture": "gone"}]}]}
+    })");
+    FromJson(JsonInput(file, Reading::Lenient), *save);
+    Play(save).Wait(1);
+    EXPECT_EQ(Story().state.done, std::vector{&Talk("Hello")});
+    EXPECT_TRUE(Stories().requests.empty());
+    EXPECT_FALSE(Events().HasEventToday());
+    EXPECT_TRUE(TeaParty().IsUnlocked());
+    EXPECT_TRUE(TeaParty().instance->serializedDeco.empty());
+}
+
+class ShotsOfStories : public Storytelling {};
+
+TEST_F(ShotsOfStories, DialogueChoiceAndPhoto) {
+    StartStoryShop();
+    Display({"teapot", "teapot", "cactus"});
+    PassDays();
+    Shop().OpenShop();
+    player.Click(WaitForHazel(Buying)).WaitFor("Dialogue/Window").Click("Dialogue/Next").Wait(0.5f);
+    ShootAll("dialogue");
+    player.Press("Space").Press("Space").Press("Space").Use(Hands::Gamepad).Wait(0.5f).PointAt("Dialogue/Option2");
+    ShootAll("dialogue_choice");
+    ReadDialogue();
+
+    player.Use(Hands::Mouse);
+    Talk("Photo").Play();
+    ReadDialogue();
+    player.Wait(0.5f);
+    ShootAll("dialogue_photo");
+}
+
+TEST_F(ShotsOfStories, RequestStoryBoxAndCutScene) {
+    StartStoryShop();
+    SkipTo("Wish");
+    PassDays();
+    player.Click("HUD/Phone").Click("Phone/Requests");
+    ShootAll("phone_request");
+    player.Click("Phone/Close").Wait(0.5f);
+
+    OfferHazelsBox();
+    player.Click("HUD/Phone");
+    ShootAll("phone_story_box");
+    player.Click("Phone/Buy").WaitFor("Dialogue/Window").Press("Space").Press("Space").Wait(0.5f);
+    ShootAll("dialogue_cut_scene");
+}
+
+} // namespace
+} // namespace gleanwick
