@@ -12,6 +12,8 @@
 #include "ui/screens/dialogue/dialog_ui.h"
 #include "ui/screens/fullscreen_fade.h"
 #include "ui/screens/pause_ui.h"
+#include "ui/screens/pinboard/pinboard.h"
+#include "ui/screens/pinboard/pinboard_ui.h"
 #include "ui/screens/sleep_ui.h"
 #include "ui/ui_manager.h"
 
@@ -31,6 +33,8 @@ void AddGameScreens(SceneObject& root, ShopManager& shop) {
 
     AddItemScreens(ui);
     AddFloorScreens(ui);
+    root.AddChild("WallPinboard").Add<Pinboard>();
+    ui.pinboardUI = screens.AddChild("PinboardUI").Add<PinboardUI>();
 
     ui.dialogUI = screens.AddChild("Dialogue").Add<DialogUI>();
     AssetFiles::Read("data/scene/dialog_ui.json", *ui.dialogUI);

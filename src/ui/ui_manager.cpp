@@ -15,6 +15,7 @@
 #include "ui/screens/creator/character_creator_ui.h"
 #include "ui/screens/dialogue/dialog_ui.h"
 #include "ui/screens/pause_ui.h"
+#include "ui/screens/pinboard/pinboard_ui.h"
 #include "ui/screens/sleep_ui.h"
 
 namespace gleanwick {
@@ -36,6 +37,11 @@ void UIManager::OnGameStateChanged() {
 
 bool UIManager::IsShopClosed() {
     return Game().shopManager->ShopIsClosed();
+}
+
+void UIManager::ShowPinboardUI(bool show) {
+    if (show && !IsShopClosed() && Game().stateManager->CurrentGameState() != GameState::Progression)
+        pinboardUI->Open();
 }
 
 void UIManager::ShowIngameUI(bool show) {

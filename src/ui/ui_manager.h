@@ -25,6 +25,7 @@ class ItemRenderer;
 class MessageUI;
 class PauseUI;
 class PhotoModeUI;
+class PinboardUI;
 class ProgressionDataLevel;
 class ProgressionUI;
 class SleepUI;
@@ -38,7 +39,8 @@ public:
 
     void ShowShopUI(bool show);
     void ShowFurnitureInventoryUI(bool show);
-    /// The board closes only by itself.
+    /// These two close only by themselves.
+    void ShowPinboardUI(bool show);
     void ShowProgressionUI(bool show);
     void OpenPhotoMode(bool show);
     void ShowBoxesUI(bool show, bool immediate = false);
@@ -118,6 +120,7 @@ public:
     Handle<MessageUI> messageUI;
     Handle<DialogUI> dialogUI;
     Handle<FurnitureShopUI> furnitureShopUI;
+    Handle<PinboardUI> pinboardUI;
     Handle<ProgressionUI> progressionUI;
     Handle<EventRewardUI> eventRewardUI;
     Handle<PhotoModeUI> photoModeUI;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/change_sprite_on_click.h"
 #include "floor/furniture/furniture_tooltip.h"
+#include "input/actions/brin_input.h"
 
 namespace gleanwick {
 
@@ -26,8 +27,14 @@ void CyclingDecoration::RightClick(Vec2 /*clickPos*/) {
     if (!isDragging && !ShopManager::IsPaused()) picture->NextIndex();
 }
 
-void CyclingDecoration::CheckTooltips(bool mouseIsIn) {
-    mouseIsIn && !isDragging ? Tooltip().ShowRemarks(hintTerm) : HideTooltips();
+void CyclingDecoration::MouseEnter() {
+    Furniture::MouseEnter();
+    if (!isDragging && !BrinInput::IsTouchscreen()) Tooltip().ShowRemarks(hintTerm);
+}
+
+void CyclingDecoration::MouseExit() {
+    Furniture::MouseExit();
+    HideTooltips();
 }
 
 } // namespace gleanwick

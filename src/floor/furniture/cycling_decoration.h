@@ -11,7 +11,10 @@ class CyclingDecoration : public Furniture {
 public:
     SerializedFurniture Serialize() override;
     void RightClick(Vec2 clickPos) override;
-    void CheckTooltips(bool mouseIsIn) override;
+    void MouseEnter() override;
+    void MouseExit() override;
+    /// Its bubble tells how to use it instead.
+    void CheckTooltips(bool /*mouseIsIn*/) override {}
 
     Handle<ChangeSpriteOnClick> picture;
 

@@ -16,13 +16,12 @@ void ProgressionDataCard::Setup(ProgressionData& card, ProgressionUI& board) {
     data = &card;
     Handle<SceneObject> stampHolder;
     // The background has its emblem in the top left corner.
-    Column(Row(Heading(card.LocaID()).MaxLines(2)).Padding({104, 0, 0, 0}).Grow(),
-           Row().Named("Stamps").Gap(8).AlignX(Align::Center).As(stampHolder))
-        .Gap(0)
-        .Size(520, 220)
-        .Padding({26, 24, 26, 22})
+    Stack(Art(std::string(card.cardBackground.Name())).Size(520, 220),
+          Column(Row(Heading(card.LocaID()).MaxLines(2)).Padding({104, 0, 0, 0}).Grow(),
+                 Row().Named("Stamps").Gap(8).AlignX(Align::Center).As(stampHolder))
+              .Gap(0)
+              .Padding({26, 24, 26, 22}))
         .BuildInto(Object());
-    Object().Add<Image>(card.cardBackground);
 
     for (ProgressionDataLevel& level : card.levels) {
         SceneObject& object = stampHolder->AddChild(fmt::format("Stamp{}", level.level + 1));

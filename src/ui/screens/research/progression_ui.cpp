@@ -69,9 +69,9 @@ ProgressionDataLevel* BonusThatIsDue(int stamps) {
 
 /// Divides the track into one part for each stamp.
 Widget Notches() {
-    Widget notches = Row(Spacer()).Gap(0).AlignY(Align::Stretch).Fill().MayOverlap();
+    Widget notches = Row(Spacer()).Gap(0).Fill().MayOverlap();
     for (int i = 1; i < ProgressionUI::bonusProgressionCount; ++i) {
-        notches.With(Widget("Notch").OnPlate(Palette::Ink, PlateShape::Flat()).Width(Theme::Outline)).With(Spacer());
+        notches.With(Widget("Notch").OnPlate(Palette::Ink, PlateShape::Flat(6)).Size(12)).With(Spacer());
     }
     return notches;
 }
