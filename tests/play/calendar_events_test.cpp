@@ -3,9 +3,11 @@
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_manager.h"
+#include "floor/furniture/furniture_placement_grid.h"
 #include "floor/grid/grid_manager.h"
 #include "floor/rooms/progression_data.h"
 #include "items/boxes/box_manager.h"
+#include "items/placement/item_renderer.h"
 #include "support/log_watch.h"
 #include "support/shop_stage.h"
 #include "support/story_test.h"
@@ -61,6 +63,7 @@ TEST_F(CalendarEvents, ADayFromDecorationsToRewardIsGoneTheNextMorningAndPaysOnc
     Reload();
     EXPECT_EQ(Decorations(), decorations);
     EXPECT_EQ(TeaParty().TimesHeld(), 1);
+    EXPECT_TRUE(Player::Sees("EventRug"));
     EXPECT_FALSE(LoggedLines("Set Music to TeaParty event music").empty());
 
     player.Click("HUD/OpenShop");
@@ -90,8 +93,26 @@ TEST_F(CalendarEvents, ADayFromDecorationsToRewardIsGoneTheNextMorningAndPaysOnc
     EXPECT_GT(Shop().stats.itemsSold, 0) << "the guests stroll off to shop";
     player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(2);
     EXPECT_TRUE(Decorations().empty());
+    EXPECT_FALSE(Player::Sees("EventRug"));
     EXPECT_TRUE(Customers().ActiveCustomers().empty());
     EXPECT_FALSE(Events().HasEventToday());
+}
+
+TEST_F(CalendarEvents, AGuestWithAWishStrollsToThePieceThatHoldsIt) {
+    StartPartyDay();
+    Display({"teapot"});
+    Story().state = {};
+    Customers().settings.maxEventPeopleWalkingInStore = 9;
+    Customers().settings.figure.probabilityToWalkInsideEventSpace = 0;
+    player.Click("HUD/OpenShop");
+    ReadDialogue();
+    player.Click("EventReward/Close");
+    ASSERT_TRUE(FigureOf(Hazel())->WantedItem()) << "she was on her way when the party began";
+
+    Shop().SetGameSpeed(4);
+    const Furniture& table = *FigureOf(Hazel())->WantedItem()->parentGrid->parent;
+    player.WaitUntil([] { return FigureOf(Hazel())->IsWalking(); });
+    EXPECT_EQ(std::ranges::count(table.customerPoints, Hazel().customer->target - table.cell), 1);
 }
 
 TEST_F(CalendarEvents, DecorationsComeBackAsArrangedUntilTheirVersionChanges) {
@@ -191,10 +212,9 @@ class ShotsOfEvents : public CalendarEvents {};
 TEST_F(ShotsOfEvents, TeaParty) {
     StartPartyDay();
     Display({"teapot", "teapot", "cactus"});
+    Reload();
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window").Press("Space").Press("Space").Press("Space").Wait(0.5f);
     ShootAll("event_dialogue");
-    ReadDialogue();
-    player.Click("EventReward/Close").Wait(3).Screenshot("event_tea_party");
 }
 
 } // namespace

@@ -31,6 +31,7 @@ const SoundEvent sfxMessageSent = "dialogue/message_sent";
 const SoundEvent sfxMessageOptionPopup = "dialogue/options";
 const SoundEvent sfxPhoto = "research/stamp";
 
+constexpr float ChatHeight = 800;
 constexpr float ScrollSeconds = 0.3f;
 /// The chat is always this much taller than its window, so that even the first line slides in from below.
 constexpr float ScrollLead = 100;
@@ -65,7 +66,7 @@ Widget DialogUI::Window() {
                                  .Add<VerticalScrollController>()
                                  .As(scrollRect))
                             .Padding(4)
-                            .Height(800),
+                            .Height(ChatHeight),
                         Row(Button("Next", Row(Label("Game/DialogueNext"), Icon("ui/arrow_right", 34)).Gap(10))
                                 .Primary()
                                 .Silent()
@@ -95,6 +96,11 @@ void DialogUI::Describe(Members& members) {
 
 void DialogUI::Update() {
     if (!currentConversation) return;
+    // Another language or screen size wraps the lines anew.
+    const float range = scrollRect->MaxOffset().y;
+    if (std::exchange(scrollRange, range) != range && !scrollDownRountine.IsRunning())
+        scrollRect->SetOffset({0, range});
+
     if (Game().stateManager->CurrentGameState() != GameState::Dialogue) {
         // Nor must the press that closes the pause menu.
         lastBusyFrame = Time::FrameCount() + 1;
@@ -118,7 +124,7 @@ void DialogUI::PlayConversation(StoryConversation& conversation) {
 
 void DialogUI::Open() {
     textBoxHolder->DestroyChildren();
-    Widget("Empty Space").Height(0).As(emptySpace).Build(*textBoxHolder);
+    Widget("Empty Space").Height(ChatHeight).As(emptySpace).Build(*textBoxHolder);
     Game().stateManager->gameState.Push(GameState::Dialogue);
     window->SetActive(true);
     scrollRect->ScrollToTop();
@@ -230,7 +236,11 @@ void DialogUI::EndConversation() {
 void DialogUI::ScrollDownSmooth() {
     const float spacerHeight = emptySpace->Size().y;
     const float linesHeight = scrollRect->Content().Size().y - spacerHeight;
-    emptySpace->EditLayout().height = std::max(scrollRect->ViewportSize().y + ScrollLead - linesHeight, 0.0f);
+    const float newHeight = std::max(scrollRect->ViewportSize().y + ScrollLead - linesHeight, 0.0f);
+    const float offset = scrollRect->Offset().y;
+    emptySpace->EditLayout().height = newHeight;
+    // The earlier lines stay where they are, and glide up from there.
+    scrollRect->SetOffset({0, std::max(offset + newHeight - spacerHeight, 0.0f)});
     scrollDownRountine.Stop();
     scrollDownRountine = StartRoutine(ScrollDown());
 }

@@ -63,6 +63,7 @@ private:
     Handle<Text> heroPhotoCaption;
     Handle<Animator> heroPhotoAnimator;
     RoutineHandle scrollDownRountine;
+    float scrollRange = 0;
 
     StoryConversation* currentConversation = nullptr;
     int currentConversationLine = -1;

@@ -144,7 +144,9 @@ void TwitchPanel::UpdatePickInfo() {
 void TwitchPanel::FillTagList() {
     tagHolder->DestroyChildren();
     for (ItemTag* tag : TwitchManager::OrderableTags()) {
-        ItemInfoTag::Create(*tagHolder).Initialize(*tag);
+        ItemInfoTag& chip = ItemInfoTag::Create(*tagHolder);
+        chip.Initialize(*tag);
+        chip.ShowTomorrowsUp();
     }
 }
 
