@@ -222,14 +222,32 @@ TEST_F(Growth, AnEventsRewardPaysOnceHoweverItIsClosed) {
 }
 
 TEST_F(Growth, AnUnwritablePhotoFolderDoesNoHarm) {
-    StartShop().Press("Escape");
+    StartShop().Click("HUD/Photo");
     std::ofstream(System::DesktopFolder()) << "a file where the folder should be";
-    Player::Sees("Pause/Photo") ? player.Click("Pause/Photo") : player.Click("Pause/Resume").Step().Click("HUD/Photo");
     AllowLoggedError(System::DesktopFolder());
     ExpectLoggedError("Failed to save photo");
     player.Click("Viewfinder/Shutter").Click("PhotoMade/Save");
     EXPECT_FALSE(Player::Sees("PhotoSaved"));
     player.Click("PhotoMade/Back").Click("Viewfinder/Close");
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_F(Growth, ThePauseMenuOfAHandheldLeadsToPhotoMode) {
+    arguments = {"--device", "mobile"};
+    StartShop().Press("Escape").Click("Pause/Photo").Step(2);
+    EXPECT_EQ(State(), GameState::PhotoMode);
+    player.Click("Viewfinder/Close");
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_F(Growth, ACarriedPieceSurvivesTheScreens) {
+    StartShop();
+    const Handle<Furniture> table = Goods::Stand("WoodenTable", {16, 16});
+    player.Click("Inventory/Furniture").Click(*table);
+    player.Click("HUD/Research").Press("Escape").Click("HUD/Photo").ClickAtWorld({0, 17}).Press("Escape");
+    ASSERT_EQ(State(), GameState::FurniturePlacement);
+    CarryTo({17, 17}).Click();
+    EXPECT_EQ(table->cell, (Vec2i{17, 17}));
     EXPECT_EQ(State(), GameState::Game);
 }
 

@@ -90,6 +90,7 @@ void PhotoModeUI::Open() {
     if (panel->IsActiveSelf()) return;
     panel->SetActive(true);
     Game().stateManager->gameState.Push(GameState::PhotoMode);
+    Game().uiManager->ShowDraggedObjectDuringUI(false);
 }
 
 void PhotoModeUI::Close() {
@@ -101,6 +102,7 @@ void PhotoModeUI::Close() {
     ui.ShowIngameUI(true);
     ui.ShowInventoryUI(true);
     ui.ShowExtraGlyphsUI(true);
+    ui.ShowDraggedObjectDuringUI(true);
     Game().stateManager->gameState.Remove(GameState::PhotoMode);
 }
 

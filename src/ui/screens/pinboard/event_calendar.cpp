@@ -32,12 +32,12 @@ void EventCalendarDay::OnAttach() {
     Widget heading = Row(Heading().Showing(std::to_string(day))).Gap(12).Height(42);
     if (day == today) heading.With(Chip("Game/CalendarToday", Palette::Gold).Named("Today").Padding({14, 3}));
     if (day < today) heading.With(Icon("ui/tick", 32).Named("Past").Alpha(0.6f));
-    Tile("Day", Column(heading, Row(Icon({}, 68).As(eventIcon), Label().As(eventName).FontSize(24).MaxLines(2).Grow())
+    Tile("Day", Column(heading, Row(Icon({}, 80).As(eventIcon), Label().As(eventName).FontSize(24).MaxLines(2).Grow())
                                     .Named("Planned")
                                     .Gap(12)
                                     .As(entry))
                     .Gap(2))
-        .Height(138)
+        .Height(154)
         .Padding({14, 10})
         .Tint(canPlanEvents ? Theme::Field : pastColor)
         .As(selectable)
