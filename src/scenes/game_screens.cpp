@@ -15,6 +15,7 @@
 #include "ui/screens/pinboard/pinboard.h"
 #include "ui/screens/pinboard/pinboard_ui.h"
 #include "ui/screens/sleep_ui.h"
+#include "ui/touch_screens.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -35,6 +36,7 @@ void AddGameScreens(SceneObject& root, ShopManager& shop) {
     AddFloorScreens(ui);
     root.AddChild("WallPinboard").Add<Pinboard>();
     ui.pinboardUI = screens.AddChild("PinboardUI").Add<PinboardUI>();
+    AddTouchScreens(ui);
 
     ui.dialogUI = screens.AddChild("Dialogue").Add<DialogUI>();
     AssetFiles::Read("data/scene/dialog_ui.json", *ui.dialogUI);

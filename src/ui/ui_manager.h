@@ -17,6 +17,7 @@ class FurnitureInventoryUI;
 class FurnitureShopUI;
 class HouseDecorationInventoryUI;
 class HoverInfoUI;
+class IClickable;
 class IngameUI;
 class InventoryBox;
 class Item;
@@ -66,6 +67,8 @@ public:
     void ActivateItemBin(const Item& item);
     void ActivateFurnitureBin();
     void DeactivateBin();
+    /// The bin that takes this thing, or none.
+    void ShowBinFor(const Handle<IClickable>& thing);
 
     // Showing and refreshing
 
@@ -81,6 +84,9 @@ public:
     void SelectStorageBox(const std::shared_ptr<InventoryBox>& box);
     /// If the storage is open, shows that tab of the furniture inventory instead.
     void SwitchStorageToCategory(FurnitureCategory* category);
+
+    /// The phone or the tablet layout has come into use: the inventories are refreshed and closed.
+    void SwitchMobilePlatfromRefrences();
 
     // The pause menu
 

@@ -73,6 +73,17 @@ void UIManager::DeactivateBin() {
     binUI->DeactivateBin();
 }
 
+void UIManager::ShowBinFor(const Handle<IClickable>& thing) {
+    binUI->ShowFor(thing);
+}
+
+void UIManager::SwitchMobilePlatfromRefrences() {
+    UpdateFurnitureInventoryUI();
+    UpdateItemInventoryUI();
+    itemInventoryUI->Close();
+    furnitureInventoryUI->Close();
+}
+
 void UIManager::SwitchToItemModeAndShowInventory() {
     if (!furnitureInventoryUI->IsShown()) return itemInventoryUI->Select();
     itemInventoryUI->Open();

@@ -4,6 +4,7 @@
 #include "core/lifecycle/scene_names.h"
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/devices/devices.h"
 #include "engine/io/command_line.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -27,11 +28,22 @@ Player& HurryUntil(Player& player, Condition condition, std::string_view what) {
 
 } // namespace
 
+void GameTest::UseHandheld(Vec2i size, float density) {
+    arguments.insert(arguments.end(), {"--device", "mobile"});
+    windowSize = size;
+    dpi = density;
+}
+
 void GameTest::Boot() {
     using namespace std::chrono;
     Shutdown();
     const auto start = sys_days(2030y / March / 1) + days(runs++);
     engine.emplace(EngineOptions{.headless = true, .windowSize = windowSize, .seed = seed, .simulatedStart = start});
+    if (dpi) {
+        Screen::AssumeDpi(*dpi);
+        // On a handheld a mouse that rests in the corner moves the camera.
+        Devices::Instance().Place(Devices::MouseId, windowSize.ToVec2() / 2);
+    }
     player.TakeOver(*engine);
     CommandLine::SetArguments(arguments);
     BrinLoca::OnMissingTerm().AddUnowned([](std::string_view term) { Log::Error("The term {} is missing", term); });

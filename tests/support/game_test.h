@@ -21,6 +21,10 @@ protected:
     Vec2i windowSize{1920, 1080};
     std::vector<std::string> arguments;
 
+    /// Before launching: a handheld in place of the PC.
+    void UsePhone() { UseHandheld({2400, 1080}, 400); }
+    void UseTablet() { UseHandheld({2048, 1536}, 264); }
+
     /// Starts the application, ending the one that runs, and waits for the main menu.
     Player& Launch();
     Player& Restart() { return Launch(); }
@@ -44,6 +48,9 @@ protected:
     Player player;
 
 private:
+    void UseHandheld(Vec2i size, float density);
+
+    std::optional<float> dpi;
     int runs = 0;
 };
 

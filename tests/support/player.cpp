@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include "core/lifecycle/game_manager.h"
+#include "core/state/state_manager.h"
 #include "engine/canvas/canvas_events.h"
 #include "engine/canvas/element.h"
 #include "engine/canvas/layout_faults.h"
@@ -13,11 +15,16 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "floor/trash/trash_can.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/navigation_group.h"
 #include "input/navigation/virtual_cursor.h"
 #include "input/selection/clickable.h"
 #include "input/selection/id_camera.h"
+#include "input/touch/touch_markers.h"
+#include "input/touch/touch_screen_drag_controller.h"
+#include "input/touch/touchscreen_input.h"
+#include "ui/screens/inventory/inventory_panel.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +103,12 @@ std::optional<Vec2> PixelOfSprites(SceneObject& object) {
     return std::nullopt;
 }
 
+bool IsCarrying() {
+    using enum GameState;
+    const GameState state = gleanwick::Game().stateManager->CurrentGameState();
+    return GameManager::GameIsRunning && (state == ItemPlacement || state == FurniturePlacement || state == PaintShop);
+}
+
 /// The first push of the stick on the shortest way from one control to another.
 std::optional<Vec2> FirstPush(Selectable& from, const Selectable& to) {
     static constexpr std::pair<NavDirection, Vec2> pushes[]{{NavDirection::Down, {0, -1}},
@@ -121,6 +134,7 @@ void Player::TakeOver(Engine& running) {
 }
 
 Player& Player::Use(Hands newHands) {
+    if (isFingerDown) PointerUp();
     hands = newHands;
     // A press that does nothing tells the game what is being played with.
     if (hands == Hands::Gamepad) PressPad("home");
@@ -198,11 +212,59 @@ Player& Player::Click(std::string_view path) {
 }
 
 Player& Player::Click(SceneObject& object) {
-    return PointAt(object).Click();
+    if (hands != Hands::Finger) return PointAt(object).Click();
+    if (object.Get<TrashCan>()) {
+        PointAt(object).HoldUntilLifted();
+        return *this;
+    }
+    // Whatever is carried can only be dropped on an inventory or the bin.
+    const bool takesDrops = object.GetInParents<InventoryPanel>() || object.Get<ExtendedButton>();
+    if (!GameManager::Exists() || !IsCarrying() || takesDrops) return PointAt(object).Click();
+    if (isFingerDown) PointerUp();
+    return Tap(object);
 }
 
 Player& Player::RightClick(SceneObject& object) {
-    return PointAt(object).RightClick();
+    if (hands != Hands::Finger) return PointAt(object).RightClick();
+    if (object.Get<TrashCan>()) return Tap(object);
+    PointAt(object).HoldUntilLifted();
+    return *this;
+}
+
+Player& Player::Tap(SceneObject& object) {
+    return TapAt(PixelOf(object));
+}
+
+Player& Player::TapAt(Vec2 pixel) {
+    fingerPosition = pixel;
+    return PointerDown().PointerUp();
+}
+
+void Player::HoldUntilLifted() {
+    PointerDown().WaitUntil(IsCarrying, 2, "what is held to be picked up");
+}
+
+void Player::MoveFingerTo(Vec2 pixel) {
+    if (!GameManager::Exists() || !IsCarrying()) {
+        fingerPosition = pixel;
+        if (isFingerDown) FingerMove(0, pixel).Step();
+        return;
+    }
+    if (!isFingerDown) {
+        fingerPosition = BrinInput::MousePosition();
+        PointerDown();
+    }
+    // It is the carried thing that has to arrive.
+    fingerPosition = pixel - Game().touchscreenInput->DragOffset();
+    FingerMove(0, fingerPosition + Vec2{Millimetres(3), 0}).FingerMove(0, fingerPosition).Step();
+}
+
+void Player::ClickWithFinger() {
+    if (isFingerDown) {
+        PointerUp();
+    } else if (PointerDown(); !GameManager::Exists() || !IsCarrying() || Game().touchscreenInput->WasUITouched()) {
+        PointerUp();
+    }
 }
 
 Player& Player::PointAt(std::string_view path) {
@@ -264,11 +326,7 @@ Player& Player::MoveTo(Vec2 pixel) {
     switch (hands) {
     case Hands::Mouse: Post(Devices::MouseId, PointerMove{pixel}); break;
     case Hands::Gamepad: SteerCursorTo(pixel); break;
-    case Hands::Finger:
-        fingerPosition = pixel;
-        if (!isFingerDown) return *this;
-        FingerMove(0, pixel);
-        break;
+    case Hands::Finger: MoveFingerTo(pixel); return *this;
     }
     return Step();
 }
@@ -292,7 +350,9 @@ Player& Player::ClickAt(Vec2 pixel) {
 }
 
 Player& Player::Click() {
-    return PointerDown().PointerUp();
+    if (hands != Hands::Finger) return PointerDown().PointerUp();
+    ClickWithFinger();
+    return *this;
 }
 
 Player& Player::RightClick() {
@@ -305,7 +365,7 @@ Player& Player::PointerDown() {
     // The cursor passes the button on as a mouse's a frame later.
     if (hands == Hands::Gamepad) return SetPad("buttonSouth", 1).Step();
     isFingerDown = true;
-    return FingerDown(0, fingerPosition).Step(2);
+    return FingerDown(0, fingerPosition).Step(3);
 }
 
 Player& Player::PointerUp() {

@@ -31,6 +31,8 @@ public:
     /// From now on Click and PointAt work that way: the gamepad moves the focus or steers the cursor, a finger taps.
     Player& Use(Hands newHands);
     Hands UsedHands() const { return hands; }
+    // A finger stays down on what it has picked up, so that MoveTo carries it and the next Click lets go.
+
     /// Plugs in a gamepad of that make; the first use of one plugs in an "XInputController".
     Player& PlugIn(std::string layout);
 
@@ -58,7 +60,11 @@ public:
     Player& Click(std::string_view path);
     Player& Click(SceneObject& object);
     Player& Click(const Component& component) { return Click(component.Object()); }
+    /// With a finger: holds a box, or taps a trash can.
     Player& RightClick(SceneObject& object);
+    /// A finger that comes down and goes up at once, and so only selects what Click would pick up.
+    Player& Tap(SceneObject& object);
+    Player& TapAt(Vec2 pixel);
     /// Hovers it, or selects it with the gamepad.
     Player& PointAt(std::string_view path);
     Player& PointAt(SceneObject& object);
@@ -107,6 +113,9 @@ private:
     /// Answers false when the gamepad has to use its cursor for the object.
     bool MoveFocusTo(SceneObject& object);
     void SteerCursorTo(Vec2 pixel);
+    void MoveFingerTo(Vec2 pixel);
+    void ClickWithFinger();
+    void HoldUntilLifted();
     void ScrollIntoView(SceneObject& object);
 
     Engine* engine = nullptr;

@@ -21,6 +21,8 @@
 #include "input/actions/brin_input.h"
 #include "input/navigation/navigation_group_manager.h"
 #include "input/navigation/virtual_cursor.h"
+#include "input/touch/touch_screen_drag_controller.h"
+#include "input/touch/touchscreen_input.h"
 #include "items/catalogue/item.h"
 #include "localisation/terms/brin_loca.h"
 #include "platform/android/mobile_platform_manager.h"
@@ -154,6 +156,8 @@ void GameManager::InitPlatform() {
 void GameManager::InitInput() {
     virtualCursor->Init();
     navigationGroupManager->Init();
+    touchscreenInput->Init();
+    touchscreenDragController->Init();
 }
 
 void GameManager::InitManagers() {

@@ -43,7 +43,7 @@ void CanvasRoot::DrawTree(DrawList& list, const Affine& roomToPixels) {
 float Canvas::ScaleFactor() const {
     const Vec2 ratio = Screen::Size().ToVec2() / Theme::ReferenceSize;
     const float scale = matchWidthOrHeight ? Lerp(ratio.x, ratio.y, *matchWidthOrHeight) : std::min(ratio.x, ratio.y);
-    return scale > 0 ? scale : 1;
+    return scale > 0 ? scale * zoom : 1;
 }
 
 Affine Canvas::RoomToScreen() const {

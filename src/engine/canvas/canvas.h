@@ -50,6 +50,9 @@ public:
     /// working.
     bool isVisible = true;
 
+    /// Enlarges everything on it, which leaves it that much less room.
+    float zoom = 1;
+
     explicit Canvas(int order = 0) { overlayOrder = order; }
 
     /// Pixels per canvas unit.

@@ -38,6 +38,7 @@ struct State {
     double nextMoveAt = 0;
     std::int64_t lastKeyNavigation = 0;
     std::int64_t lastTypingFrame = -1;
+    bool ignoresPress = false;
     bool isPointerEnabled = true;
     bool isSubmitEnabled = true;
 };
@@ -80,7 +81,8 @@ void CanvasEvents::Process() {
                            .wentDown = state->click.WasPressedThisFrame(),
                            .isDown = state->click.IsPressed(),
                            .isFinger = state->point.Source() == DeviceKind::Touchscreen,
-                           .isEnabled = state->isPointerEnabled});
+                           .isEnabled = state->isPointerEnabled,
+                           .ignoresPress = std::exchange(state->ignoresPress, false)});
     MoveSelection();
     if (submitted && state->isSubmitEnabled) submitted->OnSubmit();
 
@@ -145,6 +147,10 @@ bool CanvasEvents::IsNavigating() {
 
 bool CanvasEvents::IsTyping() {
     return TextField::Typing() || state->lastTypingFrame == Time::FrameCount();
+}
+
+void CanvasEvents::IgnorePress() {
+    state->ignoresPress = true;
 }
 
 void CanvasEvents::SetPointerEnabled(bool enabled) {

@@ -41,6 +41,9 @@ bool IsTyping();
 /// Ends the typing or closes an open list, as the cancel action does; false when there was neither.
 bool DismissOpenControl();
 
+/// For whoever has answered this frame's press ahead of the canvas: it then clicks and drags nothing.
+void IgnorePress();
+
 /// While off, the pointer hovers and presses nothing: for a mouse that lies idle while the gamepad is used.
 void SetPointerEnabled(bool enabled);
 /// While off, the submit action presses nothing.

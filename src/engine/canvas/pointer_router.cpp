@@ -43,7 +43,7 @@ void PointerRouter::Process(const State& state) {
     Hover(hit.Get());
 
     if (state.wentDown && state.isEnabled) {
-        Press(hit.Get());
+        Press(state.ignoresPress ? nullptr : hit.Get());
     } else if (isDown) {
         Drag();
         if (!state.isDown) Release(hit.Get());

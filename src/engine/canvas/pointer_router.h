@@ -16,6 +16,8 @@ public:
         bool isDown = false;
         bool isFinger = false;
         bool isEnabled = true;
+        /// The press that begins reaches no element.
+        bool ignoresPress = false;
     };
 
     void Process(const State& state);

@@ -39,6 +39,11 @@ void Devices::Remove(int id) {
     devices.remove_if([id](const Device& device) { return device.id == id; });
 }
 
+void Devices::RestoreMouse(Vec2 position) {
+    if (!Find(MouseId)) devices.push_back({.id = MouseId, .kind = DeviceKind::Mouse, .layout = "Mouse"});
+    Place(MouseId, position);
+}
+
 const Device* Devices::Find(int id) const {
     const auto found = std::ranges::find(devices, id, &Device::id);
     return found == devices.end() ? nullptr : &*found;

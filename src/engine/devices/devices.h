@@ -30,6 +30,8 @@ public:
     /// Answers the new device's id.
     int Add(DeviceKind kind, std::string layout, std::string name = "");
     void Remove(int id);
+    /// Brings the system's mouse back after it was removed.
+    void RestoreMouse(Vec2 position);
     const Device* Find(int id) const;
     /// The device of that kind that was used or added last; null when there is none.
     const Device* Current(DeviceKind kind) const;

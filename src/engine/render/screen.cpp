@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 
+#include "engine/base/run_local.h"
 #include "engine/render/display.h"
 
 #include <SDL.h>
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float UsualDpi = 96;
 constexpr int UsualRefreshRate = 60;
+
+RunLocal<std::optional<float>> assumedDpi;
 
 SystemWindow* Window() {
     return Display::Instance().window.get();
@@ -31,7 +34,11 @@ int Height() {
 
 float Dpi() {
     const float dpi = Window() ? Window()->Dpi() : 0;
-    return dpi > 0 ? dpi : UsualDpi;
+    return dpi > 0 ? dpi : assumedDpi->value_or(UsualDpi);
+}
+
+void AssumeDpi(float dpi) {
+    *assumedDpi = dpi;
 }
 
 Event<>& OnResized() {

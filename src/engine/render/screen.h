@@ -16,6 +16,8 @@ Vec2i Size();
 int Width();
 int Height();
 float Dpi();
+/// For a display that does not tell its density, or none at all.
+void AssumeDpi(float dpi);
 /// Raised after the size has changed.
 Event<>& OnResized();
 

@@ -15,6 +15,7 @@
 #include "input/actions/brin_input.h"
 #include "input/glyphs/extra_glyphs_panel.h"
 #include "input/selection/selection_manager.h"
+#include "input/touch/touch_screen_drag_controller.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
@@ -40,9 +41,11 @@ Vec2 PointerInWorld() {
 }
 
 bool DropWasAsked() {
-    if (BrinInput::IsTouchscreen()) return false;
     // Over a screen the press is left for the bin or the inventory.
-    return !BrinInput::IsPointerOverUI() && BrinInput::KeyDown("Interface/Click");
+    if (BrinInput::IsPointerOverUI()) return false;
+    if (!BrinInput::IsTouchscreen()) return BrinInput::KeyDown("Interface/Click");
+    const TouchScreenDragController& drag = *Game().touchscreenDragController;
+    return !drag.IsDragging() && !drag.InDeletionState();
 }
 
 /// The most frequent first; ties go to the one met first.

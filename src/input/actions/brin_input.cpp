@@ -10,12 +10,16 @@
 #include "engine/devices/system_input.h"
 #include "engine/io/asset_files.h"
 #include "engine/scene/scenes.h"
+#include "input/actions/game_cursor.h"
 #include "input/actions/input_constants.h"
 #include "input/actions/input_device_changer.h"
 #include "input/glyphs/glyph_database.h"
 #include "input/glyphs/input_system_utility.h"
 #include "input/navigation/virtual_cursor.h"
 #include "input/selection/selection_manager.h"
+#include "input/touch/touch_markers.h"
+#include "input/touch/touch_screen_drag_controller.h"
+#include "input/touch/touchscreen_input.h"
 
 namespace gleanwick {
 namespace {
@@ -32,6 +36,13 @@ bool WorldTakesClicks() {
     return (states.CurrentState() == GameState::Game || states.CurrentState() == GameState::PaintShop) &&
            !states.ContainsState(GameState::FurniturePlacement, GameState::ItemPlacement) &&
            !Game().shopManager->ShopIsClosed() && !BrinInput::IsPointerOverUI();
+}
+
+/// The inventory and the bin stand at the screen's edges, and aiming at them must not move the camera.
+bool FingerDragsOverShop() {
+    const TouchscreenInput& touch = *Game().touchscreenInput;
+    return touch.IsPrimaryFingerDown && touch.HasTravelled() && !touch.WasUITouched() &&
+           Game().touchscreenDragController->IsAnythingDraggedOrSelected() && !CanvasEvents::IsPointerOverUI();
 }
 
 void SendToHovered(void (IClickable::*click)(Vec2)) {
@@ -83,6 +94,7 @@ void BrinInput::SetupInput() {
 
 void BrinInput::InitializeDeviceChanger() {
     deviceChanger = std::make_unique<InputDeviceChanger>(CursorIfAny());
+    deviceChanger->OnCurrentInputTypeChanging.Add(this, &BrinInput::PrepareInputTypeChange);
     deviceChanger->OnCurrentInputTypeChanged.Add(this, &BrinInput::HandleInputTypeChange);
 }
 
@@ -160,6 +172,7 @@ InputType BrinInput::GetInputType() {
 }
 
 Vec2 BrinInput::MousePosition() {
+    if (IsTouchscreen() && GameManager::Exists()) return Game().touchscreenInput->PrimaryFingerPos;
     return ReadValue("Game/Mouse");
 }
 
@@ -168,6 +181,11 @@ Vec2 BrinInput::CursorPosition() {
 }
 
 bool BrinInput::IsPointerOverUI() {
+    // What a finger carries is not where the finger is, and stays there when it is lifted.
+    if (IsTouchscreen() && GameManager::GameIsRunning && GameCursor::IsCarrying()) {
+        const Element* hit = CanvasEvents::HitTest(MousePosition());
+        return hit && !hit->Object().GetInParents<FollowSelectedObject>();
+    }
     return CanvasEvents::IsPointerOverUI();
 }
 
@@ -179,9 +197,9 @@ Vec2 BrinInput::GetScrollValue() {
 }
 
 std::optional<Vec2> BrinInput::CheckForCursorOnScreenEdge() const {
-    if (!useScreenEdgeMovement || IsTouchscreen()) return std::nullopt;
-    const float band = cursorScreenEdgeDeadzone;
-    const Vec2 point = CursorPosition();
+    if (!useScreenEdgeMovement || (IsTouchscreen() && !FingerDragsOverShop())) return std::nullopt;
+    const float band = IsTouchscreen() ? touchscreenScreenEdgeDeadzone : cursorScreenEdgeDeadzone;
+    const Vec2 point = IsTouchscreen() ? Game().touchscreenInput->RawPrimaryFingerPos() : CursorPosition();
 
     // The cursor's picture hangs right of and below its tip, so those two bands are wider.
     constexpr float extra = 5;
@@ -228,6 +246,12 @@ void BrinInput::DisableVirtualCursor() {
     if (!IsVirtualMouseActive()) return;
     GetVirtualCursor().Disable();
     if (IsGamePad()) CanvasEvents::SetPointerEnabled(false);
+}
+
+void BrinInput::PrepareInputTypeChange() {
+    // Only the device that began a hover can end it.
+    if (GameManager::GameIsRunning) Game().selectionManager->SelectID({});
+    onInputTypeChanging.Raise();
 }
 
 void BrinInput::HandleInputTypeChange(InputType type) {

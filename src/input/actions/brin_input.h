@@ -40,6 +40,8 @@ public:
     float cursorScreenEdgeDeadzone = 20;
     bool useScreenEdgeMovement = true;
 
+    /// Raised while the old way of playing still counts.
+    Event<> onInputTypeChanging;
     Event<InputType> onInputTypeChanged;
 
     BrinInput();
@@ -105,6 +107,7 @@ private:
     void SetupInput();
     void InitializeDeviceChanger();
     void LoadRemappedControls();
+    void PrepareInputTypeChange();
     void HandleInputTypeChange(InputType type);
     void ToggleVirtualCursor(InputType type);
     void RestoreDefaultMouse();

@@ -44,7 +44,9 @@ void InputDeviceChanger::OnDeviceEvent(const Device& device, bool isPress) {
 }
 
 void InputDeviceChanger::SetType(InputType type) {
-    if (std::exchange(currentInputType, type) == type) return;
+    if (currentInputType == type) return;
+    OnCurrentInputTypeChanging.Raise();
+    currentInputType = type;
     Log::Info("Changed current device to: {}", EnumName(type));
     OnCurrentInputTypeChanged.Raise(type);
 }

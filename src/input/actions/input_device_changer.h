@@ -14,6 +14,7 @@ class InputDeviceChanger : public Trackable {
 public:
     /// Some gamepads also act as a keyboard or a mouse, so those are ignored for a moment after a gamepad event.
     float inputSwitchGraceTime = 0.1f;
+    Event<> OnCurrentInputTypeChanging;
     Event<InputType> OnCurrentInputTypeChanged;
 
     explicit InputDeviceChanger(Handle<IVirtualMouse> cursor);

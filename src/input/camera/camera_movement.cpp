@@ -14,6 +14,7 @@
 #include "floor/grid/grid_settings.h"
 #include "input/actions/brin_input.h"
 #include "input/actions/input_constants.h"
+#include "input/touch/touchscreen_input.h"
 #include "ui/tutorial/tutorial_flags.h"
 
 namespace gleanwick {
@@ -135,6 +136,7 @@ void CameraMovement::StepZoom() {
         SetZoom(Zoom() + zoomStepSize);
         TutorialFlags::zoomedOut = true;
     }
+    if (const float pinch = Game().touchscreenInput->TouchDeltaPinch(); pinch != 0) ZoomAtCursor(sizeBefore, pinch);
 }
 
 void CameraMovement::ZoomAtCursor(float sizeBefore, float amount) {
@@ -157,6 +159,8 @@ void CameraMovement::StepPan() {
     if (moveCamWithMouse) {
         const Vec2 mouse = BrinInput::MousePosition();
         movement = PixelsToWorld(std::exchange(lastMousePosition, mouse) - mouse);
+    } else if (const Vec2 pan = Game().touchscreenInput->TouchDeltaPosition(); pan != Vec2{}) {
+        movement = PixelsToWorld(pan);
     } else {
         const Vec2 direction =
             BrinInput::Instance().CheckForCursorOnScreenEdge().value_or(BrinInput::ReadValue("Game/RightStick"));

@@ -12,6 +12,7 @@
 #include "floor/furniture/furniture_manager.h"
 #include "input/actions/brin_input.h"
 #include "input/selection/selection_manager.h"
+#include "input/touch/touch_screen_drag_controller.h"
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
@@ -36,8 +37,9 @@ const std::vector<Vec2i>& FootprintInWorld(const ItemRenderer& renderer) {
 }
 
 bool WantsToDrop() {
-    return ItemPlaceManager::CheatPlaceInstantly ||
-           (!BrinInput::IsTouchscreen() && BrinInput::KeyDown("Interface/Click"));
+    if (ItemPlaceManager::CheatPlaceInstantly) return true;
+    if (BrinInput::IsTouchscreen()) return !Game().touchscreenDragController->IsDragging();
+    return BrinInput::KeyDown("Interface/Click");
 }
 
 } // namespace
@@ -127,6 +129,14 @@ void ItemPlaceManager::BeginPlacement(ItemRenderer& renderer) {
     if (BrinInput::IsTouchscreen()) return;
     Game().selectionManager->SetSelectionMode(IDMode::None);
     Game().uiManager->ActivateItemBin(*renderer.item);
+}
+
+void ItemPlaceManager::FitCarriedItemToDevice() {
+    if (!activePreviewElement) return;
+    // A finger finds the item again by touching it; a cursor carries it all the time.
+    SelectionManager& selection = *Game().selectionManager;
+    activePreviewElement->SetPickable(BrinInput::IsTouchscreen());
+    BrinInput::IsTouchscreen() ? selection.RestoreSelectionMode() : selection.SetSelectionMode(IDMode::None);
 }
 
 void ItemPlaceManager::ItemPlaced() {

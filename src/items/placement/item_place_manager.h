@@ -36,6 +36,9 @@ public:
     ItemRenderer* StartPlaceItem(Item& item, std::shared_ptr<InventoryBox> box, Vec2i slot);
     void StartMovingItem(ItemRenderer& renderer);
 
+    /// After the player has changed to or from touch with an item in hand.
+    void FitCarriedItemToDevice();
+
     ItemRenderer& GetRendererFor(Item& item, Vec2 position, std::uint32_t gameID);
     Vec2 CalculateItemPosition(const Item& item) const;
 

@@ -4,11 +4,13 @@
 #include "platform/android/achievement_catalogue.h"
 #include "platform/android/android_device.h"
 #include "platform/android/games_services.h"
+#include "platform/android/input_sdk_provider.h"
 #include "platform/android/mobile_platform_manager.h"
 
 namespace gleanwick {
 
 void AndroidIntegration::Initialize() {
+    InputSDKProvider::Register();
     isInitialized = true;
 }
 

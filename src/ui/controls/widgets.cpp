@@ -3,6 +3,7 @@
 #include "core/persistence/game_settings.h"
 #include "engine/canvas/text_field.h"
 #include "input/glyphs/glyph_controller.h"
+#include "input/touch/handheld_helpers.h"
 #include "localisation/terms/brin_loca.h"
 #include "localisation/terms/font_switcher.h"
 #include "localisation/terms/locale.h"
@@ -129,7 +130,7 @@ Widget Modal(std::string name, Widget content) {
         .Centered()
         .BlocksPointer()
         .Appears(Entrance::Fade)
-        .With(std::move(content.Appears(Entrance::Pop)))
+        .With(std::move(content.Appears(Entrance::Pop).Add<GrowOnHandheld>()))
         .Navigable();
 }
 
@@ -237,7 +238,10 @@ Widget IconButton(std::string name, std::string sprite, float size) {
 }
 
 Widget CloseButton() {
-    return IconButton("Close", "ui/close").Danger().Hint("Interface/Cancel");
+    return IconButton("Close", "ui/close")
+        .Danger()
+        .Hint("Interface/Cancel")
+        .Add<SceneObjectRescaler>(Insets(Theme::Gap));
 }
 
 Widget BackButton() {

@@ -6,6 +6,11 @@
 #include "core/state/state_manager.h"
 #include "engine/canvas/toggle.h"
 #include "floor/furniture/furniture.h"
+#include "input/actions/brin_input.h"
+#include "input/touch/device_layout.h"
+#include "input/touch/touch_markers.h"
+#include "input/touch/touch_screen_drag_controller.h"
+#include "input/touch/touchscreen_input.h"
 #include "items/boxes/box_manager.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_place_manager.h"
@@ -15,15 +20,35 @@
 #include "ui/controls/widgets.h"
 
 namespace gleanwick {
+namespace {
+
+constexpr float HandheldBinSize = 108;
+/// Room for the HUD's column of buttons.
+constexpr float HandheldBinInset = 166;
+
+bool IsRecyclable(const Furniture& piece) {
+    return piece.furnitureType != FurnitureType::ItemBox && piece.furnitureType != FurnitureType::EventDecoration;
+}
+
+void EndTouchDrag() {
+    if (BrinInput::IsTouchscreen()) Game().touchscreenInput->ClearDraggingState();
+}
+
+} // namespace
 
 void Bin::OnAttach() {
-    Row(BinButton("ItemBin", &Bin::DeleteItem).As(itemBin),
-        BinButton("DecorationBin", &Bin::DeleteItem).As(itemFurnitureStyleBin),
-        BinButton("FurnitureBin", &Bin::DeleteFurniture).As(furnitureBin))
-        .Named("Bins")
-        .InCorner(Anchors::Bottom)
-        .OnCanvas(CanvasOrder::Hud)
-        .Build(Object());
+    Widget bins = Stack(BinButton("ItemBin", &Bin::DeleteItem).As(itemBin),
+                        BinButton("DecorationBin", &Bin::DeleteItem).As(itemFurnitureStyleBin),
+                        BinButton("FurnitureBin", &Bin::DeleteFurniture).As(furnitureBin));
+    // It stays up while a finger has something selected, so on a small screen it keeps away from the deliveries.
+    if (IsHandheld()) {
+        bins.At(Anchors::BottomRight)
+            .Size(HandheldBinSize + HandheldBinInset, HandheldBinSize + Theme::ScreenMargin)
+            .Padding({0, 0, HandheldBinInset, Theme::ScreenMargin});
+    } else {
+        bins.InCorner(Anchors::Bottom);
+    }
+    bins.Named("Bins").OnCanvas(CanvasOrder::Hud).As(holder).Build(Object());
 
     Question("Recycle", Switch("DontShowAgain", "Game/DontAskAgain").As(dontShowAgainToggle), &Bin::Yes)
         .As(deletePopup)
@@ -36,11 +61,22 @@ Widget Bin::BinButton(const std::string& name, void (Bin::*drop)()) {
     const auto hoverExit = [this] {
         if (!popupOpen) AudioExtensions::PlayOnce(lidClose);
     };
-    return Button(name, Row(Icon("ui/bin", 60), Label("Game/" + name).Bold()).Gap(Theme::SmallGap))
-        .Padding({22, 12, 28, 12})
-        .Danger()
+    const auto clickUnlessTouched = [this, drop] {
+        if (!BrinInput::IsTouchscreen()) (this->*drop)();
+    };
+    // What a finger has selected may be standing in its place.
+    const auto dropSelected = [this, drop] {
+        Game().touchscreenDragController->LiftSelected();
+        (this->*drop)();
+    };
+    Widget button = IsHandheld()
+                        ? IconButton(name, "ui/bin", HandheldBinSize)
+                        : Button(name, Row(Icon("ui/bin", 60), Label("Game/" + name).Bold()).Gap(Theme::SmallGap))
+                              .Padding({22, 12, 28, 12});
+    return button.Danger()
         .Silent()
-        .OnClick(this, drop)
+        .OnClick(this, clickUnlessTouched)
+        .Then([this, dropSelected](SceneObject& bin) { bin.Add<ExtendedButton>().onPointerUp.Add(this, dropSelected); })
         .OnHover(this, hoverEnter, hoverExit)
         .Appears(Entrance::FromBottom)
         .Hidden();
@@ -81,6 +117,12 @@ void Bin::DeactivateBin() {
     ShowOnly(ItemRenderer::GetDraggedItem() && itemBin->IsActiveSelf() ? itemBin.Get() : nullptr);
 }
 
+void Bin::ShowFor(const Handle<IClickable>& thing) {
+    if (const Handle item = thing.As<ItemRenderer>()) return ActivateItemBin(*item->item);
+    const Handle piece = thing.As<Furniture>();
+    ShowOnly(piece && IsRecyclable(*piece) ? furnitureBin.Get() : nullptr);
+}
+
 void Bin::ShowOnly(const SceneObject* bin) {
     for (const Handle<SceneObject>& candidate : {itemBin, itemFurnitureStyleBin, furnitureBin}) {
         candidate->SetActive(candidate == bin);
@@ -95,10 +137,7 @@ void Bin::DeleteItem() {
 
 void Bin::DeleteFurniture() {
     const Furniture* piece = DraggedPiece();
-    if (!piece || piece->furnitureType == FurnitureType::ItemBox ||
-        piece->furnitureType == FurnitureType::EventDecoration) {
-        return;
-    }
+    if (!piece || !IsRecyclable(*piece)) return;
     if (!piece->canBeDeleted) {
         AudioExtensions::PlayOnce(impossible);
         return;
@@ -147,6 +186,7 @@ void Bin::Yes() {
         Recycle(*DraggedPiece());
     }
     ShowOnly(nullptr);
+    EndTouchDrag();
     PlatformIntegration::Instance().TriggerAchievement("Throw in the Trash");
 }
 
@@ -158,6 +198,7 @@ void Bin::Recycle(Furniture& piece) const {
 
 void Bin::No() {
     ClosePopup(pressNo);
+    EndTouchDrag();
 }
 
 void Bin::YesAndStoreItems() {

@@ -7,7 +7,9 @@
 
 namespace gleanwick {
 
+class Element;
 class Furniture;
+class IClickable;
 class Item;
 class ItemRenderer;
 class Toggle;
@@ -26,6 +28,7 @@ public:
     SoundEvent pressYes = "ui/yes";
     SoundEvent receiveMoney = "shop/coins";
 
+    Handle<Element> holder;
     Handle<SceneObject> itemBin;
     /// For a decoration item.
     Handle<SceneObject> itemFurnitureStyleBin;
@@ -34,6 +37,7 @@ public:
     void ActivateItemBin(const Item& item);
     void ActivateFurniture();
     void DeactivateBin();
+    void ShowFor(const Handle<IClickable>& thing);
 
     void DeleteItem();
     void DeleteFurniture();

@@ -7,7 +7,10 @@
 #include "customers/stories/story_manager.h"
 #include "engine/render/animator.h"
 #include "floor/furniture/furniture_id.h"
+#include "input/touch/device_layout.h"
+#include "input/touch/handheld_helpers.h"
 #include "ui/audio/audio_extensions.h"
+#include "ui/controls/ui_helpers.h"
 #include "ui/controls/widgets.h"
 #include "ui/hud/counters.h"
 #include "ui/hud/time_ui.h"
@@ -39,12 +42,6 @@ Widget ScreenButton(std::string name, std::string icon, Color color) {
         .Edit<Plate>([](Plate& plate) { plate.EditShape().radius = 28; });
 }
 
-Widget Captioned(Widget button, std::string term) {
-    return Column(std::move(button), Label(std::move(term)).Bold().FontSize(21).Outlined())
-        .Gap(4)
-        .AlignX(Align::Center);
-}
-
 bool HasNewFurniture() {
     return std::ranges::any_of(FurnitureID::GetAll(), [](const FurnitureID* type) {
         return type->data.isNewlyUnlocked && type->IsUnlocked();
@@ -62,22 +59,35 @@ void IngameUI::OnAttach() {
         .Build(Object());
 }
 
+Widget IngameUI::Extra(Widget widget) {
+    return widget.Then([this](SceneObject& object) { extras.emplace_back(object); });
+}
+
+Widget IngameUI::Captioned(Widget button, std::string term) {
+    return Column(std::move(button), Extra(Label(std::move(term)).Bold().FontSize(21).Outlined()))
+        .Gap(4)
+        .AlignX(Align::Center);
+}
+
 Widget IngameUI::TopBar() {
     const auto pause = [] {
         if (Game().stateManager->CurrentGameState() == GameState::PaintShop) Game().shopManager->StopPaintMode();
         UI().OpenPause();
     };
+    Widget menu =
+        IconButton("Menu", "ui/menu", 68).Silent().OnClick(this, pause).Add<SceneObjectRescaler>(Insets(7, 24, 55, 24));
+    if (IsHandheld()) menu.Add<ShowForInputType>(InputType::Touchscreen);
     return Stack(Widget("Clock").Add<TimeUI>().As(timeUI).InCorner(Anchors::TopLeft).With(Indicator(newEventIndicator)),
-                 Pill(Label().Bold().MaxLines(1).Centered().As(shopNameText))
+                 Extra(Pill(Label().Bold().MaxLines(1).Centered().As(shopNameText)))
                      .Named("ShopName")
                      .Padding({28, 8})
                      .MinWidth(160)
-                     .MaxWidth(540)
+                     .MaxWidth(IsHandheld() ? 400 : 540)
                      .InCorner(Anchors::Top),
                  Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>(),
-                     IconButton("Photo", "ui/camera", 68).OnClick(this, [] { UI().OpenPhotoMode(true); }),
-                     IconButton("Menu", "ui/menu", 68).Silent().OnClick(this, pause))
+                     IconButton("Photo", "ui/camera", 68).OnClick(this, [] { UI().OpenPhotoMode(true); }), menu)
                      .Gap(14)
+                     .As(topButtons)
                      .InCorner(Anchors::TopRight))
         .Named("TopBar")
         .Appears(Entrance::FromTop);

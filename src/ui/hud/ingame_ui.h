@@ -4,6 +4,7 @@
 
 namespace gleanwick {
 
+class Element;
 class Text;
 class TimeUI;
 class Widget;
@@ -16,12 +17,17 @@ public:
 
     Handle<TimeUI> timeUI;
     Handle<Text> shopNameText;
+    Handle<Element> topButtons;
+    /// What a phone has no room for.
+    std::vector<Handle<SceneObject>> extras;
 
 protected:
     void OnAttach() override;
     void Update() override;
 
 private:
+    Widget Extra(Widget widget);
+    Widget Captioned(Widget button, std::string term);
     Widget TopBar();
     Widget ScreenButtons();
 

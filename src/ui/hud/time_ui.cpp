@@ -6,6 +6,7 @@
 #include "core/state/state_manager.h"
 #include "input/glyphs/glyph_controller.h"
 #include "input/navigation/navigation_group_manager.h"
+#include "input/touch/device_layout.h"
 #include "items/boxes/box_manager.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
@@ -31,7 +32,7 @@ void TimeUI::OnAttach() {
 
 Widget TimeUI::ClockPanel() {
     const auto dayButton = [](const char* name, const char* term) {
-        return Button(name, term).FontSize(25).Height(54).Padding({16, 0}).Appears().Hidden();
+        return Button(name, term).FontSize(25).Height(IsHandheld() ? 68 : 54).Padding({16, 0}).Appears().Hidden();
     };
     return Panel(Row(Widget("Dial").Add<DayDial>().Size(80),
                      Column(Caption("Game/HudDay").As(dayText),
@@ -57,16 +58,21 @@ Widget TimeUI::ClockPanel() {
         .MinHeight(120);
 }
 
+// A handheld shows only the button of the current speed, which leads on to the next.
 Widget TimeUI::SpeedButtons() {
     Widget row = Row().Gap(Theme::SmallGap);
     for (std::size_t index = 0; index < Speeds.size(); ++index) {
         const int speed = Speeds[index];
-        row.With(Button(fmt::format("Speed{}", speed), Icon(fmt::format("ui/speed{}", speed), 42))
-                     .Size(64, 54)
+        const auto click = [this, speed] {
+            if (IsHandheld()) return CycleThroughGameSpeed();
+            speed == 0 ? GameSpeedPause() : SetGameSpeed(speed);
+        };
+        row.With(Button(fmt::format("Speed{}", speed), Icon(fmt::format("ui/speed{}", speed), IsHandheld() ? 54 : 42))
+                     .Size(IsHandheld() ? 104 : 64, IsHandheld() ? 78 : 54)
                      .Padding(0)
                      .Silent()
                      .As(speedButtons[index])
-                     .OnClick(this, [this, speed] { speed == 0 ? GameSpeedPause() : SetGameSpeed(speed); }));
+                     .OnClick(this, click));
     }
     return row.With(ActionGlyph("Game/GameSpeed0").As(gameSpeedGlyph));
 }
@@ -165,6 +171,7 @@ void TimeUI::OnGameSpeedChanged() {
     highlightedSpeed = ShopManager::GameSpeed();
     for (std::size_t index = 0; index < Speeds.size(); ++index) {
         speedButtons[index]->SetChosen(Speeds[index] == highlightedSpeed);
+        speedButtons[index]->Object().SetActive(!IsHandheld() || Speeds[index] == highlightedSpeed);
     }
 }
 

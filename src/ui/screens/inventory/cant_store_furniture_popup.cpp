@@ -3,6 +3,8 @@
 #include "core/lifecycle/game_manager.h"
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture_manager.h"
+#include "input/actions/brin_input.h"
+#include "input/touch/touchscreen_input.h"
 #include "ui/controls/generic_popup.h"
 
 namespace gleanwick {
@@ -15,6 +17,8 @@ void CantStoreFurniturePopup::OnAttach() {
     popup.onClicked.Add(this, [](PopupAnswer answer) {
         FurnitureManager& furniture = *Game().furnitureManager;
         answer == PopupAnswer::Yes ? furniture.YesButtonCantStorePopup() : furniture.NoButtonCantStorePopup();
+        // No finger carries the piece any more, so it would be left behind the panel.
+        if (BrinInput::IsTouchscreen()) Game().touchscreenInput->ClearDraggingState();
     });
 }
 

@@ -26,13 +26,17 @@ constexpr int AmountInGodMode = 99;
 void FurnitureInventoryButton::OnAttach() {
     const int amount = ShopManager::goddessMode ? AmountInGodMode : goods.Owned();
     const auto showHint = [](bool show) { return [show] { Game().extraGlyphs->ShowPickupGlyph(show); }; };
+    // A finger takes one out as it comes down, through the touch input.
+    const auto clickUnlessTouched = [this] {
+        if (!BrinInput::IsTouchscreen()) OnClick();
+    };
     Tile(goods.Name(), goods.Picture(92))
         .Height(108)
         .Padding(0)
         .Centered()
         .With(Label().Showing(std::to_string(amount)).Bold().Outlined().At(Anchors::BottomRight, {-10, 4}).MayOverlap())
         .Silent()
-        .OnClick(this, &FurnitureInventoryButton::OnClick)
+        .OnClick(this, clickUnlessTouched)
         .OnHover(this, showHint(true), showHint(false))
         .BuildInto(Object());
 }

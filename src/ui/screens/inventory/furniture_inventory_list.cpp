@@ -1,6 +1,7 @@
 #include "ui/screens/inventory/furniture_inventory_list.h"
 
 #include "core/shop/shop_manager.h"
+#include "input/touch/device_layout.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/inventory/furniture_inventory_button.h"
 
@@ -18,7 +19,9 @@ bool IsListed(const FurnitureGoods& goods) {
 } // namespace
 
 void FurnitureInventoryList::OnAttach() {
-    Stack(Scroll(Grid(Columns).Named("Entries").Gap(Theme::SmallGap).As(content)),
+    // Touching an entry takes it out, so a finger needs somewhere else to scroll by.
+    const Insets gutter(0, 0, IsHandheld() ? 56 : 0, 0);
+    Stack(Scroll(Grid(Columns).Named("Entries").Padding(gutter).Gap(Theme::SmallGap).As(content)),
           Well(Paragraph("Game/FurnitureInventoryEmpty").Centered().TextColor(Theme::SoftTextColor).Width(400))
               .Centered()
               .As(emptyHint))

@@ -10,6 +10,7 @@
 #include "input/navigation/navigation_group.h"
 #include "input/navigation/navigation_group_manager.h"
 #include "input/selection/selection_manager.h"
+#include "input/touch/touch_markers.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "ui/audio/audio_extensions.h"
@@ -48,6 +49,7 @@ void FurnitureInventoryUI::OnAttach() {
                                 .OnClick(this, &FurnitureInventoryUI::TakeBackFurniture)
                                 .OnHover(this, &FurnitureInventoryUI::EnteredTakeBackFurniture,
                                          &FurnitureInventoryUI::LeftTakeBackFurniture)
+                                .Add<FurnitureTakebackUIIdentifier>()
                                 .As(takeBackButton)))
                    .Gap(12));
 

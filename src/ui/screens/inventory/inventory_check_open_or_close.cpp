@@ -5,6 +5,7 @@
 #include "input/actions/brin_input.h"
 #include "input/navigation/navigation_group_manager.h"
 #include "input/selection/selection_manager.h"
+#include "input/touch/phone_ui_rescaler.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/screens/inventory/inventory_panel.h"
 
@@ -50,7 +51,9 @@ void InventoryCheckOpenOrClose::LateUpdate() {
 
 void InventoryCheckOpenOrClose::WatchPanels() {
     const bool isShown = itemInventoryUI->IsShown() || furnitureInventoryUI->IsShown();
-    if (std::exchange(isOpen, isShown) != isShown) AudioExtensions::PlayOnce(isShown ? openSfx : closeSfx);
+    if (std::exchange(isOpen, isShown) == isShown) return;
+    AudioExtensions::PlayOnce(isShown ? openSfx : closeSfx);
+    uiRescaler->ChangeLocation(isShown);
 }
 
 void InventoryCheckOpenOrClose::SwitchByKey() {

@@ -6,6 +6,7 @@
 namespace gleanwick {
 
 class InventoryPanel;
+class PhoneUIRescaler;
 enum class IDMode;
 
 /// Sounds the inventory's opening and closing, and switches between its panels by key and by gamepad.
@@ -13,6 +14,7 @@ class InventoryCheckOpenOrClose : public Component {
 public:
     Handle<InventoryPanel> itemInventoryUI;
     Handle<InventoryPanel> furnitureInventoryUI;
+    Handle<PhoneUIRescaler> uiRescaler;
 
     SoundEvent openSfx = "inventory/open";
     SoundEvent closeSfx = "inventory/close";

@@ -25,6 +25,7 @@ public:
     void Open();
     virtual void Close();
     bool IsShown() const;
+    SceneObject& PanelObject() const { return *panel; }
     bool CanOpenDuringTutorial() const;
 
     /// Marks the panel's tab and unmarks the other.

@@ -1,6 +1,7 @@
 #include "ui/screens/inventory/inventory_screens.h"
 
 #include "engine/io/asset_files.h"
+#include "input/touch/device_layout.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/inventory/furniture_inventory_ui.h"
 #include "ui/screens/inventory/house_decoration_inventory_ui.h"
@@ -14,7 +15,8 @@ namespace gleanwick {
 namespace {
 
 Widget InventoryTab(const std::string& name, std::string icon) {
-    return Tab(name, Row(Icon(std::move(icon), 38), Label("Game/Tab" + name).Bold()).Gap(Theme::SmallGap));
+    return Tab(name, Row(Icon(std::move(icon), 38), Label("Game/Tab" + name).Bold()).Gap(Theme::SmallGap))
+        .MinHeight(IsHandheld() ? 72 : 52);
 }
 
 template <class T>

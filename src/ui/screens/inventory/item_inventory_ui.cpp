@@ -4,6 +4,7 @@
 #include "engine/io/members.h"
 #include "floor/rooms/progression_manager.h"
 #include "input/navigation/navigation_group.h"
+#include "input/touch/device_layout.h"
 #include "items/boxes/inventory_box.h"
 #include "items/boxes/item_inventory.h"
 #include "platform/integration/platform_integration.h"
@@ -23,6 +24,8 @@ void ItemInventoryUI::OnAttach() {
     BuildPanel(Column(Row(Row().Named("Boxes").Gap(4).As(boxRow).Grow(), BuyButton()).Gap(4),
                       Column().Named("Slots").As(slotGrid))
                    .Gap(12));
+    // A dragged item rides above the finger, and could not reach slots at the very bottom of the screen.
+    if (IsHandheld()) boxRow->Parent()->SetAsLastSibling();
 }
 
 void ItemInventoryUI::Describe(Members& members) {
