@@ -68,7 +68,7 @@ void EventCard::OnAttach() {
             .Gap(4))
         .Width(238)
         .Padding(12)
-        .Tint(Palette::Cream)
+        .OnPlate(Palette::Cream, unlocked ? PlateShape::Control() : PlateShape::Well())
         .Alpha(unlocked ? 1 : lockedAlpha)
         .Silent()
         .As(button)
