@@ -63,6 +63,10 @@ std::vector<std::string> LoggedLines(std::string_view text) {
     return found;
 }
 
+void ForgetLoggedLines() {
+    lines.clear();
+}
+
 void InstallLogWatch() {
     Log::SetConsole(Hear);
     testing::UnitTest::GetInstance()->listeners().Append(new LogWatch);

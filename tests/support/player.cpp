@@ -36,7 +36,7 @@ namespace {
 
 template <class... Args>
 [[noreturn]] void GiveUp(fmt::format_string<Args...> format, Args&&... args) {
-    throw std::runtime_error("The player " + fmt::format(format, std::forward<Args>(args)...));
+    throw PlayerGaveUp("The player " + fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class Change>
@@ -199,9 +199,14 @@ Vec2 Player::ToScreen(Vec2 worldPoint) {
     return Camera::Main()->WorldToScreenPoint(worldPoint);
 }
 
-Vec2 Player::PixelOf(SceneObject& object) {
+std::optional<Vec2> Player::TryPixelOf(SceneObject& object) {
     Element* element = object.Get<Element>();
-    if (const auto pixel = element ? PixelOfElement(*element) : PixelOfSprites(object)) return *pixel;
+    return element ? PixelOfElement(*element) : PixelOfSprites(object);
+}
+
+Vec2 Player::PixelOf(SceneObject& object) {
+    if (const auto pixel = TryPixelOf(object)) return *pixel;
+    Element* element = object.Get<Element>();
     const Element* cover = element ? CanvasEvents::HitTest(element->ScreenRect().Center()) : nullptr;
     GiveUp("cannot point at {}: it is {}", object.Path(),
            cover ? "covered by " + cover->Object().Path() : "covered, off the screen or takes no pointer");
@@ -274,11 +279,15 @@ Player& Player::PointAt(std::string_view path) {
 Player& Player::PointAt(SceneObject& object) {
     const Handle<SceneObject> target = object;
     Transition::FinishAll();
+    const auto stillThere = [&target]() -> SceneObject& {
+        if (!target) GiveUp("pointed at something that has gone");
+        return *target;
+    };
     if (hands == Hands::Gamepad && MoveFocusTo(object)) return *this;
-    ScrollIntoView(*target);
+    ScrollIntoView(stillThere());
     // Something that walks may be elsewhere by the time the cursor arrives.
-    if (hands == Hands::Gamepad) MoveTo(PixelOf(*target));
-    return MoveTo(PixelOf(*target));
+    if (hands == Hands::Gamepad) MoveTo(PixelOf(stillThere()));
+    return MoveTo(PixelOf(stillThere()));
 }
 
 bool Player::MoveFocusTo(SceneObject& object) {
@@ -292,8 +301,8 @@ bool Player::MoveFocusTo(SceneObject& object) {
         if (!push) break;
         Nudge(*push);
     }
-    const NavigationGroup* window = object.GetInParents<NavigationGroup>();
-    if (!BrinInput::IsVirtualMouseActive() && target && window && window->HasOwnWindow()) {
+    const NavigationGroup* window = target ? object.GetInParents<NavigationGroup>() : nullptr;
+    if (!BrinInput::IsVirtualMouseActive() && window && window->HasOwnWindow()) {
         GiveUp("cannot move the focus from {} to {}",
                CanvasEvents::Selected() ? CanvasEvents::Selected()->Object().Path() : "nothing", object.Path());
     }
@@ -306,7 +315,7 @@ void Player::ScrollIntoView(SceneObject& object) {
     while (view && !view->clipsChildren) {
         view = view->Parent();
     }
-    for (int turns = 0; view && turns < 200; ++turns) {
+    for (int turns = 0; view && element && turns < 200; ++turns) {
         const Rect window = view->ScreenRect();
         const Vec2 centre = element->ScreenRect().Center();
         if (window.Contains(centre)) return;

@@ -4,6 +4,8 @@
 #include "engine/scene/scene_object.h"
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,12 @@ class Selectable;
 
 /// What the player points and clicks with.
 enum class Hands { Mouse, Gamepad, Finger };
+
+/// What the player was asked to do cannot be done.
+class PlayerGaveUp : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Plays the game through real device events and the real hit test, on a fixed step.
 ///
@@ -35,6 +43,8 @@ public:
 
     /// Plugs in a gamepad of that make; the first use of one plugs in an "XInputController".
     Player& PlugIn(std::string layout);
+    /// Its device id.
+    int Gamepad();
 
     // Time.
 
@@ -84,6 +94,7 @@ public:
 
     /// A pixel at which the hit test finds the object now.
     static Vec2 PixelOf(SceneObject& object);
+    static std::optional<Vec2> TryPixelOf(SceneObject& object);
     static Vec2 ToScreen(Vec2 worldPoint);
 
     // Single controls, named as in engine/devices/device.h. A key may start with a capital.
@@ -109,7 +120,6 @@ public:
     Player& Screenshot(const std::string& name);
 
 private:
-    int Gamepad();
     /// Answers false when the gamepad has to use its cursor for the object.
     bool MoveFocusTo(SceneObject& object);
     void SteerCursorTo(Vec2 pixel);

@@ -9,11 +9,24 @@
 #include "floor/furniture/furniture_manager.h"
 #include "floor/furniture/furniture_placement_grid.h"
 #include "floor/furniture/serialized_furniture.h"
+#include "floor/grid/grid_manager.h"
+#include "floor/rooms/room.h"
 #include "input/selection/selection_manager.h"
 #include "items/catalogue/item.h"
 #include "support/goods.h"
 
 namespace gleanwick {
+namespace {
+
+/// Aisles are two cells wide, as people need them: one after every three rows of shelves, one across from the door, and
+/// one into each wing.
+bool CrossesAisle(Vec2i cell, int width) {
+    const auto crosses = [&](int aisle) { return cell.x < aisle + 2 && cell.x + width > aisle; };
+    const bool isInAisle = cell.y > 0 && (cell.y + 1) % 5 < 2;
+    return isInAisle || crosses(13) || crosses(cell.y > 20 ? 6 : cell.y < 10 ? 20 : 13);
+}
+
+} // namespace
 
 Furniture* Stage::Place(std::string_view type, Vec2i cell) {
     FurnitureManager& manager = *Game().furnitureManager;
@@ -48,6 +61,43 @@ std::vector<ItemRenderer*> Stage::Wares() {
         piece->AddAllRenderers(goods);
     }
     return goods;
+}
+
+void Stage::StockUpTo(int items) {
+    std::vector<Item*> small = Item::GetAllItems();
+    std::erase_if(small, [](const Item* item) { return !item->canBeBought || item->width * item->height > 1; });
+    std::vector<Handle<Furniture>> withRoom = Game().furnitureManager->instancedFurniture;
+    for (auto missing = items - std::ssize(Wares()); missing > 0 && !withRoom.empty();) {
+        const Handle<Furniture> piece = Random::Pick(withRoom);
+        Random::Shuffle(small);
+        if (std::ranges::any_of(small, [&](Item* item) { return Goods::TryPut(*item, *piece); })) {
+            --missing;
+        } else {
+            std::erase(withRoom, piece);
+        }
+    }
+}
+
+int Stage::PieceCount() {
+    const FurnitureManager& floor = *Game().furnitureManager;
+    return static_cast<int>(floor.instancedFurniture.size() + floor.groundFurniture.size());
+}
+
+void Stage::Enlarge(int rooms, int pieces) {
+    while (Room::GetUnlockedRoomCount() < rooms) {
+        const auto isForSale = [](const Handle<Room>& room) { return !room->unlocked && room->NeighborUnlocked(); };
+        (*std::ranges::find_if(Room::GetRooms(), isForSale))->Unlock();
+    }
+    const RoomBounds& floor = Game().gridManager->totalBounds;
+    // The roomiest first; the narrower ones go into the gaps that they leave, and rugs make up the rest.
+    for (const char* type : {"WhiteShelf", "PineShelf", "LadderShelf", "RagRug"}) {
+        const int width = FurnitureID::GetFromID(type)->furnitureTemplate->width;
+        for (int y = 0; y < floor.sizeY; ++y) {
+            for (int x = 0; x < floor.sizeX && PieceCount() < pieces; ++x) {
+                if (!CrossesAisle({x, y}, width)) Place(type, {x, y});
+            }
+        }
+    }
 }
 
 CustomerRenderer& Stage::AddCustomer(Vec2i cell, CustomerState state) {

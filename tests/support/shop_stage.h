@@ -22,6 +22,11 @@ Furniture* Place(std::string_view type, Vec2i cell);
 std::vector<ItemRenderer*> Stock(Furniture& piece, int count);
 /// Every item that stands on a piece.
 std::vector<ItemRenderer*> Wares();
+/// Stocks the pieces evenly until that many items stand in the shop, or no more fit.
+void StockUpTo(int items);
+int PieceCount();
+/// Unlocks rooms and stands displays in rows, with aisles between them, until the shop has that many of both.
+void Enlarge(int rooms, int pieces);
 
 /// A new customer who stands on the cell, in that state.
 CustomerRenderer& AddCustomer(Vec2i cell, CustomerState state);

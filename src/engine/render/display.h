@@ -25,6 +25,7 @@ struct Display {
     float saturation = 1;
     Event<> onResized;
     DrawList frame;
+    bool hasShownPicture = false;
     std::chrono::steady_clock::time_point nextFrame;
 };
 

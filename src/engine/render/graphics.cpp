@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/render_queue.h"
@@ -13,6 +14,7 @@ namespace gleanwick::Graphics {
 namespace {
 
 constexpr int UnseenFrameRate = 20;
+constexpr int StartUpFrameRate = 1000;
 constexpr Color EmptyScreen = Color::Hex(0x4a3340);
 
 GlDevice& Device() {
@@ -95,8 +97,14 @@ void Present() {
         WaitForNextFrame(UnseenFrameRate);
         return;
     }
-    window->Device().Draw(BuildFrame(), GlDevice::Target::Window, Screen::Saturation());
+    const DrawList& frame = BuildFrame();
+    bool& hasShownPicture = Display::Instance().hasShownPicture;
+    // Starting up takes a number of frames, and none of them is worth waiting for the display.
+    if (!hasShownPicture && frame.Runs().empty()) return WaitForNextFrame(StartUpFrameRate);
+
+    window->Device().Draw(frame, GlDevice::Target::Window, Screen::Saturation());
     window->Swap(Screen::VSync());
+    if (!std::exchange(hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
     WaitForNextFrame(FrameCap());
 }
 

@@ -14,6 +14,9 @@ class DrawList;
 /// The window and the drawing of frames. The engine's frame loop calls this; the game has `Screen` and `Camera`.
 namespace Graphics {
 
+/// Logged when the window first shows more than its background.
+constexpr std::string_view FirstPictureLine = "The first picture is on the screen.";
+
 /// Opens the window, or throws `std::runtime_error` with one clear line. A size of zero fills the display; any other
 /// size is the user's own choice, and `Screen::SetResolution` then leaves the window alone.
 void OpenWindow(const std::string& title, Vec2i size);

@@ -58,7 +58,8 @@ NavigationGroup* NavigationGroupManager::EnabledGroup() const {
 }
 
 bool NavigationGroupManager::IsAnyWindowedGroupActive() const {
-    return EnabledGroup() && EnabledGroup()->HasOwnWindow();
+    // A window that has lent the gamepad to the cursor is still open.
+    return std::ranges::any_of(navigationStack.GetGroupsStack(), &NavigationGroup::HasOwnWindow);
 }
 
 void NavigationGroupManager::EnableGroup(NavigationGroup& group, bool pushToStack, bool selectFirstActive) {

@@ -1,0 +1,205 @@
+#include "shop_bench.h"
+
+#include "core/lifecycle/scene_load_manager.h"
+#include "core/lifecycle/scene_names.h"
+#include "core/persistence/save_manager.h"
+#include "core/shop/shop_manager.h"
+#include "customers/actor/customer_renderer.h"
+#include "customers/scheduling/customer.h"
+#include "customers/scheduling/customer_manager.h"
+#include "engine/devices/devices.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_manager.h"
+#include "input/camera/camera_movement.h"
+#include "support/shop_stage.h"
+#include "ui/screens/loading_screen.h"
+
+#include <numbers>
+
+namespace gleanwick {
+namespace {
+
+constexpr float FrameTime = 1.0f / 60;
+constexpr int SecondOfFrames = 60;
+
+void Require(bool condition, std::string_view what) {
+    if (!condition) throw std::runtime_error(fmt::format("The measured shop lacks {}", what));
+}
+
+int CustomersOnFloor() {
+    return static_cast<int>(std::ranges::count_if(Game().customerManager->ActiveCustomers(),
+                                                  [](const auto& active) { return active.customer->IsOnTheFloor(); }));
+}
+
+void PostToMouse(auto change) {
+    Devices::Instance().Post({Devices::MouseId, std::move(change)});
+}
+
+} // namespace
+
+ShopBench::ShopBench(ShopSize size) : size(size) {
+    StartShop();
+    player.frameTime = FrameTime;
+    Stage::Enlarge(size.rooms, size.pieces);
+    Stage::StockUpTo(size.items);
+    Require(Stage::PieceCount() >= size.pieces, "furniture");
+    Require(std::ssize(Stage::Wares()) >= size.items, fmt::format("items: it has {}", Stage::Wares().size()));
+
+    // All of the shop is in view.
+    if (CameraMovement& camera = *Game().cameraMovement; size.rooms > 1) {
+        camera.SetZoom(camera.maxCameraSize);
+        camera.Focus(Vec2{0, 18}, true);
+    }
+    Open();
+}
+
+void ShopBench::Open() {
+    CustomerSettings& crowd = Game().customerManager->settings;
+    crowd.maxCustomersInShop = size.customers;
+    crowd.maxCustomersMorePerRoomUnlocked = 0;
+    crowd.timeForNextCustomer = {1.5f, 2};
+    crowd.timeDecreasePerRoom = {};
+    crowd.minutesToWaitForCustomer = 0;
+
+    ShopManager& shop = *Game().shopManager;
+    shop.shopOpenTime = shop.lateTime = 3600;
+    shop.OpenShop();
+    for (int frame = 0; frame < 40 * SecondOfFrames; ++frame) {
+        shop.SetGameSpeed(4);
+        KeepShop();
+        Frame();
+    }
+}
+
+void ShopBench::KeepShop() {
+    if (CustomerRenderer* buyer = Stage::CustomerIn(CustomerState::Buying)) buyer->Click({});
+    if (++tick % SecondOfFrames == 0) Stage::StockUpTo(size.items);
+}
+
+void ShopBench::Wander() {
+    const float time = static_cast<float>(tick) * FrameTime;
+    const Vec2 sway{std::sin(time * 0.7f), std::sin(time * 1.1f)};
+    PostToMouse(PointerMove{Screen::Size().ToVec2() * (Vec2{0.5f, 0.5f} + sway * 0.3f)});
+}
+
+void ShopBench::Frame() {
+    player.Step();
+    Graphics::BuildFrame();
+}
+
+Samples ShopBench::TimeFrames() {
+    constexpr int Frames = 60 * SecondOfFrames;
+    Samples frames;
+    int customers = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        KeepShop();
+        Wander();
+        frames.TimeCpu([this] { Frame(); });
+        customers += CustomersOnFloor();
+        Require(ShopManager::GameSpeed() == 4, "its speed");
+    }
+    // A place is empty for a moment between two customers.
+    Require(customers > (size.customers - 1) * Frames, fmt::format("customers: it had {}", customers / Frames));
+    return frames;
+}
+
+Samples ShopBench::TimeFurnitureMoves() {
+    constexpr int Moves = 10;
+    std::vector<Handle<Furniture>> pieces = Game().furnitureManager->instancedFurniture;
+    std::ranges::stable_sort(pieces, std::greater(), [](const auto& piece) { return piece->AllRenderers().size(); });
+
+    Samples frames;
+    int moves = 0;
+    for (auto piece = pieces.begin(); piece != pieces.end() && moves < Moves; ++piece) {
+        if (!Player::TryPixelOf((*piece)->Object())) continue;
+        TimeMove(**piece, frames);
+        ++moves;
+    }
+    return frames;
+}
+
+void ShopBench::TimeMove(Furniture& piece, Samples& frames) {
+    const auto play = [&](auto change, int count) {
+        PostToMouse(change);
+        for (int frame = 0; frame < count; ++frame) {
+            KeepShop();
+            frames.TimeCpu([this] { Frame(); });
+        }
+    };
+    const auto click = [&] {
+        play(ControlChange{"leftButton", 1}, 2);
+        play(ControlChange{"leftButton", 0}, 2);
+    };
+    const Vec2 home = Player::PixelOf(piece.Object());
+    play(PointerMove{home}, 1);
+    // Not by a click, which a passing customer could take.
+    frames.TimeCpu([&] {
+        piece.Click({});
+        Frame();
+    });
+    Require(piece.isDragging, "a piece that can be lifted");
+    for (int step = 1; step <= SecondOfFrames; ++step) {
+        const float outward = std::sin(static_cast<float>(step) / SecondOfFrames * std::numbers::pi_v<float>);
+        play(PointerMove{Lerp(home, Screen::Size().ToVec2() / 2, outward)}, 1);
+    }
+    click();
+    Require(!piece.isDragging, "a place to drop a piece");
+    // What a drop sets off is spread over the frames after it.
+    play(PointerMove{home}, 3 * SecondOfFrames);
+}
+
+Samples ShopBench::TimeDrawnFrames() {
+    Samples frames;
+    for (int frame = 0; frame < 4 * SecondOfFrames; ++frame) {
+        KeepShop();
+        Wander();
+        frames.Time([this] {
+            player.Step();
+            Graphics::DrawAndWait(Graphics::BuildFrame());
+        });
+    }
+    return frames;
+}
+
+int ShopBench::MostDrawCalls() {
+    int most = 0;
+    for (int frame = 0; frame < SecondOfFrames; ++frame) {
+        KeepShop();
+        Wander();
+        player.Step();
+        most = std::max(most, Graphics::DrawAndWait(Graphics::BuildFrame()));
+    }
+    return most;
+}
+
+Samples ShopBench::TimeSaves() {
+    Samples saves;
+    for (int save = 0; save < 15; ++save) {
+        saves.Time([] { Require(Game().saveManager->Save(), "a folder to save in"); });
+        player.Step(SecondOfFrames);
+    }
+    return saves;
+}
+
+Samples ShopBench::TimeLoads() {
+    Stage::StockUpTo(size.items);
+    Require(Game().saveManager->Save(), "a folder to save in");
+    Samples loads;
+    for (int load = 0; load < 5; ++load) {
+        Launch();
+        Graphics::DrawAndWait(Graphics::BuildFrame());
+        Game().sceneLoadManager->fadeTime = 0;
+        loads.Time([this] {
+            Game().LoadScene(SceneNames::Game);
+            const SceneObject& curtain = Game().sceneLoadManager->sceneLoadCanvas->Object();
+            player.WaitUntil([&] { return GameManager::GameIsRunning && !curtain.IsActiveInHierarchy(); });
+            Graphics::DrawAndWait(Graphics::BuildFrame());
+        });
+        Require(std::ssize(Stage::Wares()) >= size.items - size.customers, "items after loading");
+    }
+    return loads;
+}
+
+} // namespace gleanwick

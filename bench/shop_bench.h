@@ -1,0 +1,47 @@
+#pragma once
+
+#include "samples.h"
+#include "support/game_test.h"
+
+namespace gleanwick {
+
+class Furniture;
+
+struct ShopSize {
+    int rooms;
+    int pieces;
+    int items;
+    int customers;
+};
+
+/// A shop in the middle of a busy day at speed 4, at 60 frames a second and with the pointer wandering over it.
+/// Between the measured frames its customers are served and what they took is restocked, so it keeps its size.
+class ShopBench : public GameTest {
+public:
+    /// Throws when the shop does not reach that size.
+    explicit ShopBench(ShopSize size);
+
+    /// Update, picking and batching.
+    Samples TimeFrames();
+    /// The same while well-stocked pieces are lifted, carried across the shop and dropped.
+    Samples TimeFurnitureMoves();
+    /// Whole frames with their rasterising.
+    Samples TimeDrawnFrames();
+    Samples TimeSaves();
+    /// From the main menu of a fresh run, over the reading of the file, to the first drawn frame of the shop.
+    Samples TimeLoads();
+    int MostDrawCalls();
+
+private:
+    void TestBody() override {}
+    void Open();
+    void KeepShop();
+    void Wander();
+    void Frame();
+    void TimeMove(Furniture& piece, Samples& frames);
+
+    ShopSize size;
+    int tick = 0;
+};
+
+} // namespace gleanwick

@@ -1,0 +1,172 @@
+#include "core/persistence/save_manager.h"
+#include "core/shop/shop_manager.h"
+#include "engine/base/random.h"
+#include "engine/base/scope_exit.h"
+#include "engine/io/files.h"
+#include "engine/io/system.h"
+#include "support/game_test.h"
+#include "support/shop_stage.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace gleanwick {
+namespace {
+
+constexpr int Items = 100;
+constexpr int Shards = 20;
+constexpr int KillsPerShard = 25;
+constexpr const char* FolderVariable = "GLEANWICK_VICTIM_FOLDER";
+
+/// Saves of one shop that are told apart by their money.
+class Durability : public GameTest {
+protected:
+    static int Money() { return Game().shopManager->Money(); }
+
+    void SaveFirstShop() {
+        StartShop();
+        Stage::Enlarge(1, 15);
+        Stage::StockUpTo(Items);
+        ASSERT_TRUE(Game().saveManager->Save());
+    }
+
+    void Continue() {
+        Launch().Click("MainMenu/Continue");
+        WaitForShop();
+        ASSERT_EQ(std::ssize(Stage::Wares()), Items);
+    }
+
+    bool SaveNext() {
+        Game().shopManager->AddMoney(1);
+        player.Wait(1);
+        return Game().saveManager->Save();
+    }
+};
+
+void Tell(std::string_view news, int number) {
+    fmt::print("{} {}\n", news, number);
+    std::fflush(stdout);
+}
+
+// The process that the next test starts and kills. It loads what the one before it left behind, and saves for ever.
+TEST_F(Durability, DISABLED_Victim) {
+    Tell("process", getpid());
+    System::SetDataFolder(std::getenv(FolderVariable));
+    Continue();
+    if (HasFailure()) return;
+    Tell("loaded", Money());
+    Files::InjectFaults([](Files::Step step, const std::string&) {
+        Tell("step", static_cast<int>(step));
+        return false;
+    });
+    while (SaveNext()) {
+        Tell("saved", Money());
+    }
+}
+
+class Killed : public Durability, public testing::WithParamInterface<int> {
+protected:
+    struct Testimony {
+        std::optional<int> loaded;
+        int lastSaved = 0;
+        bool wasKilled = false;
+        std::string output;
+    };
+
+    /// Kills a victim shortly after one of its steps of writing a file.
+    Testimony RunVictim() {
+        const std::string command =
+            fmt::format("{}='{}' exec /proc/{}/exe --gtest_also_run_disabled_tests --gtest_filter='*Victim' 2>&1",
+                        FolderVariable, dataFolder.Path(), getpid());
+        FILE* victim = popen(command.c_str(), "r");
+        Testimony told;
+        int process = 0;
+        int stepsLeft = whim.Range(1, 40);
+        for (std::array<char, 500> line{}; std::fgets(line.data(), line.size(), victim); told.output += line.data()) {
+            std::string news;
+            int number = 0;
+            std::istringstream(line.data()) >> news >> number;
+            if (news == "process") process = number;
+            if (news == "loaded") told.loaded = told.lastSaved = number;
+            if (news == "saved") told.lastSaved = number;
+            if (news == "step" && --stepsLeft == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(whim.Range(0, 300)));
+                told.wasKilled = kill(process, SIGKILL) == 0;
+            }
+        }
+        pclose(victim);
+        return told;
+    }
+
+    RandomGenerator whim{static_cast<std::uint64_t>(GetParam())};
+};
+
+TEST_P(Killed, TheLastOrThePreviousSaveLoads) {
+    SaveFirstShop();
+    int lastSaved = Money();
+    Shutdown();
+    for (int kills = 0; kills < KillsPerShard; ++kills) {
+        const Testimony told = RunVictim();
+        ASSERT_TRUE(told.wasKilled) << told.output;
+        ASSERT_THAT(told.loaded, testing::Optional(testing::AnyOf(lastSaved, lastSaved + 1))) << told.output;
+        lastSaved = told.lastSaved;
+    }
+    Continue();
+    EXPECT_THAT(Money(), testing::AnyOf(lastSaved, lastSaved + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Killed, testing::Range(0, Shards));
+
+/// While it lives the system cuts every file off at that size, in the middle of a write as a full disk does.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(Durability, AFullDiskKeepsTheLastSaveAndStillLetsItLoad) {
+    SaveFirstShop();
+    AllowLoggedError("File too large");
+    const int saved = Money();
+    for (const rlim_t room : {0, 1, 300, 4096, 8000}) {
+        const FullDisk disk(room);
+        EXPECT_FALSE(SaveNext());
+        Continue();
+        EXPECT_EQ(Money(), saved) << "with room for " << room;
+    }
+    EXPECT_TRUE(SaveNext());
+    Continue();
+    EXPECT_EQ(Money(), saved + 1);
+}
+
+TEST_F(Durability, TheDiskMayFillUpAtAnyStepOfASave) {
+    SaveFirstShop();
+    AllowLoggedError("No space left");
+    const ScopeExit mend([] { Files::InjectFaults({}); });
+    for (int goodSteps = 0; goodSteps < 20; ++goodSteps) {
+        const int before = Money();
+        const auto steps = std::make_shared<std::atomic<int>>(0);
+        Files::InjectFaults(
+            [=](Files::Step, const std::string& path) { return !path.ends_with(".log") && (*steps)++ >= goodSteps; });
+        const bool wasSaved = SaveNext();
+        Shutdown();
+        Files::InjectFaults({});
+        Continue();
+        EXPECT_EQ(Money(), wasSaved ? before + 1 : before) << "after " << goodSteps << " steps";
+    }
+}
+
+} // namespace
+} // namespace gleanwick
