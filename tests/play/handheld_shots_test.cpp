@@ -1,5 +1,8 @@
 #include "core/persistence/brin_save_game.h"
 #include "engine/base/enum_names.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_id.h"
+#include "input/camera/camera_movement.h"
 #include "input/touch/device_layout.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/box_renderer.h"
@@ -9,13 +12,13 @@
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
-#include "support/floor_test.h"
+#include "support/story_test.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
 
-class ShotsOfHandhelds : public FloorTest, public testing::WithParamInterface<DeviceLayout> {
+class ShotsOfHandhelds : public StoryTest, public testing::WithParamInterface<DeviceLayout> {
 protected:
     void SetUp() override { IsPhone() ? UsePhone() : UseTablet(); }
     static bool IsPhone() { return GetParam() == DeviceLayout::Phone; }
@@ -29,7 +32,8 @@ protected:
     }
 
     void Furnish() {
-        StartShop().Use(Hands::Finger);
+        StartStoryShop();
+        player.Use(Hands::Finger);
         Goods::Stand("RoseCarpet", {13, 14});
         table = Goods::Stand("LongTable", {14, 15});
         Goods::Put("teapot", *table);
@@ -94,6 +98,19 @@ TEST_P(ShotsOfHandhelds, Screens) {
     Shoot("pause");
     player.Click("Pause/Photo").Wait(0.5f);
     Shoot("photo");
+}
+
+TEST_P(ShotsOfHandhelds, Stories) {
+    Furnish();
+    player.Click("WallPinboard/Board").Wait(0.5f);
+    Shoot("pinboard");
+    player.Click("MainPage/Calendar").Wait(0.5f);
+    Shoot("calendar");
+    player.Click("EventView/Back").Click("MainPage/Close").Wait(0.5f);
+    Game().uiManager->PlayConversation(*Story().GetNext());
+    player.Wait(2).Click("Dialogue/Next").Wait(2);
+    Shoot("dialogue");
+    ReadDialogue();
 }
 
 TEST_P(ShotsOfHandhelds, Day) {

@@ -165,7 +165,7 @@ TEST_P(Fingers, ATrashCanSweepsOnATapAndMovesWhenHeld) {
 
 TEST_P(Fingers, TheCameraPansIsThrownAndPinched) {
     const Vec2 start = View();
-    player.Drag(BareFloor(), BareFloor() + Vec2{Millimetres(0.8f), 0}).Step();
+    player.Drag(BareFloor(), BareFloor() + Vec2{Screen::Millimetres(0.8f), 0}).Step();
     EXPECT_EQ(View(), start);
     player.Drag(BareFloor(), BareFloor() + Vec2{300, 0});
     const Vec2 released = View();
@@ -207,6 +207,13 @@ TEST_P(Fingers, APanelKeepsTapsAndDropsFromWhatLiesBeneath) {
     EXPECT_EQ(View(), view);
     player.Click(radio).ClickAt(rim).Step(2);
     EXPECT_EQ(table->AllRenderers().size(), 1u);
+}
+
+TEST_P(Fingers, ATapJustBesideAButtonClicksIt) {
+    const Rect resume = Element::Of(player.Click("HUD/Menu").Step().Find("Pause/Resume")).ScreenRect();
+    EXPECT_TRUE(player.TapAt({resume.Center().x, resume.max.y + Screen::Millimetres(4)}).Step().Sees("Pause/Resume"));
+    EXPECT_FALSE(
+        player.TapAt({resume.Center().x, resume.max.y + Screen::Millimetres(1.5f)}).Step().Sees("Pause/Resume"));
 }
 
 TEST_P(Fingers, ChangingTheDeviceInTheMiddleOfADragLosesNothing) {

@@ -261,7 +261,7 @@ void Player::MoveFingerTo(Vec2 pixel) {
     }
     // It is the carried thing that has to arrive.
     fingerPosition = pixel - Game().touchscreenInput->DragOffset();
-    FingerMove(0, fingerPosition + Vec2{Millimetres(3), 0}).FingerMove(0, fingerPosition).Step();
+    FingerMove(0, fingerPosition + Vec2{Screen::Millimetres(3), 0}).FingerMove(0, fingerPosition).Step();
 }
 
 void Player::ClickWithFinger() {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_events.h"
 #include "engine/canvas/selectable.h"
+#include "engine/render/screen.h"
 
 namespace gleanwick {
 namespace {
@@ -10,6 +11,9 @@ using PointerSignal = Event<PointerEvent&> ElementEvents::*;
 
 /// In pixels: a hand that shakes less than this is clicking.
 constexpr float DragThreshold = 10;
+/// The same for a finger, and by how much it may miss a control, in millimetres.
+constexpr float FingerDragThreshold = 1.5f;
+constexpr float FingerReach = 2;
 
 Element* NearestListener(Element* element, std::initializer_list<PointerSignal> signals) {
     for (; element; element = element->Parent()) {
@@ -25,6 +29,19 @@ Element* PressTarget(Element* hit) {
     return NearestListener(hit, {&ElementEvents::onDown, &ElementEvents::onUp, &ElementEvents::onClick});
 }
 
+/// A finger that comes down on a panel, just beside a control, means the control.
+Element* HitTestForFinger(Vec2 pixel) {
+    Element* hit = CanvasEvents::HitTest(pixel);
+    if (!hit || PressTarget(hit)) return hit;
+    for (const float reach : {FingerReach / 2, FingerReach}) {
+        for (const Vec2 direction : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}}) {
+            Element* beside = CanvasEvents::HitTest(pixel + direction * Screen::Millimetres(reach));
+            if (PressTarget(beside) && beside->IsWithin(*hit)) return beside;
+        }
+    }
+    return hit;
+}
+
 void Send(const Element* element, PointerSignal signal, PointerEvent& pointer) {
     if (element && element->EventsIfAny()) (element->EventsIfAny()->*signal).Raise(pointer);
 }
@@ -38,7 +55,8 @@ void PointerRouter::Process(const State& state) {
     pointer.isFinger = state.isFinger;
 
     const bool isPresent = state.isEnabled && (!state.isFinger || state.isDown || isDown);
-    const Handle<Element> hit = isPresent ? CanvasEvents::HitTest(state.position) : nullptr;
+    const auto hitTest = state.isFinger ? HitTestForFinger : CanvasEvents::HitTest;
+    const Handle<Element> hit = isPresent ? hitTest(state.position) : nullptr;
     isOverElement = static_cast<bool>(hit);
     Hover(hit.Get());
 
@@ -83,7 +101,9 @@ void PointerRouter::Press(Element* hit) {
 void PointerRouter::Drag() {
     if (!pointer.dragged || pointer.delta == Vec2{}) return;
     if (!isDragging) {
-        if (Distance(pointer.position, pointer.pressPosition) < DragThreshold) return;
+        const float threshold =
+            std::max(DragThreshold, pointer.isFinger ? Screen::Millimetres(FingerDragThreshold) : 0);
+        if (Distance(pointer.position, pointer.pressPosition) < threshold) return;
         isDragging = true;
         // Dragging a list by one of its buttons does not click the button.
         if (pressed != pointer.dragged) Send(std::exchange(pressed, nullptr).Get(), &ElementEvents::onUp, pointer);

@@ -10,6 +10,7 @@ namespace gleanwick::Screen {
 namespace {
 
 constexpr float UsualDpi = 96;
+constexpr float MillimetresPerInch = 25.4f;
 constexpr int UsualRefreshRate = 60;
 
 RunLocal<std::optional<float>> assumedDpi;
@@ -35,6 +36,10 @@ int Height() {
 float Dpi() {
     const float dpi = Window() ? Window()->Dpi() : 0;
     return dpi > 0 ? dpi : assumedDpi->value_or(UsualDpi);
+}
+
+float Millimetres(float length) {
+    return Dpi() / MillimetresPerInch * length;
 }
 
 void AssumeDpi(float dpi) {

@@ -18,6 +18,8 @@ int Height();
 float Dpi();
 /// For a display that does not tell its density, or none at all.
 void AssumeDpi(float dpi);
+/// A length on the glass, in pixels.
+float Millimetres(float length);
 /// Raised after the size has changed.
 Event<>& OnResized();
 

@@ -1,5 +1,6 @@
 #include "input/touch/handheld_helpers.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/element.h"
 #include "engine/canvas/theme.h"
 #include "engine/scene/scene_object.h"
@@ -19,12 +20,23 @@ void GrowOnHandheld::OnEnable() {
 void GrowOnHandheld::LateUpdate() {
     Element& window = Element::Of(Object());
     if (!window.Parent()) return;
-    const Vec2 room = window.Parent()->Size() - Insets(Theme::ScreenMargin / 2).Total();
+    const Rect room = Rect{{}, window.Parent()->Size()}.Grown(-Theme::ScreenMargin / 2);
+    if (std::exchange(grownFor, room.max) != room.max) scale = ZoomOf(CurrentLayout());
+
     // While it is open it only ever shrinks, so that it does not pump as its pages change.
-    if (std::exchange(grownFor, room) != room) scale = ZoomOf(CurrentLayout());
-    const Vec2 fit = room / (window.Size() + Vec2{1, 1});
-    scale = std::max(1.0f, std::min({scale, fit.x, fit.y}));
+    const Rect frame = window.Frame();
+    const Vec2 pivot = frame.min + frame.Size() * window.GetLayout().pivot;
+    for (const auto& [reach, space] :
+         {std::pair{pivot - frame.min, pivot - room.min}, {frame.max - pivot, room.max - pivot}}) {
+        if (reach.x > 1) scale = std::min(scale, space.x / reach.x);
+        if (reach.y > 1) scale = std::min(scale, space.y / reach.y);
+    }
+    scale = std::max(scale, 1.0f);
     Object().SetLocalScale({scale, scale});
+}
+
+void ZoomOnHandheld::Update() {
+    Object().Get<Canvas>()->zoom = ZoomOf(CurrentLayout());
 }
 
 void PhoneActivityChange::OnEnable() {

@@ -20,7 +20,7 @@ protected:
     void Awake() override;
 };
 
-/// Beside a window that stands in the middle of its parent: enlarges it for fingers, as far as the parent has room.
+/// Beside a window: enlarges it about its pivot for fingers, as far as the parent has room.
 class GrowOnHandheld : public Component {
 protected:
     void OnEnable() override;
@@ -29,6 +29,13 @@ protected:
 private:
     float scale = 1;
     Vec2 grownFor;
+};
+
+/// Beside the canvas of a screen that is spread along the edges: enlarges all of it for fingers.
+class ZoomOnHandheld : public Component {
+protected:
+    void OnEnable() override { Update(); }
+    void Update() override;
 };
 
 /// Switches other objects and components on or off whenever its own object is enabled.

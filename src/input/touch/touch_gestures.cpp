@@ -6,7 +6,6 @@
 namespace gleanwick {
 namespace {
 
-constexpr float MillimetresPerInch = 25.4f;
 constexpr float VelocitySmoothing = 15;
 
 Vec2 NoLongerThan(Vec2 vector, float length) {
@@ -14,10 +13,6 @@ Vec2 NoLongerThan(Vec2 vector, float length) {
 }
 
 } // namespace
-
-float Millimetres(float length) {
-    return Screen::Dpi() / MillimetresPerInch * length;
-}
 
 void TouchGestures::Describe(Members& members) {
     members("panThreshold", panThreshold);
@@ -31,7 +26,7 @@ void TouchGestures::Describe(Members& members) {
 }
 
 float TouchGestures::ThresholdInPixels() const {
-    return Millimetres(panThreshold);
+    return Screen::Millimetres(panThreshold);
 }
 
 void TouchGestures::StepPan(Vec2 point, bool twoFingers, float seconds) {

@@ -50,7 +50,4 @@ private:
     bool isTwoFingerPan = false;
 };
 
-/// A length on the glass, in pixels.
-float Millimetres(float length);
-
 } // namespace gleanwick

@@ -11,6 +11,7 @@
 #include "engine/devices/devices.h"
 #include "engine/devices/input_actions.h"
 #include "engine/io/members.h"
+#include "engine/render/screen.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/navigation_group_manager.h"
 #include "input/selection/id_camera.h"
@@ -63,7 +64,7 @@ void TouchscreenInput::Init() {
     BrinInput::Instance().onInputTypeChanging.Add(this, &TouchscreenInput::OnInputTypeChanging);
     Devices::Instance().onFinger.Add(this, &TouchscreenInput::OnFinger);
     Devices::Instance().onEvent.Add(this, [this](const Device& device, bool) { OnDeviceEvent(device); });
-    itemDragOffset = {0, Millimetres(DragLift)};
+    itemDragOffset = {0, Screen::Millimetres(DragLift)};
     Log::Info("offset calculated is: ({}, {})", itemDragOffset.x, itemDragOffset.y);
 }
 
@@ -258,7 +259,7 @@ bool TouchscreenInput::ResumesDrag(Vec2 carriedAt) const {
     // Paint is put on when the finger lifts.
     return Game().stateManager->CurrentGameState() == GameState::PaintShop ||
            LastTouchedIClicakble == Drag().GetLastDraggedItem() || Drag().CheckCanBePlaced() ||
-           Distance(PrimaryFingerPos, carriedAt) < Millimetres(ResumeReach);
+           Distance(PrimaryFingerPos, carriedAt) < Screen::Millimetres(ResumeReach);
 }
 
 void TouchscreenInput::TapObject() {

@@ -5,6 +5,7 @@
 #include "core/persistence/save_manager.h"
 #include "core/state/state_manager.h"
 #include "engine/engine.h"
+#include "input/touch/handheld_helpers.h"
 #include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
 #include "ui/audio/audio_extensions.h"
@@ -52,6 +53,7 @@ void MainMenuManager::OnAttach() {
                     .Width(600)
                     .At({0.06f, 0.5f})
                     .Pivot(Anchors::Left)
+                    .Add<GrowOnHandheld>()
                     .Appears(Entrance::FromLeft),
                 Links().InCorner(Anchors::BottomRight))
               .Named("MainMenu")

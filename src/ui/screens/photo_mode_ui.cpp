@@ -5,6 +5,7 @@
 #include "engine/assets/texture.h"
 #include "engine/canvas/painter.h"
 #include "engine/render/camera.h"
+#include "input/touch/handheld_helpers.h"
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
@@ -37,7 +38,7 @@ void PhotoModeUI::OnAttach() {
     const auto add = [this](Widget widget, int order, Handle<SceneObject>& handle) {
         widget.OnCanvas(order).OnBack(this, &PhotoModeUI::HandleBackButton).As(handle).Hidden().Build(Object());
     };
-    add(Viewfinder(), CanvasOrder::Screens, panel);
+    add(Viewfinder().Add<ZoomOnHandheld>(), CanvasOrder::Screens, panel);
     add(PhotoMade(), CanvasOrder::Popups, photoMadePopup);
     add(PhotoSaved(), CanvasOrder::Popups + 1, photoSavedPopup);
 }

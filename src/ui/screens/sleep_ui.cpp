@@ -5,6 +5,7 @@
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "input/navigation/navigation_group_manager.h"
+#include "input/touch/handheld_helpers.h"
 #include "items/catalogue/item.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/audio_manager.h"
@@ -57,6 +58,7 @@ void SleepUI::OnAttach() {
         .Appears(Entrance::Fade)
         .Navigable()
         .OnCanvas(CanvasOrder::Screens)
+        .Add<ZoomOnHandheld>()
         .As(screen)
         .Hidden()
         .Build(Object());

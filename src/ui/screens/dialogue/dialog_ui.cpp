@@ -14,6 +14,7 @@
 #include "input/actions/brin_input.h"
 #include "input/navigation/navigation_group.h"
 #include "input/navigation/navigation_group_manager.h"
+#include "input/touch/device_layout.h"
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/vo_reaction.h"
@@ -50,7 +51,7 @@ void AddStampAnimation(SceneObject& photo) {
 
 void DialogUI::OnAttach() {
     // The window stands to one side, and hardly dims the shop, so that whoever is talking stays in view.
-    Modal("Window", Window())
+    Modal("Window", Window().Pivot(Anchors::BottomRight))
         .Tint(Theme::Scrim.WithAlpha(0.15f))
         .AlignX(Align::End)
         .AlignY(Align::End)
@@ -71,10 +72,11 @@ Widget DialogUI::Window() {
                                 .Primary()
                                 .Silent()
                                 .MinWidth(260)
+                                .AlignSelf(Align::Stretch)
                                 .As(nextButton)
                                 .OnClick(this, &DialogUI::TriggerNextLine))
                             .AlignX(Align::End)
-                            .Height(Theme::ControlHeight + 4)))
+                            .Height(IsHandheld() ? 100 : Theme::ControlHeight + 4)))
         .Width(880);
 }
 
