@@ -5,6 +5,7 @@
 #include "core/lifecycle/scene_names.h"
 #include "core/persistence/save_manager.h"
 #include "core/state/state_manager.h"
+#include "devtools/devtools_scene.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "input/input_scene.h"
@@ -37,13 +38,14 @@ void BuildApplicationRoot(SceneObject& root) {
     game.twitchManager = root.AddChild("Twitch").Add<TwitchManager>();
     game.dialogueHeadRenderer = root.AddChild("PortraitBooth").Add<DialogueHeadRenderer>();
     AddInputObjects(root);
+    AddDeveloperOverlay(root);
 
     game.sceneLoadManager->sceneLoadCanvas = root.AddChild("LoadingScreen").Add<LoadingScreen>();
     Caption()
         .Outlined()
         .As(game.stateManager->stateInfo)
         .Named("StateInfo")
-        .At(Anchors::Bottom, {0, 4})
+        .At(Anchors::Bottom, {0, 52})
         .MayOverlap()
         .OnCanvas(CanvasOrder::Loading)
         .Build(root);

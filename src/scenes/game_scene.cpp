@@ -1,6 +1,7 @@
 #include "core/shop/shop_manager.h"
 #include "customers/customer_scene.h"
 #include "customers/stories/story_scene.h"
+#include "devtools/devtools_scene.h"
 #include "engine/io/asset_files.h"
 #include "engine/scene/scene_object.h"
 #include "floor/floor_scene.h"
@@ -35,6 +36,8 @@ void BuildGameScene(SceneObject& root) {
     // Screens
     AddGameScreens(root, shop);
     AddTutorial(root);
+
+    AddShopDeveloperTools(root);
 }
 
 } // namespace gleanwick

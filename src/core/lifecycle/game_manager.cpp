@@ -10,6 +10,7 @@
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "customers/stories/story_character.h"
+#include "devtools/cheat_manager.h"
 #include "engine/assets/texture.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
@@ -174,6 +175,7 @@ void GameManager::Startup() {
                         PlatformIntegration::HasEnvironment("brindlewood", ServiceSettings::Instance().betaSwitchValue);
     AddPlatformFlag(isBeta ? PlatformFlags::Beta : PlatformFlags::Public);
     twitchManager->Init();
+    cheatManager->Startup();
 }
 
 void GameManager::Start() {
@@ -226,12 +228,24 @@ void GameManager::LoadGame(std::shared_ptr<BrinSaveGame> save) {
     sceneLoadManager->LoadGameScene();
 }
 
-void GameManager::QuitGame() {
-    if (SceneLoadManager::isLoading) return;
+bool GameManager::BeginQuit() {
+    if (SceneLoadManager::isLoading) return false;
     GameIsRunning = false;
     stateManager->gameState.Push(GameState::LoadMenu);
     Contain([this] { audioManager->SetGameMusicToMenuMusic(); });
-    StartRoutine(QuitRoutine());
+    return true;
+}
+
+void GameManager::QuitGame() {
+    if (BeginQuit()) StartRoutine(QuitRoutine());
+}
+
+void GameManager::QuitGameAtOnce() {
+    if (!BeginQuit()) return;
+    ScriptsHaveStarted = false;
+    for (const QuitStep& step : QuitSteps) {
+        Contain(step.work);
+    }
 }
 
 Routine GameManager::QuitRoutine() {

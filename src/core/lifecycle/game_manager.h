@@ -118,6 +118,8 @@ public:
     void SendLogs();
 
     // For developers.
+    /// The steps of `QuitGame` within one frame, without the loading screen.
+    void QuitGameAtOnce();
     void ResetAppAndReload();
     void TakeScreenshot();
     void TestGetSaveGames();
@@ -151,6 +153,7 @@ private:
     void InitManagers();
     void Startup();
     Routine ApplySettingsAfterPreload();
+    bool BeginQuit();
     Routine QuitRoutine();
     void ReadPauseKey();
 

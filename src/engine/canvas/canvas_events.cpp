@@ -39,6 +39,7 @@ struct State {
     std::int64_t lastKeyNavigation = 0;
     std::int64_t lastTypingFrame = -1;
     bool ignoresPress = false;
+    bool isTypingElsewhere = false;
     bool isPointerEnabled = true;
     bool isSubmitEnabled = true;
 };
@@ -88,7 +89,7 @@ void CanvasEvents::Process() {
 
     state->onProcessed.Raise();
     if (state->cancel.WasPressedThisFrame()) DismissOpenControl();
-    Devices::Instance().SetTextEntry(TextField::Typing() != nullptr);
+    Devices::Instance().SetTextEntry(TextField::Typing() || state->isTypingElsewhere);
 }
 
 Event<>& CanvasEvents::OnProcessed() {
@@ -146,7 +147,12 @@ bool CanvasEvents::IsNavigating() {
 }
 
 bool CanvasEvents::IsTyping() {
-    return TextField::Typing() || state->lastTypingFrame == Time::FrameCount();
+    return TextField::Typing() || state->isTypingElsewhere || state->lastTypingFrame == Time::FrameCount();
+}
+
+void CanvasEvents::SetTypingElsewhere(bool isTyping) {
+    state->isTypingElsewhere = isTyping;
+    Devices::Instance().SetTextEntry(TextField::Typing() || isTyping);
 }
 
 void CanvasEvents::IgnorePress() {

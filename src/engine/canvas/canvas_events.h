@@ -37,6 +37,8 @@ bool IsNavigating();
 /// Whether the keys go to a text field; it stays true for the frame in which
 /// the typing ends.
 bool IsTyping();
+/// Gives the keys to a text field that is no part of a canvas, and takes them back.
+void SetTypingElsewhere(bool isTyping);
 
 /// Ends the typing or closes an open list, as the cancel action does; false when there was neither.
 bool DismissOpenControl();

@@ -97,6 +97,10 @@ FontFace::Bitmap Copy(const FT_BitmapGlyphRec& glyph) {
 
 } // namespace
 
+std::filesystem::path FontFace::FileOf(Font font, bool bold) {
+    return FindFontFile(Files[(font == Font::Clear ? ClearPair : 0) + (bold ? 1 : 0)].name);
+}
+
 FontFace& FontFace::For(Font font, bool bold, char32_t codePoint) {
     const size_t weight = bold ? 1 : 0;
     const size_t own = static_cast<size_t>(font) * 2 + weight;

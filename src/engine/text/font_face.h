@@ -38,6 +38,8 @@ public:
     /// The face that draws `codePoint` for `font`: its own when it has the
     /// character, else a fallback.
     static FontFace& For(Font font, bool bold, char32_t codePoint);
+    /// Empty when the font is not installed.
+    static std::filesystem::path FileOf(Font font, bool bold);
 
     /// `extraWeight` thickens the strokes by that share of an em.
     FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, float extraWeight, int id);

@@ -5,6 +5,7 @@
 #include "core/persistence/game_settings.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "devtools/path_camera.h"
 #include "engine/audio/audio.h"
 #include "engine/base/easing.h"
 #include "engine/base/time.h"
@@ -35,11 +36,11 @@ bool StateAllowsDragging() {
     }
 }
 
-Vec3 Stored(Vec2 position) {
+} // namespace
+
+Vec3 CameraMovement::Stored(Vec2 position) {
     return {position.x, position.y, CameraDepth};
 }
-
-} // namespace
 
 void CameraMovement::Describe(Members& members) {
     members("movementSpeed", movementSpeed);
@@ -60,6 +61,7 @@ void CameraMovement::Describe(Members& members) {
 
 void CameraMovement::OnAttach() {
     camera = Object().Get<Camera>();
+    pathCamera = Object().Add<PathCamera>();
     audioListener = Object().AddChild("AudioListener");
 }
 
@@ -110,7 +112,7 @@ Vec2 CameraMovement::PixelsToWorld(Vec2 pixels) const {
 }
 
 void CameraMovement::Update() {
-    if (!GameManager::GameIsRunning) return;
+    if (!GameManager::GameIsRunning || pathCamera->IsPlaying) return;
     if (cheatCamMode) StepFreeCamera();
 
     const bool mayMove = !ShopManager::IsPaused() || Game().stateManager->CurrentGameState() == GameState::PhotoMode;

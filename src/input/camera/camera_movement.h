@@ -9,6 +9,7 @@ namespace gleanwick {
 
 class Camera;
 class Members;
+class PathCamera;
 
 /// Pans and zooms the shop camera, on whose object it sits.
 class CameraMovement : public BrinBehaviour {
@@ -32,6 +33,7 @@ public:
     float startZoom = 0;
 
     // The free camera of the developer tools.
+    Handle<PathCamera> pathCamera;
     bool cheatCamMode = false;
     float cheatMoveSpeed = 10;
     float cheatMoveAcceleration = 5;
@@ -56,6 +58,8 @@ public:
     void ForceStop() { moveCamWithMouse = false; }
     bool HasStopped() const { return !moveCamWithMouse; }
 
+    /// A position as saves and settings hold it.
+    static Vec3 Stored(Vec2 position);
     void SavePosition(const std::string& name) const;
     void LoadPosition(const std::string& name);
 

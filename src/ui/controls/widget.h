@@ -30,6 +30,7 @@ inline constexpr int Fade = 400;
 inline constexpr int Pause = 450;
 inline constexpr int Settings = 460;
 inline constexpr int Loading = 500;
+inline constexpr int DeveloperTools = 900;
 inline constexpr int Pointer = 1000;
 
 } // namespace CanvasOrder
