@@ -132,11 +132,11 @@ TEST_P(WholeStory, DialogueChoiceRequestBoxAndPhotoSurviveReloads) {
 
     PassDays(2);
     Goods::Put("teapot", Goods::Stand("SideTable", {16, 17}));
-    EXPECT_TRUE(Stories().GetAllFinishedStoriesWithPhoto().empty());
+    EXPECT_THAT(Stories().GetAllFinishedStoriesWithPhoto(), testing::Not(testing::Contains(&Story())));
     const int completed = Game().saveManager->Savegame()->achievements["StoriesCompleted"];
     EXPECT_EQ(ServeHazel(), 50);
     EXPECT_TRUE(Story().IsStoryDone());
-    EXPECT_EQ(Stories().GetAllFinishedStoriesWithPhoto(), std::vector{&Story()});
+    EXPECT_THAT(Stories().GetAllFinishedStoriesWithPhoto(), testing::Contains(&Story()));
     EXPECT_EQ(Game().saveManager->Savegame()->achievements["StoriesCompleted"], completed + 1);
     reload();
 }

@@ -8,6 +8,7 @@
 #include "customers/actor/speech_bubble.h"
 #include "customers/stories/customer_story.h"
 #include "floor/furniture/furniture_manager.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace gleanwick {
 
@@ -99,6 +100,8 @@ void CustomerRenderer::ClickTutorialHost() {
 }
 
 void CustomerRenderer::IdleDuringTutorial() {
+    // Before opening the clock runs on behind the dialogue screen, and he would walk out in mid-sentence.
+    if (Game().tutorialManager->tutorialActive && (!leaveAfterConversation || HasSomethingToSay())) return;
     customerAnimation->PlayWaitingForConversation(false);
     SetWaitingForClick(false);
     waitingForSaleElement->Hide();

@@ -26,6 +26,8 @@ public:
     /// After a device took an event; the flag tells whether a control passed its press point with it.
     Event<const Device&, bool> onEvent;
     Event<FingerPhase, const Finger&> onFinger;
+    /// What is printed on the first letter keys. Actions go by the place of a key and do not depend on it.
+    std::string keyboardLayout = "QWERTY";
 
     /// Answers the new device's id.
     int Add(DeviceKind kind, std::string layout, std::string name = "");

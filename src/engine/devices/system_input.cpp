@@ -128,8 +128,13 @@ void RemovePad(SDL_JoystickID joystick) {
     if (const auto pad = state->pads.extract(joystick)) Devices::Instance().Remove(pad.mapped().device);
 }
 
+void ReadKeyboardLayout() {
+    Devices::Instance().keyboardLayout = SDL_GetKeyFromScancode(SDL_SCANCODE_Q) == SDLK_a ? "AZERTY" : "QWERTY";
+}
+
 void Translate(const SDL_Event& event) {
     switch (event.type) {
+    case SDL_KEYMAPCHANGED: ReadKeyboardLayout(); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: PostKey(event.key); break;
     case SDL_TEXTINPUT: Post(Devices::KeyboardId, KeyStroke{.text = event.text.text}); break;
@@ -160,6 +165,7 @@ void SystemInput::Open() {
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("Gamepads are unavailable: {}", SDL_GetError());
     SDL_StopTextInput();
+    ReadKeyboardLayout();
     state->isOpen = true;
 }
 

@@ -239,7 +239,7 @@ bool TouchScreenDragController::DropOnControl(Vec2 position) {
     ExtendedButton* bin = touch.CheckForComponent<ExtendedButton>(touch.RawPrimaryFingerPos());
     if (!bin && drags) bin = touch.CheckForComponent<ExtendedButton>(position);
     if (bin && (drags ? touch.HasTravelled() : touch.WasUITouched())) {
-        bin->onPointerUp.Raise();
+        if (bin->Object().Get<PushButton>()->IsInteractable()) bin->onPointerUp.Raise();
         return true;
     }
     if (!drags) return false;

@@ -60,7 +60,7 @@ Widget TimeUI::ClockPanel() {
 
 // A handheld shows only the button of the current speed, which leads on to the next.
 Widget TimeUI::SpeedButtons() {
-    Widget row = Row().Gap(Theme::SmallGap);
+    Widget row = Row().Named("Speeds").Gap(Theme::SmallGap);
     for (std::size_t index = 0; index < Speeds.size(); ++index) {
         const int speed = Speeds[index];
         const auto click = [this, speed] {

@@ -105,6 +105,7 @@ void NewGameUI::StartGame() {
     AudioExtensions::PlayOnce(clickSfx);
     const std::shared_ptr<BrinSaveGame> save = BrinSaveGame::New(shopNameInput->GetText(), playerNameInput->GetText());
     save->metaData.pronouns = PronounChoices.at(static_cast<size_t>(pronounsDropdown->Value()));
+    save->tutorial.tutorialActive = !tutorialToggle->IsOn();
     Game().LoadGame(save);
 }
 

@@ -21,7 +21,7 @@ bool TutorialBlocker::IsBlocked(const TutorialStep* step) const {
 }
 
 void TutorialBlocker::Describe(Members& members) {
-    members("disabledDuringSteps", disabledDuringSteps);
+    DescribeSteps(members, "disabledDuringSteps", disabledDuringSteps);
 }
 
 } // namespace gleanwick

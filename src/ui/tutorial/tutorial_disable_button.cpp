@@ -16,7 +16,7 @@ bool TutorialDisableButton::Disables(const Selectable& control) {
 }
 
 void TutorialDisableButton::Describe(Members& members) {
-    members("disabledDuringSteps", disabledDuringSteps);
+    DescribeSteps(members, "disabledDuringSteps", disabledDuringSteps);
     std::string blockerPath;
     members("tutorialBlocker", blockerPath);
     if (!blockerPath.empty()) {

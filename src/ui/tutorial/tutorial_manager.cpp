@@ -10,6 +10,7 @@
 #include "floor/trash/trash_renderer.h"
 #include "input/navigation/navigation_group_manager.h"
 #include "ui/tutorial/tutorial_flags.h"
+#include "customers/stories/customer_story.h"
 
 namespace gleanwick {
 namespace {
@@ -55,9 +56,10 @@ void TutorialManager::Describe(Members& members) {
     members("stepWhenTrashCanBePickedUp", stepWhenTrashCanBePickedUp, Required);
     members("stepWhenNextRoomIsUnlocked", stepWhenNextRoomIsUnlocked, Required);
     members("stepWhenEventCalendarIsNotRestricted", stepWhenEventCalendarIsNotRestricted, Required);
-    members("stepsWhenStartEventIsActive", stepsWhenStartEventIsActive);
+    DescribeSteps(members, "stepsWhenStartEventIsActive", stepsWhenStartEventIsActive);
     members("furnitureLockedUntilStep", furnitureLockedUntilStep, Required);
     members("skipUnlockFurniture", skipUnlockFurniture);
+    members("skipStories", skipStories);
 }
 
 void TutorialManager::SceneAwake() {
@@ -87,6 +89,11 @@ void TutorialManager::AfterGameStart(BrinSaveGame& save) {
 void TutorialManager::GiveSkipUnlocks() const {
     if (ProgressionDataLevel* level = skipUnlockFurniture ? skipUnlockFurniture->TryGetNextLevel() : nullptr) {
         level->Unlock();
+    }
+    for (CustomerStory* story : skipStories) {
+        for (StoryConversation& conversation : story->conversations) {
+            conversation.Ended();
+        }
     }
 }
 

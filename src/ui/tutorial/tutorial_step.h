@@ -7,6 +7,7 @@
 namespace gleanwick {
 
 class GameDataContainer;
+class Members;
 
 /// One step of the tutorial. It is only a name: what happens during it is in the tutorial's scene (docs/tutorial.md).
 class TutorialStep {
@@ -20,6 +21,9 @@ public:
 using TutorialSteps = std::vector<TutorialStep*>;
 
 bool Contains(const TutorialSteps& steps, const TutorialStep* step);
+
+/// Reads a list of steps from a data file, in which "First..Last" stands for that run of the registry.
+void DescribeSteps(Members& members, std::string_view name, TutorialSteps& steps);
 
 /// Comes before the data that names steps. Throws AssetError.
 void LoadTutorialSteps(GameDataContainer& data);

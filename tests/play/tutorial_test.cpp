@@ -1,0 +1,214 @@
+#include "support/tutorial_test.h"
+
+#include "core/lifecycle/game_data_container.h"
+#include "customers/events/game_event.h"
+#include "customers/scheduling/customer_manager.h"
+#include "customers/stories/customer_story.h"
+#include "customers/stories/story_character.h"
+#include "engine/canvas/selectable.h"
+#include "floor/rooms/progression_data.h"
+#include "floor/rooms/room_connection.h"
+#include "floor/trash/trash_manager.h"
+#include "items/boxes/box_manager.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_renderer.h"
+#include "ui/tutorial/tutorial_hint.h"
+#include "ui/ui_manager.h"
+#include "ui/hud/time_ui.h"
+#include "ui/controls/brindlewood_button.h"
+#include "localisation/terms/brin_loca.h"
+
+#include <set>
+
+namespace gleanwick {
+namespace {
+
+bool IsEnabled(std::string_view button) {
+    return Player::Find(button).Get<Selectable>()->IsInteractable();
+}
+
+void ExpectTheTutorialsGifts() {
+    EXPECT_TRUE(FurnitureID::GetFromID("BalloonBunch")->IsUnlocked());
+    EXPECT_TRUE(StoryCharacter::Parse("Dovuvo")->unlockPhotoAfter.HasPlayed());
+    EXPECT_TRUE(CustomerStory::Parse("DovuvosKeys")->IsStoryDone());
+    EXPECT_TRUE(CustomerStory::Parse("GrandOpeningToast")->IsStoryDone());
+    const TutorialManager& tutorial = *Game().tutorialManager;
+    EXPECT_FALSE(tutorial.tutorialActive || tutorial.FurnitureShopIsBlocked() || tutorial.CheckCalendarIsRestricted() ||
+                 tutorial.ShouldShowTutorialEvent());
+    for (const char* button : {"HUD/Phone", "HUD/FurnitureShop", "HUD/Research", "Inventory/Storage"}) {
+        EXPECT_TRUE(IsEnabled(button)) << button;
+    }
+}
+
+class LongTutorialByHand : public TutorialTest, public testing::WithParamInterface<Hands> {};
+
+INSTANTIATE_TEST_SUITE_P(, LongTutorialByHand, testing::Values(Hands::Mouse, Hands::Gamepad, Hands::Finger),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(LongTutorialByHand, DoingWhatTheNotesSayLeadsThroughEveryStep) {
+    if (GetParam() == Hands::Finger) UsePhone();
+    StartTutorial(GetParam());
+    onCue = [](const TutorialCue& cue) {
+        const bool isFinger = GetParam() == Hands::Finger;
+        EXPECT_EQ(Player::Sees("Note/Mouse/Glyph"), GetParam() == Hands::Mouse) << cue.text;
+        EXPECT_EQ(Player::Sees("Note/Gamepad/Glyph"), GetParam() == Hands::Gamepad) << cue.text;
+        EXPECT_TRUE(isFinger || !Player::Sees("Note/Touch")) << cue.text;
+    };
+    for (const TutorialStep* step : Game().gameDataContainer->tutorialSteps) {
+        ASSERT_EQ(Step(), step->name);
+        if (Tutorial().tutorialActive) PlayStep();
+    }
+    EXPECT_EQ(Game().shopManager->day, 3) << "The first day pays for the room";
+    ExpectTheTutorialsGifts();
+
+    player.WaitUntil([] { return !StoryCharacter::Parse("Dovuvo")->IsSpawned(); }, 30, "the host to leave");
+    Game().shopManager->NextDay();
+    EXPECT_TRUE(Game().uiManager->timeUI->openButton->IsInteractable());
+    SaveAndReload();
+    ExpectTheTutorialsGifts();
+}
+
+class LongTutorial : public TutorialTest {
+protected:
+    /// Everything that the tutorial hands out.
+    static std::string Belongings() {
+        const ShopManager& shop = *Game().shopManager;
+        return fmt::format("{} on day {}: {} coins, {} hearts, {} boxes, {} litter, {} tables and {} other pieces",
+                           Step(), shop.day, shop.Money(), shop.CommunityPoints(), Game().boxManager->itemBoxes.size(),
+                           Game().trashManager->GetTrashAmount(), Owned("WoodenTable"),
+                           Floor().instancedFurniture.size());
+    }
+};
+
+TEST_F(LongTutorial, AReloadOnEveryStepGoesOnFromThereAndDeliversNothingTwice) {
+    StartTutorial();
+    while (Tutorial().tutorialActive) {
+        // Any shop that is loaded with fewer than two boxes gets a delivery, once deliveries have begun.
+        if (Step() == "FirstDay") Game().boxManager->OnNextDay();
+        // Like any event, the party gives no reward to a shop that is left in the middle of its opening.
+        if (Step() == "Farewell") WaitForCue();
+        const std::string before = Belongings();
+        SaveAndReload();
+        ASSERT_EQ(Belongings(), before);
+        PlayStep();
+    }
+    ExpectTheTutorialsGifts();
+}
+
+TEST_F(LongTutorial, AContraryPlayerCannotGetStuck) {
+    StartTutorial();
+    const auto tryEverythingElse = [this](const TutorialCue&) {
+        if (State() != GameState::Game || Tutorial().CheckStepDone(TutorialStep::Parse("OpenShop"))) return;
+        SCOPED_TRACE(Step());
+        EXPECT_EQ(Game().uiManager->timeUI->openButton->IsInteractable(), Step() == "OpenShop");
+        EXPECT_EQ(IsEnabled("HUD/FurnitureShop"), Step() == "BuyTables");
+        EXPECT_FALSE(IsEnabled("HUD/Research"));
+        EXPECT_TRUE(std::ranges::none_of(RoomNamed("Parlour").roomConnections, &RoomConnection::IsShown));
+        if (Step() == "BuyTables") player.Click("WallPinboard");
+        EXPECT_EQ(State(), GameState::Game);
+    };
+    onCue = tryEverythingElse;
+    PlayUntil("MoveCamera");
+    player.Click(*TutorialTarget{.thing = TutorialTarget::Thing::Trash}.FindObject()).Wait(1);
+    EXPECT_EQ(Game().trashManager->GetTrashAmount(), 5) << "Litter waits for its step";
+
+    PlayUntil("BuyTables");
+    player.Click("HUD/FurnitureShop");
+    EXPECT_EQ(Player::Find("FurnitureShop/Offers").Children().size(), 1u);
+    EXPECT_FALSE(Player::Sees("FurnitureShop/Categories/Shelves"));
+    for (int i = 0; i < 5; ++i) {
+        player.Click("FurnitureShop/Offers/WoodenTable");
+    }
+    EXPECT_EQ(Game().shopManager->Money(), 10);
+
+    PlayUntil("PlaceTables");
+    player.Click("FurnitureInventory/WoodenTable");
+    EXPECT_FALSE(Player::Sees("FurnitureBin"));
+    player.Press("Escape");
+
+    // With the panels shut the tables cannot be put away again, nor the goods be stored instead of placed.
+    PlayUntil("PlaceItem");
+    player.Click("Inventory/Furniture").Click("Inventory/Storage").Press("Tab").Press("Tab");
+    EXPECT_FALSE(Player::Sees("FurnitureInventory/Panel") || Player::Sees("ItemInventory/Panel"));
+    player.Click(*PieceOf("ItemBox"));
+    EXPECT_FALSE(Player::Sees("ItemBin"));
+    player.Press("Escape");
+
+    // The dress goes back into its box instead of the storage.
+    PlayUntil("EmptyBox");
+    onCue = [this](const TutorialCue& cue) {
+        if (cue.text != "Tutorial/StoreHanger" || Step() != "EmptyBox") return;
+        EXPECT_FALSE(IsEnabled("Inventory/NewBox"));
+        player.Press("Escape");
+    };
+    PlayUntil("OpenShop");
+    EXPECT_TRUE(PieceOf("ItemBox"));
+    onCue = tryEverythingElse;
+    PlayUntil("Research");
+    player.Click("HUD/Research").Click("ResearchBoard/Close");
+    EXPECT_EQ(Step(), "BuyRoom");
+    PlayUntil("PlanEvent");
+
+    player.Click("WallPinboard").Click("MainPage/Calendar").Click("Events/GrandOpening");
+    player.Click(fmt::format("EventView/Day{}", Game().shopManager->day + 2)).Press("Escape").Step(2);
+    EXPECT_EQ(Step(), "PlanEvent") << "Only tomorrow takes the party";
+    PlayUntil("WaitForEvent");
+    player.PointAt(fmt::format("EventView/Day{}", Game().shopManager->day + 1));
+    EXPECT_FALSE(Player::Sees("EventView/Delete"));
+    PlayUntil("Done");
+}
+
+using SkippedTutorial = TutorialTest;
+
+TEST_F(SkippedTutorial, GivesItsUnlocksOnceAndForFree) {
+    Launch().Click("MainMenu/NewGame").Click("NewGame/SkipTutorial").Click("NewGame/Start");
+    WaitForShop().Click("CharacterCreator/Done").Wait(1);
+    for (int loads = 0; loads < 2; ++loads) {
+        ExpectTheTutorialsGifts();
+        EXPECT_TRUE(IsEnabled("HUD/OpenShop"));
+        EXPECT_EQ(Game().shopManager->CommunityPoints(), 0);
+        EXPECT_EQ(Owned("WoodenTable"), 1);
+        EXPECT_EQ(Game().trashManager->GetTrashAmount(), 0);
+        EXPECT_FALSE(Game().customerManager->CustomersInStore() || Player::Sees("Tutorial/Note"));
+        SaveAndReload();
+    }
+}
+
+class ShotsOfTutorial : public TutorialTest {
+protected:
+    void ShootEveryNote(std::string_view prefix) {
+        std::set<std::string> seen;
+        onCue = [&](const TutorialCue& cue) {
+            if (!seen.insert(cue.text).second) return;
+            player.Screenshot(fmt::format("{}_{:02}_{}", prefix, seen.size(), cue.text.substr(cue.text.find('/') + 1)));
+        };
+        PlayUntil("Done");
+    }
+};
+
+TEST_F(ShotsOfTutorial, WithTheMouse) {
+    windowSize = {1280, 720};
+    StartTutorial();
+    player.WaitFor("Dialogue/Next").Wait(1).Screenshot("tutorial_00_Welcome");
+    ShootEveryNote("tutorial");
+}
+
+TEST_F(ShotsOfTutorial, InGermanOnAPhone) {
+    UsePhone();
+    StartTutorial(Hands::Finger);
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    BrinLoca::OnLanguageChanged().Raise();
+    ShootEveryNote("tutorial_phone");
+}
+
+TEST_F(ShotsOfTutorial, WithTheGamepad) {
+    StartTutorial(Hands::Gamepad);
+    PlayUntil("MoveBox");
+    player.Click("Messages/Phone/Close").Wait(1);
+    ShootAll("tutorial_gamepad");
+}
+
+} // namespace
+} // namespace gleanwick
