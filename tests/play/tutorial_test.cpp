@@ -14,11 +14,11 @@
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
+#include "ui/controls/brindlewood_button.h"
+#include "ui/hud/time_ui.h"
 #include "ui/tutorial/tutorial_hint.h"
 #include "ui/ui_manager.h"
-#include "ui/hud/time_ui.h"
-#include "ui/controls/brindlewood_button.h"
-#include "localisation/terms/brin_loca.h"
 
 #include <set>
 

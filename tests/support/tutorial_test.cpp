@@ -2,9 +2,9 @@
 
 #include "engine/render/screen.h"
 #include "floor/furniture/furniture_placement_grid.h"
-#include "ui/tutorial/tutorial_hint.h"
 #include "items/placement/item_place_manager.h"
 #include "items/placement/item_renderer.h"
+#include "ui/tutorial/tutorial_hint.h"
 
 namespace gleanwick {
 
@@ -51,8 +51,8 @@ void TutorialTest::WaitForCue() {
 }
 
 void TutorialTest::ClickThroughScreens() {
-    for (const char* button : {"Dialogue/Keep", "Dialogue/Option1", "Dialogue/Next", "Unlocked/Close", "RoomExpansion/Buy",
-                               "EndOfDay/Continue", "ShopPoints/Close"}) {
+    for (const char* button : {"Dialogue/Keep", "Dialogue/Option1", "Dialogue/Next", "Unlocked/Close",
+                               "RoomExpansion/Buy", "EndOfDay/Continue", "ShopPoints/Close"}) {
         if (!Player::Sees(button)) continue;
         player.Click(button);
         return;

@@ -2,10 +2,10 @@
 
 #include "engine/io/members.h"
 #include "input/actions/brin_input.h"
+#include "input/touch/device_layout.h"
 #include "localisation/terms/brin_loca.h"
 #include "ui/controls/widgets.h"
 #include "ui/tutorial/tutorial_gates.h"
-#include "input/touch/device_layout.h"
 
 namespace gleanwick {
 namespace {

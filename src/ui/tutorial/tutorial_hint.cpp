@@ -5,19 +5,19 @@
 #include "customers/stories/story_character.h"
 #include "engine/canvas/canvas.h"
 #include "engine/io/members.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_manager.h"
+#include "input/touch/device_layout.h"
 #include "localisation/terms/brin_loca.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/dialogue/portraits.h"
+#include "ui/tutorial/object_paths.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/tutorial/tutorial_gates.h"
-#include "engine/scene/scenes.h"
-#include "ui/tutorial/object_paths.h"
-#include "floor/furniture/furniture.h"
-#include "floor/furniture/furniture_manager.h"
-#include "input/touch/device_layout.h"
-#include "engine/render/screen.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -29,14 +29,14 @@ constexpr float PortraitSize = 104;
 constexpr const char* NewStepSfx = "ui/success";
 
 bool IsSoldOut() {
-    return std::ranges::none_of(Game().furnitureManager->instancedFurniture, [](const auto& piece) { return piece->HasAnyItem(); });
+    return std::ranges::none_of(Game().furnitureManager->instancedFurniture,
+                                [](const auto& piece) { return piece->HasAnyItem(); });
 }
 
 } // namespace
 
 bool TutorialCue::Applies() const {
-    return std::ranges::count(during, Game().stateManager->CurrentGameState()) > 0 &&
-           (!whileSoldOut || IsSoldOut()) &&
+    return std::ranges::count(during, Game().stateManager->CurrentGameState()) > 0 && (!whileSoldOut || IsSoldOut()) &&
            (when.empty() || FindByPath(Scenes::ActiveRoot(), when, false)) &&
            (target.IsEmpty() || target.cell || target.FindObject());
 }
@@ -103,13 +103,15 @@ void TutorialHint::PlaceNote() {
     const float screenWidth = static_cast<float>(Screen::Width());
     float left = 0;
     float right = screenWidth;
-    if (const SceneObject* clock = shownCue->atBottom ? nullptr : FindByPath(Game().uiManager->Object(), "HUD/Clock", false)) {
+    if (const SceneObject* clock =
+            shownCue->atBottom ? nullptr : FindByPath(Game().uiManager->Object(), "HUD/Clock", false)) {
         left = clock->Get<Element>()->ScreenRect().max.x;
         right = FindByPath(*clock->Parent(), "Money", true)->Get<Element>()->ScreenRect().min.x;
     }
     const float unitsPerPixel = 1 / note->GetInParents<Canvas>()->ScaleFactor();
     const float width = std::min(NoteWidth, (right - left) * unitsPerPixel - 2 * NoteMargin);
-    const Vec2 position{(left + right - screenWidth) / 2 * unitsPerPixel, shownCue->atBottom ? NoteMargin : -NoteMargin};
+    const Vec2 position{(left + right - screenWidth) / 2 * unitsPerPixel,
+                        shownCue->atBottom ? NoteMargin : -NoteMargin};
     if (position == element.AnchoredPosition() && width == element.GetLayout().width) return;
 
     Layout& layout = element.EditLayout();

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/brin_save_game.h"
+#include "customers/stories/customer_story.h"
 #include "engine/base/scope_exit.h"
 #include "engine/io/members.h"
 #include "floor/rooms/progression_data.h"
@@ -10,7 +11,6 @@
 #include "floor/trash/trash_renderer.h"
 #include "input/navigation/navigation_group_manager.h"
 #include "ui/tutorial/tutorial_flags.h"
-#include "customers/stories/customer_story.h"
 
 namespace gleanwick {
 namespace {

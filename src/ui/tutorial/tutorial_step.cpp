@@ -23,7 +23,9 @@ void DescribeSteps(Members& members, std::string_view name, TutorialSteps& steps
     for (const std::string& run : runs) {
         const std::size_t dots = run.find("..");
         const auto first = std::ranges::find(all, run.substr(0, dots), &TutorialStep::name);
-        const auto last = dots == std::string::npos ? first : std::ranges::find(first, all.end(), run.substr(dots + 2), &TutorialStep::name);
+        const auto last = dots == std::string::npos
+                              ? first
+                              : std::ranges::find(first, all.end(), run.substr(dots + 2), &TutorialStep::name);
         members.Check(last != all.end(), name, "cannot make sense of \"" + run + "\"");
         steps.insert(steps.end(), first, last + 1);
     }
