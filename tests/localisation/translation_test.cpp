@@ -94,6 +94,9 @@ TEST_F(Translation, OnlyAMissingContainerFallsBackToEnglish) {
     EXPECT_TRUE(BrinLoca::HasKey(" Items/Cup "));
     EXPECT_FALSE(BrinLoca::HasKey("<a/b"));
 
+    Choose(BrinLanguage::Thai);
+    EXPECT_EQ(BrinLoca::TranslateRaw("A {thing}", {{"thing", "Items/Cup"}}), "A Cup");
+
     std::vector<std::string> missing;
     BrinLoca::OnMissingTerm().AddUnowned([&](std::string_view term) { missing.emplace_back(term); });
     Choose(BrinLanguage::German);

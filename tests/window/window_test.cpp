@@ -1,6 +1,5 @@
-#include "core/persistence/brin_save_game.h"
-#include "core/persistence/save_manager.h"
-#include "engine/canvas/transition.h"
+#include "core/shop/shop_manager.h"
+#include "engine/io/files.h"
 #include "engine/io/system.h"
 #include "support/game_test.h"
 
@@ -10,6 +9,8 @@
 namespace gleanwick {
 namespace {
 
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 struct Outcome {
@@ -46,27 +47,39 @@ TEST_F(WindowTest, BadStartsEndWithALineAndAnExitCode) {
 }
 
 // The clicks are rehearsed without a window to learn where the buttons are, and then made for real.
-TEST_F(WindowTest, AShopIsStartedAndSavedWithARealMouse) {
+TEST_F(WindowTest, ADayIsPlayedSavedAndLoadedAgainWithARealMouse) {
     std::string clicks;
-    const auto click = [&](std::string_view control, std::string_view logLine = "") {
-        player.WaitFor(control).Wait(1);
+    const auto click = [&](std::string_view control, std::string_view logLine = "", std::string_view how = "click") {
+        player.WaitFor(control, 90).Wait(1);
         const Vec2 pixel = Player::PixelOf(Player::Find(control));
-        clicks += fmt::format(" {} {} '{}'", TruncToInt(pixel.x), windowSize.y - 1 - TruncToInt(pixel.y), logLine);
+        clicks +=
+            fmt::format(" {} {} {} '{}'", how, TruncToInt(pixel.x), windowSize.y - 1 - TruncToInt(pixel.y), logLine);
         player.ClickAt(pixel);
     };
+    const auto quitToMenu = [&] {
+        click("HUD/Menu", "State changed to Pause");
+        click("PauseMenu/Quit");
+        click("QuitPopup/Confirm", "as the last game");
+    };
     windowSize = {1280, 720};
-    Launch();
+    Launch().frameTime = 0.125f;
     click("MainMenu/NewGame");
     click("NewGame/SkipTutorial");
     click("NewGame/Start", "State changed to CharacterCreator");
     WaitForShop();
     click("CharacterCreator/Done", "State CharacterCreator removed");
+    click("HUD/OpenShop");
+    click("HUD/Speed4");
+    click("HUD/EndDay", "/Savegame/", "insist");
+    click("EndOfDay/Continue");
+    quitToMenu();
+    click("MainMenu/Continue", "[SceneLoad] Using savegame");
+    WaitForShop();
     click("HUD/Menu", "State changed to Pause");
-    click("PauseMenu/Save", "/Savegame/");
-    click("HUD/Menu", "State changed to Pause");
-    click("PauseMenu/Quit");
-    click("QuitPopup/Confirm", "Call Load Scene for MenuScene");
+    click("PauseMenu/Save", "[StoreIO] Writing");
+    quitToMenu();
     click("MainMenu/Quit");
+    Shutdown();
 
     const Outcome run =
         Shell(fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' '{}/window/click_through.sh' {} '{}'{}",
@@ -74,11 +87,16 @@ TEST_F(WindowTest, AShopIsStartedAndSavedWithARealMouse) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, testing::Not(testing::AnyOf(HasSubstr("Error:"), HasSubstr("Exception:"))));
 
-    Shutdown();
-    System::SetDataFolder(home + "/gleanwick-goods");
+    const std::string data = home + "/gleanwick-goods";
+    EXPECT_TRUE(Files::Exists(data + "/Android/Settings/GameSettings.brin"));
+    EXPECT_THAT(Files::List(data + "/Android/Logs"), ElementsAre(testing::StartsWith("Brindlewood_Log_")));
+    EXPECT_THAT(Files::List(data + "/Android/Savegame"), ElementsAre(EndsWith(".brin"), EndsWith(".brin.backup")));
+
+    // What the shop that was loaded again has saved.
+    System::SetDataFolder(data);
     Launch().Click("MainMenu/Continue");
     WaitForShop();
-    EXPECT_FALSE(Game().saveManager->Savegame()->metaData.isNew);
+    EXPECT_EQ(Game().shopManager->day, 2);
 }
 
 } // namespace

@@ -17,7 +17,8 @@ namespace gleanwick {
 namespace {
 
 std::string FreeFilename(const std::string& folder, const std::string& shopName) {
-    std::string name = SavegameUtils::ToSafeFilename(shopName);
+    // Twice, since cleaning can make the end of a name look like a stamp, and the save list would then rename the file.
+    std::string name = SavegameUtils::ToSafeFilename(SavegameUtils::ToSafeFilename(shopName));
     for (WallClock::TimePoint stamp = WallClock::Now(); BrinSaveGame::Exists(folder, name);) {
         stamp += std::chrono::seconds(1);
         name = SavegameUtils::ToSafeFilename(SavegameUtils::WithoutStamp(name), WallClock::ToLocal(stamp));
@@ -91,9 +92,9 @@ void BrinSaveGame::Describe(Members& members) {
     members("shopTimer", shopTimer);
 
     // Stories
+    members("requests", requests);
     members("stories", stories);
     members("choices", choices);
-    members("requests", requests);
 
     // Events
     members("events", events);

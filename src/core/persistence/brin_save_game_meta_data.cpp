@@ -30,6 +30,14 @@ bool BelongsToAnotherPlayer(const BrinSaveGameMetaData& header) {
     return !player.empty() && player != header.ownerPlayerId;
 }
 
+/// A file that was cut short still begins with a good header. Such a one is listed as what would be loaded for it.
+FileIOResult<BrinSaveGameMetaData> HeaderToList(const std::string& name) {
+    auto peeked = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(SaveFolder(), name);
+    if (!peeked.Succeeded() || StoreFileIO::EndsLikeARecord(SaveFolder(), name)) return peeked;
+    const auto [status, save] = StoreFileIO::GetJsonFile<BrinSaveGame>(SaveFolder(), name);
+    return {status, save ? save->metaData : BrinSaveGameMetaData()};
+}
+
 void SetName(BrinSaveGame& save, const std::string& name) {
     save.metaData.saveName = name;
     save.serializedFile = name;
@@ -62,7 +70,7 @@ std::vector<BrinSaveGameMetaData> BrinSaveGameMetaData::GetAllExistingSaveGames(
     std::vector<BrinSaveGameMetaData> headers;
     for (const std::string& file : files) {
         const std::string name = file.substr(0, file.size() - extension.size());
-        auto [status, header] = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(SaveFolder(), name);
+        auto [status, header] = HeaderToList(name);
         if (status != FileIOStatus::Success) {
             Log::Error("Failed to get meta data: {}", EnumName(status));
             continue;

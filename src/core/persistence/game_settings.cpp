@@ -43,11 +43,7 @@ std::string ResolutionText(Vec2i size) {
 GeneralSettings::GeneralSettings() : UseScreenEdgeCameraMovement(!MobilePlatformManager::HasSystemFeature()) {}
 
 std::vector<std::string> GeneralSettings::GetAvailableLanguages() {
-    std::vector<std::string> names;
-    for (const BrinLanguage language : BrinLoca::GetAllLanguages()) {
-        names.push_back(EnumName(language));
-    }
-    return names;
+    return BrinLoca::GetLanguagesNames();
 }
 
 void GeneralSettings::ApplySettings() const {

@@ -165,6 +165,14 @@ FileIOResult<std::string> StoreFileIOStandalone::GetMetaData(const std::string& 
     return {FileIOStatus::Success, std::string(start.substr(opening, closing - opening + 1))};
 }
 
+bool StoreFileIOStandalone::EndsLikeARecord(const std::string& folder, const std::string& file) {
+    // Only the root's closing brace stands at the start of a line.
+    constexpr std::string_view End = "\n}";
+    std::string end;
+    Contain([&] { end = Files::ReadEnd(FilePath(folder, file), End.size()); });
+    return end == End;
+}
+
 int StoreFileIOStandalone::FindMatchingCloseBrace(std::string_view text, int openBraceIndex) {
     int depth = 0;
     bool inString = false;

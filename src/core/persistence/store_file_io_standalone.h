@@ -45,6 +45,8 @@ public:
     /// The text of a save game's header object, from the start of the file alone.
     static FileIOResult<std::string> GetMetaData(const std::string& folder, const std::string& file,
                                                  const std::string& ending);
+    /// Whether the file ends as a written record does, and so was not cut short. Only its last bytes are read.
+    static bool EndsLikeARecord(const std::string& folder, const std::string& file);
     /// -1 when there is none. Braces inside strings do not count.
     static int FindMatchingCloseBrace(std::string_view text, int openBraceIndex);
 

@@ -22,8 +22,7 @@ struct Roots {
     std::string baked;
 };
 
-/// An installed game finds its files beside its binary; any other uses the tree
-/// it was built from.
+/// An installed game finds its files beside its binary; any other uses the tree it was built from.
 const Roots& TheRoots() {
     static const Roots roots = [] {
         const std::string installed = System::ProgramFolder() + "/../share/gleanwick-goods";

@@ -64,6 +64,12 @@ public:
         return content;
     }
 
+    void Seek(std::size_t offset) {
+        if (lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0) {
+            Throw(errno, "read", path);
+        }
+    }
+
     void Write(std::string_view rest) {
         Reach(Step::Write, path);
         while (!rest.empty()) {
@@ -125,6 +131,13 @@ void CreateFolders(const std::string& path) {
 
 std::string Read(const std::string& path, std::size_t maxBytes) {
     return OpenFile(path, O_RDONLY).Read(maxBytes);
+}
+
+std::string ReadEnd(const std::string& path, std::size_t maxBytes) {
+    OpenFile file(path, O_RDONLY);
+    const std::size_t size = std::filesystem::file_size(path);
+    file.Seek(size - std::min(size, maxBytes));
+    return file.Read(maxBytes);
 }
 
 void Write(const std::string& path, std::string_view content) {

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-/// Whole-file operations with every error checked. They throw
-/// std::system_error, whose message names the path.
+/// Whole-file operations with every error checked. They throw std::system_error, whose message names the path.
 namespace gleanwick::Files {
 
 bool Exists(const std::string& path);
@@ -15,11 +14,12 @@ bool IsFolder(const std::string& path);
 void CreateFolders(const std::string& path);
 
 std::string Read(const std::string& path, std::size_t maxBytes = std::string::npos);
+/// The file's last bytes.
+std::string ReadEnd(const std::string& path, std::size_t maxBytes);
 
 /// Returns once the content is on the disk.
 void Write(const std::string& path, std::string_view content);
-/// Goes through `path`.temp, so that `path` holds either the old or the new
-/// content at every moment.
+/// Goes through `path`.temp, so that `path` holds either the old or the new content at every moment.
 void WriteAtomically(const std::string& path, std::string_view content);
 void Append(const std::string& path, std::string_view content);
 
@@ -35,8 +35,7 @@ std::vector<std::string> List(const std::string& folder, Depth depth = Depth::Di
 
 enum class Step { Open, Write, Flush, Close, Rename };
 
-/// For tests: a step of writing fails, as on a full disk, whenever `fails` says
-/// so. An empty function ends that.
+/// For tests: a step of writing fails, as on a full disk, whenever `fails` says so. An empty function ends that.
 void InjectFaults(std::function<bool(Step step, const std::string& path)> fails);
 
 } // namespace gleanwick::Files

@@ -36,8 +36,7 @@ std::optional<Number> AsNumber(const JsonInput& input) {
     }
 }
 
-/// Halves go away from zero. Multiplying as a float keeps 1.005 a half, as it
-/// reads.
+/// Halves go away from zero. Multiplying as a float keeps 1.005 a half, as it reads.
 double ToTwoDecimals(float value) {
     const float hundredths = value * 100;
     return std::isfinite(hundredths) ? std::round(double{hundredths}) / 100 : double{value};

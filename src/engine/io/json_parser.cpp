@@ -10,8 +10,7 @@ namespace gleanwick {
 
 namespace {
 
-/// Builds a Json from the parser's events. It has no recursion, and it stops at
-/// the depth limit.
+/// Builds a Json from the parser's events. It has no recursion, and it stops at the depth limit.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     explicit TreeBuilder(std::string_view source) : text(source) {}

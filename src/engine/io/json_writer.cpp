@@ -12,8 +12,7 @@ namespace gleanwick {
 
 namespace {
 
-/// Indents the outer levels of a document and writes everything deeper on one
-/// line.
+/// Indents the outer levels of a document and writes everything deeper on one line.
 class DepthLimitingJsonWriter {
 public:
     explicit DepthLimitingJsonWriter(int indentDepth) : maxDepth(indentDepth) {}

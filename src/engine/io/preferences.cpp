@@ -5,8 +5,6 @@
 #include "engine/io/json.h"
 #include "engine/io/system.h"
 
-#include <utility>
-
 namespace gleanwick::Preferences {
 
 namespace {
@@ -36,39 +34,16 @@ void Store(const Json& values) {
     }
 }
 
-void Set(std::string_view key, Json value) {
-    Json values = Load();
-    values.Set(key, std::move(value));
-    Store(values);
-}
-
 } // namespace
 
-bool HasKey(std::string_view key) {
-    return Load().Find(key) != nullptr;
-}
-
-std::string GetString(std::string_view key, std::string_view fallback) {
+std::optional<std::string> GetString(std::string_view key) {
     const Json value = Load()[key];
-    return value.IsString() ? value.AsString() : std::string(fallback);
-}
-
-int GetInt(std::string_view key, int fallback) {
-    const std::int64_t value = Load()[key].AsInteger(fallback);
-    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+    return value.IsString() ? std::optional(value.AsString()) : std::nullopt;
 }
 
 void SetString(std::string_view key, std::string_view value) {
-    Set(key, value);
-}
-
-void SetInt(std::string_view key, int value) {
-    Set(key, value);
-}
-
-void DeleteKey(std::string_view key) {
     Json values = Load();
-    values.Remove(key);
+    values.Set(key, value);
     Store(values);
 }
 

@@ -35,8 +35,7 @@ std::string HomeFolder() {
     return FolderFromEnvironment("HOME", ".");
 }
 
-/// The desktop lists its folders in lines such as
-/// XDG_PICTURES_DIR="$HOME/Bilder".
+/// The desktop lists its folders in lines such as XDG_PICTURES_DIR="$HOME/Bilder".
 std::string UserFolder(const std::string& variable, const std::string& usualName) {
     if (!TheOverrides().dataFolder.empty()) return DataFolder() + "/" + usualName;
 

@@ -21,6 +21,10 @@ int PriceAt(const std::vector<int>& prices, int index) {
 
 void ProgressionManager::SceneAwake() {
     Game().progressionManager = this;
+    // The last shop may have been left in paint mode.
+    RoomStyle::SelectedRoomStyle = nullptr;
+    RoomStyle::SelectedRoomStyleColor = -1;
+    RoomStyle::SetSelectedCategoryType(CategoryType::Furniture);
     for (RoomStyle* style : Game().gameDataContainer->roomStyles) {
         style->Init();
     }

@@ -102,9 +102,10 @@ bool BrinLoca::HasKey(std::string_view term) {
         if (tagEnd == std::string_view::npos) return false;
         parts->container = term.substr(1, tagEnd - 1);
     }
-    const BrinLanguage language = state->currentLanguage;
+    // Under None, or a stored language that the game does not have, all that is shown is English.
+    const bool hasTexts = !Instance().GetAllContainers(state->currentLanguage).empty();
     const BrinLocaRessource* container =
-        Instance().GetContainer(parts->container, language == BrinLanguage::None ? DefaultLanguage : language);
+        Instance().GetContainer(parts->container, hasTexts ? state->currentLanguage : DefaultLanguage);
     return container && container->Has(parts->key);
 }
 

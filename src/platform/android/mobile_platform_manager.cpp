@@ -120,8 +120,7 @@ bool MobilePlatformManager::IsStoreAuthenticated() const {
 
 std::optional<std::string> MobilePlatformManager::PlayerId() const {
     if (IsStoreAuthenticated()) return platformCloudSaveManager->PlayerId();
-    if (Preferences::HasKey(LastPlayerIdKey)) return Preferences::GetString(LastPlayerIdKey);
-    return std::nullopt;
+    return Preferences::GetString(LastPlayerIdKey);
 }
 
 void MobilePlatformManager::Save(const MobileSaveDataSettings& settings) {

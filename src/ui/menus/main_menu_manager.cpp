@@ -4,7 +4,6 @@
 #include "core/persistence/game_settings.h"
 #include "core/persistence/save_manager.h"
 #include "core/state/state_manager.h"
-#include "engine/engine.h"
 #include "input/touch/handheld_helpers.h"
 #include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
@@ -164,7 +163,7 @@ void MainMenuManager::MoreBWG() {
 }
 
 void MainMenuManager::QuitApplication() {
-    Engine::Quit();
+    Game().QuitApplication();
 }
 
 } // namespace gleanwick

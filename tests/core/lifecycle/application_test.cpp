@@ -1,14 +1,25 @@
+#include "core/lifecycle/game_data_container.h"
 #include "core/lifecycle/scene_load_manager.h"
 #include "core/lifecycle/scene_names.h"
 #include "core/persistence/brin_save_game.h"
+#include "core/persistence/brindlewood_json_utility.h"
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/stories/customer_story.h"
+#include "engine/base/random.h"
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"
+#include "floor/furniture/furniture_id.h"
+#include "floor/rooms/progression_data.h"
+#include "floor/rooms/room.h"
+#include "floor/rooms/room_manager.h"
+#include "floor/rooms/room_style.h"
+#include "items/catalogue/item.h"
 #include "platform/integration/service_settings.h"
 #include "scenes/application.h"
 #include "support/game_test.h"
+#include "support/goods.h"
 #include "ui/screens/creator/character_creator_ui.h"
 #include "ui/ui_manager.h"
 
@@ -94,6 +105,44 @@ TEST_F(Application, RunsADayQuitsToTheMenuAndLoadsAgain) {
     EXPECT_EQ(Player::TextOf("HUD/Clock"), "Day 2");
     EXPECT_EQ(Player::TextOf("HUD/Money"), "150") << "quitting saves nothing";
     EXPECT_EQ(Player::TextOf("HUD/ShopName"), shopName);
+}
+
+// Items, furniture types, rooms, research and stories keep a game's state on data that outlives it.
+TEST_F(Application, NothingOfAShopThatWasLeftReachesTheNext) {
+    const auto startAnew = [this] {
+        Random::Seed(5);
+        Play(BrinSaveGame::New("Test Shop", "Robin"));
+        BrinSaveGame& save = *Game().saveManager->Savegame();
+        Game().saveManager->onBeforeGameSave.Raise(save);
+        const std::string text = BrindlewoodJsonUtility::Serialize(save);
+        const std::size_t content = text.find("\"cameraPosition\"");
+        return text.substr(content, text.find("\"serializedFolder\"") - content);
+    };
+    Launch();
+    const std::string fresh = startAnew();
+
+    GameDataContainer& data = *Game().gameDataContainer;
+    Goods::Put("teapot", Goods::Stand("WoodenTable", {13, 15}));
+    Goods::Deliver({"teapot"});
+    Goods::Named("teapot").data.inventory = 3;
+    FurnitureID::GetFromID("WoodenTable")->data.inventoryAmount = 7;
+    for (const Handle<Room>& room : Game().roomManager->rooms) {
+        room->Unlock();
+    }
+    for (ProgressionData* card : data.researchCards) {
+        if (ProgressionDataLevel* level = card->TryGetNextLevel()) level->Unlock();
+    }
+    for (int day = 0; day < 3; ++day) {
+        data.stories[0]->GetNext()->Ended();
+        Game().shopManager->NextDay();
+    }
+    player.Wait(1);
+    Game().shopManager->StartPaintModeWith(data.roomStyles[0], 0, CategoryType::Furniture);
+    Game().QuitGame();
+    WaitForMenu();
+
+    EXPECT_EQ(startAnew(), fresh);
+    EXPECT_EQ(*RoomStyle::SelectedRoomStyle, nullptr);
 }
 
 TEST_F(Application, HooksRunStepByStepInPriorityOrderWhateverFails) {

@@ -11,6 +11,7 @@ namespace gleanwick {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -54,6 +55,7 @@ TEST_F(SaveFiles, TheHeaderComesFirstAndTheBackupIsThePreviousSave) {
     EXPECT_THAT(text, StartsWith("{\n  \"metaData\": {\n    \"playerName\": \"Robin\","));
     EXPECT_THAT(text, Not(testing::ContainsRegex("isNew|shopOpen|broke|cameraColor")));
     EXPECT_EQ(BrinSaveGameMetaData::GetAllExistingSaveGames().at(0).shopName, save->metaData.shopName);
+    EXPECT_THAT(LoggedLines("Loading file"), IsEmpty()) << "a whole save is listed without being read";
     EXPECT_EQ(Reload(*save)->metaData.lastPlayed, FileTime::Now());
     EXPECT_EQ(BrinSaveGame::TryLoadBackup("Savegame", name).content->metaData.day, 1);
 }
@@ -71,7 +73,9 @@ TEST_F(SaveFiles, ABrokenSaveLoadsFromItsBackupAndNeverReplacesIt) {
         const auto loaded = Reload(*save);
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->metaData.day, 1);
-        EXPECT_THAT(Listed(), testing::Contains(save->metaData.saveName));
+        EXPECT_THAT(BrinSaveGameMetaData::GetAllExistingSaveGames(),
+                    testing::Contains(testing::AllOf(Field(&BrinSaveGameMetaData::saveName, save->metaData.saveName),
+                                                     Field(&BrinSaveGameMetaData::day, 1))));
 
         loaded->metaData.day = 3;
         loaded->Save();
@@ -83,15 +87,23 @@ TEST_F(SaveFiles, ABrokenSaveLoadsFromItsBackupAndNeverReplacesIt) {
 }
 
 TEST_F(SaveFiles, ASaveWithABrokenBackupTooIsSkipped) {
-    ExpectLoggedError("Failed to get meta data: FailRead");
-    AllowLoggedError("Serializer error: ");
+    ExpectLoggedError("Failed to get meta data: Fail");
+    ExpectLoggedError("Serializer error: ");
     const auto broken = SavedTwice("Broken");
     const auto good = SavedTwice("Good");
-    Files::Write(PathOf(*broken), "");
-    Files::Write(PathOf(*broken) + ".backup", "{\"metaData\": {");
-    EXPECT_THAT(Listed(), ElementsAre(good->metaData.saveName));
-    EXPECT_EQ(StoreFileIO::GetJsonFile<BrinSaveGame>("Savegame", broken->serializedFile).status,
-              FileIOStatus::FailDeserialize);
+    const std::string whole = Files::Read(PathOf(*broken));
+    const std::string cutBehindTheHeader = whole.substr(0, whole.rfind("  }") + 3);
+    const std::string damages[] = {"", "\x89PNG\xff", "{\"metaData\": {", cutBehindTheHeader};
+    for (const std::string& main : damages) {
+        for (const std::string& backup : damages) {
+            SCOPED_TRACE(main + " and " + backup);
+            Files::Write(PathOf(*broken), main);
+            Files::Write(PathOf(*broken) + ".backup", backup);
+            EXPECT_THAT(Listed(), ElementsAre(good->metaData.saveName));
+            EXPECT_EQ(StoreFileIO::GetJsonFile<BrinSaveGame>("Savegame", broken->serializedFile).status,
+                      FileIOStatus::FailDeserialize);
+        }
+    }
 }
 
 TEST_F(SaveFiles, AWriteThatFailsAtAnyStepLeavesThePreviousSave) {
@@ -129,10 +141,11 @@ TEST_F(SaveFiles, AFileDoesNotSteerWhereItIsWritten) {
 }
 
 TEST_F(SaveFiles, ANewShopNeverTakesTheNameOfAnother) {
-    for (const char* name : {"Shop", "Shop", "Shop_70-01-01-00-00-00"}) {
+    for (const char* name : {"Shop", "Shop", "Shop_70-01-01-00-00-00", "Shop 70-01-01-00-00-00"}) {
         BrinSaveGame::New(name, "Robin")->Save();
     }
-    EXPECT_THAT(Listed(), ElementsAre("Shop_70-01-01-00-00-00", "Shop_70-01-01-00-00-01", "Shop_70-01-01-00-00-02"));
+    EXPECT_THAT(Listed(), ElementsAre("Shop_70-01-01-00-00-00", "Shop_70-01-01-00-00-01", "Shop_70-01-01-00-00-02",
+                                      "Shop_70-01-01-00-00-03"));
 }
 
 TEST_F(SaveFiles, AnOldNameIsReplacedAndTheLongerPlayedSaveWins) {
