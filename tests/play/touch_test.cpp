@@ -4,6 +4,8 @@
 #include "engine/canvas/element.h"
 #include "engine/devices/devices.h"
 #include "engine/render/screen.h"
+#include "floor/furniture/change_sprite_on_click.h"
+#include "floor/furniture/cycling_decoration.h"
 #include "floor/grid/grid_settings.h"
 #include "floor/rooms/room_style.h"
 #include "floor/rooms/room_style_changer.h"
@@ -161,6 +163,12 @@ TEST_P(Fingers, ATrashCanSweepsOnATapAndMovesWhenHeld) {
     player.Click(can);
     CarryTo({19, 19}).Click();
     EXPECT_EQ(can.cell, (Vec2i{19, 19}));
+}
+
+TEST_P(Fingers, ATapUsesADecorationOnce) {
+    auto& easel = dynamic_cast<CyclingDecoration&>(Goods::Stand("Easel", {19, 16}));
+    player.Step().Tap(easel.Object());
+    EXPECT_EQ(easel.picture->currentIndex, 1);
 }
 
 TEST_P(Fingers, TheCameraPansIsThrownAndPinched) {

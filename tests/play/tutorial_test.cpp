@@ -82,6 +82,16 @@ protected:
     }
 };
 
+TEST_F(LongTutorial, FingersGetThroughItOnATablet) {
+    UseTablet();
+    StartTutorial(Hands::Finger);
+    PlayUntil("PlaceItem");
+    WaitForCue();
+    player.Screenshot("tutorial_tablet");
+    PlayUntil("Done");
+    ExpectTheTutorialsGifts();
+}
+
 TEST_F(LongTutorial, AReloadOnEveryStepGoesOnFromThereAndDeliversNothingTwice) {
     StartTutorial();
     while (Tutorial().tutorialActive) {

@@ -109,6 +109,15 @@ bool IsCarrying() {
     return GameManager::GameIsRunning && (state == ItemPlacement || state == FurniturePlacement || state == PaintShop);
 }
 
+/// With two fingers, which pick nothing up, and without a throw.
+void PanTo(Player& player, Vec2 worldPoint) {
+    const Vec2 centre = Screen::Size().ToVec2() / 2;
+    const Vec2 end = centre + (centre - Player::ToScreen(worldPoint));
+    const Vec2 apart{100, 0};
+    player.FingerDown(0, centre).FingerDown(1, centre + apart).Step(3);
+    player.FingerMove(0, end).FingerMove(1, end + apart).Wait(0.5f).FingerUp(1, end + apart).FingerUp(0, end).Step(2);
+}
+
 /// The first push of the stick on the shortest way from one control to another.
 std::optional<Vec2> FirstPush(Selectable& from, const Selectable& to) {
     static constexpr std::pair<NavDirection, Vec2> pushes[]{{NavDirection::Down, {0, -1}},
@@ -285,6 +294,9 @@ Player& Player::PointAt(SceneObject& object) {
     };
     if (hands == Hands::Gamepad && MoveFocusTo(object)) return *this;
     ScrollIntoView(stillThere());
+    if (hands == Hands::Finger && !isFingerDown && !target->Get<Element>() && !PixelOfSprites(*target)) {
+        PanTo(*this, target->Position());
+    }
     // Something that walks may be elsewhere by the time the cursor arrives.
     if (hands == Hands::Gamepad) MoveTo(PixelOf(stillThere()));
     return MoveTo(PixelOf(stillThere()));
