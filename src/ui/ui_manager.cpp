@@ -14,6 +14,7 @@
 #include "ui/hud/time_ui.h"
 #include "ui/screens/creator/character_creator_ui.h"
 #include "ui/screens/dialogue/dialog_ui.h"
+#include "ui/screens/fullscreen_fade.h"
 #include "ui/screens/pause_ui.h"
 #include "ui/screens/pinboard/pinboard_ui.h"
 #include "ui/screens/sleep_ui.h"
@@ -59,6 +60,22 @@ void UIManager::ShowExtraGlyphsUI(bool show) {
 void UIManager::ShowDraggedObjectDuringUI(bool show) {
     if (const Handle<ItemRenderer> item = Game().itemPlaceManager->activePreviewElement) item->TriggerRenderers(show);
     if (const Handle<Furniture> piece = *Furniture::draggedFurniture) piece->Object().SetActive(show);
+}
+
+void UIManager::FadeInAndOut(const std::string& term, std::function<void()> onDone, std::function<void()> onBlack) {
+    Game().fullscreenFade->FadeInAndOut(term, std::move(onDone), std::move(onBlack));
+}
+
+void UIManager::FadeToBlack() {
+    Game().fullscreenFade->FadeIn({EasingMode::EaseInOut, Color::Black().WithAlpha(0), Color::Black(), 1});
+}
+
+void UIManager::FadeBack() {
+    Game().fullscreenFade->FadeOut();
+}
+
+bool UIManager::IsFading() const {
+    return Game().fullscreenFade->isFading;
 }
 
 bool UIManager::CanOpenPause() const {

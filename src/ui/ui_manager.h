@@ -2,7 +2,9 @@
 
 #include "core/lifecycle/brin_behaviour.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace gleanwick {
 
@@ -87,6 +89,15 @@ public:
 
     /// The phone or the tablet layout has come into use: the inventories are refreshed and closed.
     void SwitchMobilePlatfromRefrences();
+
+    // Fades. They hold the game while they last.
+
+    /// Shows the term on the covered screen.
+    void FadeInAndOut(const std::string& term, std::function<void()> onDone, std::function<void()> onBlack);
+    /// For cut-scenes: the screen stays black until `FadeBack`.
+    void FadeToBlack();
+    void FadeBack();
+    bool IsFading() const;
 
     // The pause menu
 

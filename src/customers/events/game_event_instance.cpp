@@ -18,7 +18,6 @@
 #include "input/camera/camera_movement.h"
 #include "localisation/terms/brin_loca.h"
 #include "platform/integration/platform_integration.h"
-#include "ui/screens/fullscreen_fade.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -96,7 +95,7 @@ void GameEventInstance::EndEvent() {
 void GameEventInstance::ShopOpened() {
     Log::Info("Event [{}] shop opened, start black fade", info->name);
     // The fade belongs to the same scene as the manager that owns this instance.
-    Game().fullscreenFade->FadeInAndOut(
+    Game().uiManager->FadeInAndOut(
         "General/StartingEventFade", [this] { FadeIsDone(); }, [this] { FadeReachedBlack(); });
 }
 

@@ -14,7 +14,6 @@
 #include "engine/scene/scene_object.h"
 #include "input/camera/camera_movement.h"
 #include "platform/integration/platform_integration.h"
-#include "ui/screens/fullscreen_fade.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -40,16 +39,16 @@ bool IsStale(const std::shared_ptr<StoryRequest>& request) {
 
 Routine WaitForFade() {
     co_await NextFrame();
-    co_await WaitWhile([] { return Game().fullscreenFade->isFading; });
+    co_await WaitWhile([] { return Game().uiManager->IsFading(); });
 }
 
 Routine FadeToBlack() {
-    Game().fullscreenFade->FadeIn({EasingMode::EaseInOut, Color::Black().WithAlpha(0), Color::Black(), 1});
+    Game().uiManager->FadeToBlack();
     co_await WaitForFade();
 }
 
 Routine FadeBack() {
-    Game().fullscreenFade->FadeOut();
+    Game().uiManager->FadeBack();
     co_await WaitForFade();
 }
 

@@ -3,6 +3,8 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/events/game_event.h"
+#include "customers/events/game_event_manager.h"
 #include "engine/audio/audio.h"
 #include "floor/furniture/furniture.h"
 #include "support/game_test.h"
@@ -88,7 +90,8 @@ TEST_F(Hud, ThePointsPopupPaysOnceAndRoundsDown) {
     EXPECT_EQ(Player::TextOf("HUD/Points"), "7");
 }
 
-TEST_F(Hud, ThePointsPopupWaitsBehindAFadeWithTheHudHidden) {
+TEST_F(Hud, OnAnEventDayThePointsPopupWaitsBehindTheFadeWithTheHudHidden) {
+    Game().gameEventManager->ScheduleEvent(Shop().day, GameEvent::Parse("TeaParty"));
     std::string calls;
     Game().fullscreenFade->FadeInAndOut("Replaced", [&] { calls += "stale "; });
     Game().fullscreenFade->FadeInAndOut("A fair!", [&] { calls += "done "; }, [&] { calls += "black "; });
