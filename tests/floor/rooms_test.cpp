@@ -67,6 +67,14 @@ TEST_F(Rooms, ABoughtRoomIsUsableAtOnceAndAfterAReload) {
     }
 }
 
+TEST_F(Rooms, TheLastStoragePriceRepeats) {
+    ProgressionManager& progression = *Game().progressionManager;
+    progression.storageBoxUnlockCosts = {50, 150};
+    for (const auto& [owned, price] : {std::pair{1, 50}, {2, 150}, {3, 150}}) {
+        EXPECT_EQ(progression.NextStorageBoxPrice(owned), price);
+    }
+}
+
 TEST_F(Rooms, ResearchUnlocksWhatItsLevelsListAndIsSaved) {
     const auto unlocked = [] {
         return std::array{FurnitureID::GetFromID("Monstera")->IsUnlocked(),

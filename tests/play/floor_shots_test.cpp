@@ -38,7 +38,9 @@ protected:
 };
 
 TEST_F(ShotsOfTheFloor, Rooms) {
-    Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter({12, 20}));
+    for (const Vec2i cell : {Vec2i{14, 12}, {16, 20}}) {
+        EXPECT_TRUE(Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter(cell)));
+    }
     player.Screenshot("floor_furnished");
     player.PointAt(PieceOf("TrashCan")->Object()).Wait(0.3f).Screenshot("floor_trash_can");
     player.PointAt(RoomNamed("Gallery").roomConnections[0]->Object()).Wait(0.3f).Screenshot("floor_room_for_sale");

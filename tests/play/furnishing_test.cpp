@@ -208,6 +208,23 @@ TEST_F(Browsing, PickingFollowsTheDrawnShapeAtEveryZoom) {
     }
 }
 
+TEST_F(Browsing, AnEntryStartsNoSecondDrag) {
+    StartShop().Click("Inventory/Furniture");
+    Item& dome = *Item::Parse("cakedome");
+    dome.data.inventory = 1;
+    RoomStyle::Parse("PlainPlaster")->state.AddAmountForIndex(-1, 1);
+    // A box cannot be put away, so nothing covers the entries while it is carried.
+    Goods::Deliver({"teapot"});
+    PieceOf("ItemBox")->StartDragging();
+
+    player.Click("Stock/WoodenTable").Click("Tabs/Decor").Click("SubTabs/Trinkets").Click("Stock/CakeDome");
+    player.Click("Tabs/Paint").Click("Paints/PlainPlaster");
+    EXPECT_EQ(State(), GameState::FurniturePlacement);
+    EXPECT_EQ(*Furniture::draggedFurniture, PieceOf("ItemBox"));
+    EXPECT_EQ(Owned("WoodenTable"), 1);
+    EXPECT_EQ(dome.data.inventory, 1);
+}
+
 TEST_F(Browsing, TheShopMarksWhatResearchUnlockedOnce) {
     StartShop().Click("HUD/FurnitureShop");
     player.Click("NextCategory").Click("NextCategory");

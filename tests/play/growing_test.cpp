@@ -1,3 +1,4 @@
+#include "engine/assets/bitmap.h"
 #include "engine/audio/audio.h"
 #include "engine/base/enum_names.h"
 #include "engine/canvas/plate.h"
@@ -166,9 +167,13 @@ TEST_P(Growing, APhotoLandsAsAPng) {
     player.Click("Viewfinder/Shutter").Click("PhotoMade/Save");
     EXPECT_EQ(Game().gameCam->cullingMask, Layers::World);
     const std::string& path = Game().uiManager->photoModeUI->path;
-    std::string signature(4, ' ');
-    std::ifstream(path).read(signature.data(), 4);
-    EXPECT_EQ(signature, "\x89PNG");
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    EXPECT_TRUE(bytes.starts_with("\x89PNG"));
+    const Bitmap photo = Bitmap::Decode(bytes).value();
+    ASSERT_EQ((Vec2i{photo.Width(), photo.Height()}), (Vec2i{1920, 1080}));
+    const Color32 corner = photo.At(80, 44);
+    EXPECT_GT(corner.b, corner.r) << "the sky, where the clock's panel and the viewfinder's corner are cream";
 
     for (const char* shown : {"PhotoSaved", "PhotoMade", "Viewfinder"}) {
         EXPECT_TRUE(Player::Sees(shown));
@@ -244,7 +249,10 @@ TEST_F(Growth, ACarriedPieceSurvivesTheScreens) {
     StartShop();
     const Handle<Furniture> table = Goods::Stand("WoodenTable", {16, 16});
     player.Click("Inventory/Furniture").Click(*table);
-    player.Click("HUD/Research").Press("Escape").Click("HUD/Photo").ClickAtWorld({0, 17}).Press("Escape");
+    player.Click("HUD/Research").Press("Escape").Click("HUD/Photo");
+    EXPECT_FALSE(Player::Sees("FurnitureBin"));
+    player.ClickAtWorld({0, 17}).Press("Escape");
+    EXPECT_TRUE(Player::Sees("FurnitureBin"));
     ASSERT_EQ(State(), GameState::FurniturePlacement);
     CarryTo({17, 17}).Click();
     EXPECT_EQ(table->cell, (Vec2i{17, 17}));
@@ -279,7 +287,7 @@ TEST_F(ShotsOfGrowth, RoomAndPhotos) {
     ShootAll("cookie_stand");
     OfferRoom("Gallery");
     ShootAll("room_expansion");
-    player.Click("RoomExpansion/Cancel").Click("HUD/Photo");
+    player.Click("RoomExpansion/Cancel").Click("HUD/Photo").Wait(0.3f);
     ShootAll("photo_mode");
     player.Click("Viewfinder/Shutter");
     ShootAll("photo_made");

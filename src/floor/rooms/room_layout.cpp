@@ -88,6 +88,7 @@ bool StaysClear(const RoomLayout& room, Vec2i corner, int side) {
 void FittingLayout::Describe(Members& members) {
     members("picture", picture, Required);
     members("at", at, Required);
+    members("onFloor", onFloor);
 }
 
 void SegmentLayout::Describe(Members& members) {

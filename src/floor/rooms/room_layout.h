@@ -19,6 +19,8 @@ enum class GridType { Ground = 0, LeftWall = 1, RightWall = 2 };
 struct FittingLayout {
     Sprite picture;
     Vec2 at; ///< Its lower left corner, from the segment's.
+    /// A wall's picture that lies on the floor before it, like a window's light, and goes when the wall does.
+    bool onFloor = false;
 
     void Describe(Members& members);
 };

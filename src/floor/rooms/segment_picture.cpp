@@ -52,8 +52,14 @@ void SegmentPicture::OnAttach() {
     surface->SetPlane({axisX, axisY, size, offset});
 
     for (const FittingLayout& fitting : layout.fittings) {
-        const Vec2 corner = start + axisX * fitting.at.x + axisY * fitting.at.y;
-        AddPlane(fitting.picture, corner, axisX, axisY, fitting.picture.Bounds().Size(), {layer, 3});
+        const Vec2 extent = fitting.picture.Bounds().Size();
+        if (fitting.onFloor) {
+            const Vec2 corner = GridSettings::Furniture().Cell2World(fitting.at);
+            AddPlane(fitting.picture, corner, AlongX(), AlongY(), extent, {SortingLayer::Floor, 3});
+        } else {
+            const Vec2 corner = start + axisX * fitting.at.x + axisY * fitting.at.y;
+            AddPlane(fitting.picture, corner, axisX, axisY, extent, {layer, 3});
+        }
     }
     if (isRightWall) surface->SetColor(RightWallShade);
     if (!isFloor) AddWallShade(start, axisX * size.x, isRightWall ? -AlongX() : -AlongY());

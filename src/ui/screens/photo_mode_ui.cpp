@@ -9,6 +9,7 @@
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
+#include "ui/hud/bin.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -17,6 +18,12 @@ namespace {
 constexpr LayerMask maskToTakeInScreenshot = Layers::Default;
 constexpr const char* shutterSfx = "menu/camera";
 constexpr Color NoPhotoTint{0.5f, 0.5f, 0.5f, 1};
+
+/// With its bin, which no darkening would keep the pointer from.
+void ShowWhatIsCarried(bool show) {
+    Game().uiManager->ShowDraggedObjectDuringUI(show);
+    Game().uiManager->binUI->Object().SetActive(show);
+}
 
 /// The four corners of a viewfinder.
 class FrameCorners : public Graphic {
@@ -91,7 +98,7 @@ void PhotoModeUI::Open() {
     if (panel->IsActiveSelf()) return;
     panel->SetActive(true);
     Game().stateManager->gameState.Push(GameState::PhotoMode);
-    Game().uiManager->ShowDraggedObjectDuringUI(false);
+    ShowWhatIsCarried(false);
 }
 
 void PhotoModeUI::Close() {
@@ -103,7 +110,7 @@ void PhotoModeUI::Close() {
     ui.ShowIngameUI(true);
     ui.ShowInventoryUI(true);
     ui.ShowExtraGlyphsUI(true);
-    ui.ShowDraggedObjectDuringUI(true);
+    ShowWhatIsCarried(true);
     Game().stateManager->gameState.Remove(GameState::PhotoMode);
 }
 

@@ -35,6 +35,7 @@ void StorageExpansionUI::Open(int boxPrice, ItemInventoryUI& panel) {
     itemInventoryUI = panel;
     price = boxPrice;
     priceText->SetText(BrinLoca::ThousandSeparatorCultureInfo().FormatN0(price));
+    priceText->SetColor(Game().shopManager->HasMoney(price) ? Theme::TextColor : Theme::WarningTextColor);
     Game().stateManager->gameState.Push(GameState::Popup);
     Object().SetActive(true);
     Game().uiManager->ShowDraggedObjectDuringUI(false);
