@@ -1,0 +1,171 @@
+#include "support/hostile_input.h"
+
+#include "core/lifecycle/scene_names.h"
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
+#include "core/shop/shop_manager.h"
+#include "engine/io/files.h"
+#include "engine/io/gzip.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_block.h"
+#include "localisation/terms/brin_key_translation.h"
+#include "localisation/terms/brin_loca.h"
+#include "platform/twitch/irc_message.h"
+#include "platform/twitch/twitch_manager.h"
+#include "support/goods.h"
+
+#include <filesystem>
+
+namespace gleanwick {
+namespace {
+
+const std::string SettingsFile = "Android/Settings/GameSettings.brin";
+
+} // namespace
+
+std::span<const HostileInput::Reader> HostileInput::Readers() {
+    static constexpr Reader readers[]{
+        {"save", &HostileInput::FeedSave, &HostileInput::ExampleSaves, true},
+        {"settings", &HostileInput::FeedSettings, &HostileInput::ExampleSettings, true},
+        {"cloud", &HostileInput::FeedCloudRecord, &HostileInput::ExampleCloudRecords},
+        {"chat", &HostileInput::FeedChatLine, &HostileInput::ExampleChatLines},
+        {"translation", &HostileInput::FeedTranslation, &HostileInput::ExampleTexts},
+        {"rich_text", &HostileInput::FeedRichText, &HostileInput::ExampleTexts},
+    };
+    return readers;
+}
+
+const HostileInput::Reader& HostileInput::ReaderNamed(std::string_view name) {
+    const auto found = std::ranges::find(Readers(), name, &Reader::name);
+    if (found == Readers().end()) throw std::invalid_argument(fmt::format("There is no reader named {}", name));
+    return *found;
+}
+
+void HostileInput::StartOverWith(const std::string& file, std::string_view content) {
+    Shutdown();
+    const std::filesystem::path path = std::filesystem::path(dataFolder.Path()) / file;
+    std::filesystem::remove_all(dataFolder.Path());
+    std::filesystem::create_directories(path.parent_path());
+    Files::Write(path, content);
+}
+
+void HostileInput::EnsureShop() {
+    if (!engine) StartShop();
+}
+
+void HostileInput::PlayALittle() {
+    Game().LoadScene(SceneNames::Game);
+    WaitForShop();
+    player.frameTime = 0.25f;
+    player.Wait(3);
+    Graphics::BuildFrame();
+    Game().shopManager->NextDay();
+    player.Wait(1);
+}
+
+void HostileInput::FeedSave(std::string_view bytes) {
+    StartOverWith("Android/Savegame/shop.brin", bytes);
+    Launch();
+    PlayALittle();
+}
+
+void HostileInput::FeedSettings(std::string_view bytes) {
+    StartOverWith(SettingsFile, bytes);
+    Launch();
+    PlayALittle();
+}
+
+// The fuzzer could not guess a checksum, so what follows the header line is packed here unless it looks packed.
+void HostileInput::FeedCloudRecord(std::string_view bytes) {
+    const std::size_t split = std::min(bytes.find('\n'), bytes.size());
+    const std::string_view data = bytes.substr(std::min(split + 1, bytes.size()));
+    const std::string packed = data.starts_with("\x1f") ? std::string(data) : Gzip::Compress(data);
+    StartOverWith("Store/local-player/saves/shop.saved", fmt::format("{}\n{}", bytes.substr(0, split), packed));
+    Launch().Step(3);
+}
+
+void HostileInput::FeedChatLine(std::string_view bytes) {
+    EnsureShop();
+    const IrcMessage message = IrcMessage::Parse(bytes);
+    const auto sender = message.Sender();
+    const auto command = ChatCommand::Parse(message.text);
+    if (!sender || !command) return;
+    ParseMarkup(sender->ColouredName());
+    Game().twitchManager->CommandReceived(*sender, command->name, command->arguments);
+    Game().twitchManager->itemBoxes.clear();
+}
+
+void HostileInput::FeedTranslation(std::string_view bytes) {
+    EnsureShop();
+    const LocaParameters parameters{{"amount", "3"}, {"name", std::string(bytes)}};
+    BrinKeyTranslation(bytes).GetTranslation(parameters);
+    BrinLoca::SetVariable("ShopName", std::string(bytes));
+    BrinLoca::TranslateRaw("{ShopName} {name}", parameters);
+    BrinLoca::HasKey(bytes);
+}
+
+void HostileInput::FeedRichText(std::string_view bytes) {
+    EnsureShop();
+    TextBlock block;
+    block.EditSource().text = bytes;
+    block.Arrange(28, 300, static_cast<int>(bytes.size() % 3));
+    DrawList list;
+    list.Reset({1920, 1080}, Color::Black());
+    block.Draw(list, {{}, {300, 300}}, {.outlineWidth = 2});
+
+    const StyledText literal = ParseMarkup(Literal(bytes));
+    if (literal.characters.size() != ParsePlain(bytes).characters.size() || !literal.pictures.empty()) {
+        throw std::logic_error("Literal text was read as markup");
+    }
+}
+
+std::string HostileInput::SavedShop() {
+    Game().saveManager->Save();
+    const std::string folder = dataFolder.Path() + "/Android/Savegame/";
+    return Files::Read(folder + Files::List(folder).front());
+}
+
+std::vector<std::string> HostileInput::ExampleSaves() {
+    StartShop();
+    Goods::Fill(Goods::Stand("LongTable", {14, 16}), "Kitchen");
+    Goods::Deliver({"teapot_0", "teapot_1"});
+    std::vector<std::string> saves{SavedShop()};
+
+    Game().shopManager->NextDay();
+    Game().shopManager->OpenShop();
+    player.Wait(60);
+    saves.push_back(SavedShop());
+    return saves;
+}
+
+std::vector<std::string> HostileInput::ExampleSettings() {
+    Launch();
+    return {Files::Read(dataFolder.Path() + "/" + SettingsFile)};
+}
+
+std::vector<std::string> HostileInput::ExampleCloudRecords() {
+    const std::string header = R"({"description":"Savegame","played":90,"modified":1900000000})"
+                               "\n";
+    return {header + R"({"metaData":{"shopName":"Shop","day":3,"playTime":90,"isDeleted":false}})",
+            header + R"({"metaData":{"isDeleted":true}})", header + "\x1f\x8b\x08"};
+}
+
+std::vector<std::string> HostileInput::ExampleChatLines() {
+    std::vector<std::string> lines;
+    for (const char* text : {"!box kitchen toys books", "!visit", "!trash"}) {
+        lines.push_back(
+            fmt::format("@badges=;color=#1E90FF;display-name=Ada\\sL;mod=0;subscriber=1;tmi-sent-ts=1;user-id=7 "
+                        ":ada!ada@host PRIVMSG #shop :{}",
+                        text));
+    }
+    return lines;
+}
+
+std::vector<std::string> HostileInput::ExampleTexts() {
+    return {"{name} has {amount} [his|her|their] {ShopName}", "General/Yes", "Größe 猫 <nobr>a b</nobr><br><lt>",
+            "<b><size=150%><color=#ff000080><wave>Hi</wave></color></size></b> <sprite name=coin>"};
+}
+
+} // namespace gleanwick
