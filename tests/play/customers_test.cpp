@@ -8,6 +8,7 @@
 #include "customers/actor/teleport_particle_pool.h"
 #include "customers/navigation/customer_furniture_browsing_planner.h"
 #include "customers/scheduling/customer_manager.h"
+#include "engine/base/random.h"
 #include "engine/canvas/canvas.h"
 #include "engine/io/members.h"
 #include "engine/render/camera.h"
@@ -161,6 +162,53 @@ TEST_F(Customers, SomebodyWalledInIsTeleportedOut) {
     EXPECT_FALSE(LoggedLines("Teleported customer directly to exit cell").empty());
 }
 
+TEST_F(Customers, ACrampedShopStillHasRoomForWhoeverIsDisplaced) {
+    StartShop();
+    OpenQuietly();
+    for (int x = 8; x < 23; x += 3) {
+        for (int y = 10; y < 25; y += 3) {
+            Stage::Place("PottedFern", {x, y});
+        }
+    }
+    const Vec2i door = Game().furnitureManager->exitCell;
+    // Each is moved off the doormat, until no free cell has eight free neighbours.
+    for (int i = 0; i < 30; ++i) {
+        AddBystander(door);
+    }
+    const std::shared_ptr<Customer> newcomer = Customer::CreateNewCustomer(NpcVisualDefinition::Create());
+    newcomer->state = Spawning;
+    const Handle<CustomerRenderer> figure = Manager().AddCustomerToWorld(newcomer);
+    player.WaitUntil([&] { return newcomer->state != Scheduled; });
+    EXPECT_EQ(Manager().Occupancy().TryGetOccupant(newcomer->cell), figure.Get());
+    EXPECT_FALSE(Manager().IsWalkingBlocked(newcomer->cell));
+}
+
+TEST_F(Customers, FiguresAreDrawnBetweenThePiecesThatTheyStandBetween) {
+    StartShop();
+    for (int i = 0; i < 60; ++i) {
+        const std::array types{"WoodenTable", "PineShelf", "LongTable", "ClothesRack", "PottedFern"};
+        Stage::Place(Random::Pick(types), {Random::Range(8, 23), Random::Range(10, 25)});
+    }
+    CustomerRenderer& figure = Stage::AddCustomer(Game().furnitureManager->exitCell, EventParticipant);
+    int overlaps = 0;
+    for (int i = 0; i < 15 * 15; ++i) {
+        const Vec2i cell{8 + i % 15, 10 + i / 15};
+        if (Manager().IsWalkingBlocked(cell)) continue;
+        figure.PlaceOnCell(cell);
+        for (const Handle<Furniture>& piece : Game().furnitureManager->instancedFurniture) {
+            // On the screen, x - y runs to the right and x + y into the room.
+            const int column = cell.x - cell.y;
+            if (column < piece->cell.x - piece->maxCell.y || column > piece->maxCell.x - piece->cell.y) continue;
+            const bool standsInFront = cell.x < piece->cell.x || cell.y < piece->cell.y;
+            EXPECT_EQ(figure.GetSortingOrder() > piece->SortingOrder(), standsInFront)
+                << cell.x << ", " << cell.y << " and " << piece->Object().name << " at " << piece->cell.x << ", "
+                << piece->cell.y;
+            ++overlaps;
+        }
+    }
+    EXPECT_GT(overlaps, 100);
+}
+
 TEST_F(Customers, TeleportCellsAreCrossedInOneFrameAndAPauseFreezesAStep) {
     StartShop();
     OpenQuietly();
@@ -243,9 +291,12 @@ TEST_F(Customers, BrokenRecordsAreRepairedOnLoading) {
     const std::shared_ptr<BrinSaveGame> save = BrinSaveGameMetaData::GetAllExistingSaveGames().at(0).GetSavegame();
     const Json records = Json::Parse(R"([null, {"state": 99, "cell": [14, 15], "hand": [{"item": "no such thing"}]},
                                          {"state": 5, "cell": [14, 15], "queue": 123456},
-                                         {"state": 6, "cell": [2000000000, -2000000000]}])");
+                                         {"state": 6, "cell": [2147483647, -2147483648]}])");
     FromJson(JsonInput(records, Reading::Lenient), save->activeCustomers);
     Play(save);
+    for (const auto& [customer, figure] : Manager().ActiveCustomers()) {
+        EXPECT_FALSE(Manager().IsWalkingBlocked(customer->cell));
+    }
     WaitUntilEmpty();
     for (const std::shared_ptr<Customer>& customer : save->activeCustomers) {
         EXPECT_TRUE(!customer || (customer->gameID != 0 && customer->visuals));
@@ -288,7 +339,7 @@ TEST_F(ShotsCustomers, ABusyAfternoon) {
     }
     Manager().settings.maxCustomersInShop = 8;
     Manager().settings.timeForNextCustomer = {2, 4};
-    Shop().OpenShop();
+    player.Click("HUD/OpenShop");
     TwitchUser viewer;
     viewer.displayname = "<b>MossyMug";
     viewer.color = "#7b3fc4";

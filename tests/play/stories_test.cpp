@@ -1,6 +1,7 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
 #include "customers/actor/fake_dialogue_customer.h"
+#include "customers/actor/speech_bubble.h"
 #include "customers/stories/story_request.h"
 #include "engine/audio/audio.h"
 #include "engine/io/members.h"
@@ -262,6 +263,26 @@ TEST_F(Storytelling, ASaveDuringTheCutSceneIsMadeUpForAtOpening) {
     EXPECT_TRUE(Talk("Handover").HasPlayed());
     Shop().SetGameSpeed(4);
     player.WaitUntil([] { return !Hazel().IsSpawned(); });
+}
+
+TEST_F(Storytelling, WhoComesToTalkWithGoodsInHandAsksForAttentionThenPays) {
+    StartStoryShop();
+    SkipTo("Handover");
+    Shop().OpenShop();
+    WaitForHazel(WalkToHeroPosition);
+    Item* goods = *std::ranges::find_if(Item::GetAllItems(), &Item::canBeBought);
+    Hazel().customer->itemsInHand = {{goods, false}};
+    const int price = goods->GetIngamePrice(false);
+    Reload();
+
+    CustomerRenderer& hazel = WaitForHazel(HeroWaitToTalk);
+    EXPECT_TRUE(std::ranges::any_of(hazel.Object().GetAllInChildren<SpeechBubble>(), &SpeechBubble::IsShown));
+    player.Wait(1).Click(hazel);
+    ReadDialogue();
+    const int moneyBefore = Shop().Money();
+    WaitForHazel(Buying).Click({});
+    player.WaitUntil([] { return !Hazel().IsSpawned(); }, 60);
+    EXPECT_EQ(Shop().Money(), moneyBefore + price);
 }
 
 TEST_F(Storytelling, UnknownNamesInASaveAreDropped) {

@@ -47,6 +47,8 @@ Routine CustomerRenderer::WalkToHeroPosition() {
         co_return;
     }
     customer->state = CustomerState::HeroWaitToTalk;
+    // Again, for a figure that was loaded on its way here.
+    customerAnimation->PlayWaitingForConversation(true);
     SetWaitingForClick(true);
 }
 
@@ -67,6 +69,8 @@ void CustomerRenderer::ClickWaitingHero() {
     if (HasSomethingToSay() && conversation->IsValid() && !conversation->parent->isEventStory) {
         return conversation->Play();
     }
+    // Otherwise someone with goods in hand would be sent from the counter back here, for ever.
+    customer->conversation = nullptr;
     customerAnimation->PlayWaitingForConversation(false);
     customer->state = CustomerState::WalkingToExit;
 }

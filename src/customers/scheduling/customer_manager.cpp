@@ -15,6 +15,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture_manager.h"
+#include "floor/grid/grid_manager.h"
 #include "floor/rooms/room.h"
 #include "input/selection/selection_manager.h"
 #include "items/placement/item_renderer.h"
@@ -79,6 +80,7 @@ void CustomerManager::GameStart(BrinSaveGame& save) {
     for (const std::shared_ptr<Customer>& customer : save.activeCustomers) {
         if (!customer) continue;
         Repair(*customer);
+        if (Game().gridManager->GetCell(customer->cell).invalid) customer->cell = Game().furnitureManager->exitCell;
         AddCustomerToWorld(customer);
     }
 }

@@ -122,17 +122,21 @@ RoomCellData* GridManager::FindNearestAvailableCell(Vec2i currentCell, bool isNp
 
     if (blockPasses(currentCell)) return cellAt(currentCell);
 
+    RoomCellData* nearestCramped = nullptr;
     std::vector<Vec2i> queue{currentCell};
     std::unordered_set<Vec2i> visited{currentCell};
     for (std::size_t next = 0; next < queue.size() && next < MaxSearchSteps; ++next) {
         for (const Vec2i step : Directions) {
             const Vec2i candidate = queue[next] + step;
             if (!visited.insert(candidate).second) continue;
-            if (blockPasses(candidate) && (!isNpc || hasRoomAround(candidate))) return cellAt(candidate);
+            if (blockPasses(candidate)) {
+                if (!isNpc || hasRoomAround(candidate)) return cellAt(candidate);
+                if (!nearestCramped) nearestCramped = cellAt(candidate);
+            }
             queue.push_back(candidate);
         }
     }
-    return nullptr;
+    return nearestCramped;
 }
 
 RoomCellData* GridManager::FindRandomAvailableCell() {

@@ -50,7 +50,7 @@ public:
     std::array<RoomCellData*, 4> GetCellsAroundNormalCell(Vec2i gameCell);
 
     /// The nearest block of `size` cells that all pass, or null. For `isNpc` they are walk cells, and a block other
-    /// than the start must also have room all around it.
+    /// than the start must also have room all around it, unless the shop is too full to have such a one.
     RoomCellData* FindNearestAvailableCell(Vec2i currentCell, bool isNpc, Vec2i size, const CellTest& validFunction);
     /// A visible game cell if ten tries find one, else any. Null only without rooms.
     RoomCellData* FindRandomAvailableCell();
