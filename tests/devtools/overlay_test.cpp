@@ -2,6 +2,8 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/actor/customer_animation.h"
+#include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer_manager.h"
 #include "devtools/cheat_item_manager.h"
 #include "devtools/cheat_manager.h"
@@ -10,6 +12,7 @@
 #include "engine/canvas/canvas_events.h"
 #include "engine/canvas/element.h"
 #include "engine/devices/devices.h"
+#include "engine/io/members.h"
 #include "engine/io/system.h"
 #include "engine/scene/scenes.h"
 #include "floor/trash/trash_renderer.h"
@@ -18,9 +21,12 @@
 #include "items/boxes/box_renderer.h"
 #include "items/boxes/item_box.h"
 #include "items/placement/item_renderer.h"
+#include "platform/twitch/twitch_authenticator.h"
+#include "platform/twitch/twitch_chat_connection.h"
 #include "platform/twitch/twitch_manager.h"
 #include "support/dev_tools_test.h"
 #include "support/goods.h"
+#include "support/shop_stage.h"
 
 namespace gleanwick {
 namespace {
@@ -163,13 +169,51 @@ TEST_F(DevOverlay, AMadeUpViewerSendsCommands) {
     EXPECT_EQ(Game().customerManager->ActiveCustomers().size(), customers + 1);
 
     Open("Tools");
-    for (const char* button : {"RandomizeLook", "TestExcited", "TestThinking", "DumpCountsNeededForEachLevel"}) {
-        Click(button);
-    }
+    Click("DumpCountsNeededForEachLevel");
     EXPECT_THAT(LoggedLines("Level 2 needs"), Not(IsEmpty()));
     Enter("SimilarCheck", "[kitchen]");
     Click("CheckSimilarTest");
     EXPECT_EQ(TextOf("CheckResult"), "Kitchen");
+}
+
+TEST_F(DevOverlay, EveryCustomerChangesLookAndPose) {
+    StartShop();
+    Game().shopManager->OpenShop();
+    Open("Tools");
+    const CustomerRenderer& figure = Stage::AddCustomer({15, 16}, CustomerState::EventParticipant);
+    const std::string look = ToJson(figure.customer->visuals).ToText();
+
+    Click("RandomizeLook");
+    EXPECT_NE(ToJson(figure.customer->visuals).ToText(), look);
+    Click("TestExcited");
+    EXPECT_EQ(figure.customerAnimation->Pose(), CustomerLookLayerState::Excited);
+    Click("TestThinking");
+    EXPECT_EQ(figure.customerAnimation->Pose(), CustomerLookLayerState::Looking);
+}
+
+TEST_F(DevOverlay, LinkingAnAccountLogsItsFailureOrConnectsTheChat) {
+    ChatPeer chat(dataFolder.Path() + "/chat.pem");
+    WebPeer service;
+    service.Answer("", 503).Answer(R"({"OneTimeCode": "code"})");
+    service.Answer(R"({"Ready": true, "UserName": "Ada", "ChannelName": "shop", "AuthToken": "abcd"})");
+    SetService("extraCaFile", "chat.pem");
+    SetService("twitch", Json::Object{{"authenticationServer", service.Address()},
+                                      {"chatHost", "127.0.0.1"},
+                                      {"chatPort", chat.Port()}});
+    Launch();
+    Open("Tools");
+
+    ExpectLoggedError("HTTP 503");
+    ExpectLoggedError("Can't connect to brindlewood servers.");
+    Click("StartAuthentication");
+    Await([] { return !Game().twitchManager->authenticator->IsAuthenticating(); });
+    EXPECT_EQ(chat.Connections(), 0);
+
+    Click("StartAuthentication");
+    Await([] { return !Game().twitchManager->authenticator->IsAuthenticating(); }, 0.1f);
+    Await([] { return Game().twitchManager->chatConnection->Status() == TwitchStatus::Connected; });
+    EXPECT_THAT(opened, Contains(EndsWith("/v1/twitch-auth/code")));
+    EXPECT_THAT(chat.Received(), testing::StartsWith("PASS oauth:abcd\r\nNICK ada\r\n"));
 }
 
 TEST_F(DevOverlay, TheLogShowsWhatWasWrittenWhileItWasHidden) {

@@ -100,6 +100,10 @@ TEST_F(TwitchAccount, EveryFailureCallsBackAndKeepsNoToken) {
     service.Answer(PendingAnswer).Answer(ReadyAnswer, 500);
     EXPECT_EQ(Authenticate(), Unreachable);
 
+    service.Answer("Nothing is known of " + Settings().data.GID, 404);
+    EXPECT_EQ(Authenticate(), Unreachable);
+
+    EXPECT_THAT(LoggedLines(Settings().data.GID), IsEmpty());
     EXPECT_EQ(Settings().data.UserName + TwitchData::AuthToken(), "");
     EXPECT_THAT(FilesWith("s3cr3t"), IsEmpty());
 }

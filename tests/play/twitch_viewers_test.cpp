@@ -91,6 +91,14 @@ TEST_F(TwitchViewers, EachViewerVisitsTheOpenShopOnceUpToTheLimit) {
     EXPECT_EQ(ToJson(visitors[0]->visuals).ToText(), ToJson(visitors[1]->visuals).ToText());
 }
 
+TEST_F(TwitchViewers, AVisitorsNameIsNeverMarkupInTheLog) {
+    Goods::Put("teapot", Goods::Stand("WoodenTable", {15, 16}));
+    player.Click("HUD/OpenShop");
+    ViewerSays(1, "!visit", "<size=400%>Pobble");
+    player.WaitUntil([] { return !LoggedLines("Pobble [").empty(); });
+    EXPECT_THAT(LoggedLines("<size=400%>"), IsEmpty());
+}
+
 TEST_F(TwitchViewers, TrashFollowsItsRulesAndTheDailyLimit) {
     const auto dropped = [] { return LoggedLines("Spawned Twitch Trash").size(); };
     Settings().maxTrashInStore = 3;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "devtools/gui/dev_gui.h"
-#include "support/game_test.h"
+#include "support/online_test.h"
 
 namespace gleanwick {
 
 /// A beta run, in which the player also works the controls of the developer tools. They are named like those of the
 /// screens: by the end of their path, with anything in between left out.
-class DevToolsTest : public GameTest {
+class DevToolsTest : public OnlineTest {
 protected:
     DevToolsTest();
 

@@ -11,6 +11,7 @@
 #include "engine/base/math_format.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/markup.h"
 #include "engine/text/world_text.h"
 #include "floor/furniture/furniture_manager.h"
 #include "floor/trash/trash_spawner.h"
@@ -159,14 +160,15 @@ void CustomerRenderer::Log(std::string_view message) {
     if (logs.size() < MaxLogLines) {
         logs.push_back(fmt::format("{:02}:{:02}:{:02}[{}] {}", now.tm_hour, now.tm_min, now.tm_sec, state, message));
     }
-    Log::Info("{} [{}] {}", customer->Name, state, message);
+    // A viewer chooses their own name, and the developer overlay reads log lines as markup.
+    Log::Info("{} [{}] {}", Literal(customer->Name), state, message);
 }
 
 void CustomerRenderer::LogError(std::string_view message) {
     const std::string line = fmt::format("[{}] {}", EnumName(customer->state), message);
     if (logs.size() < MaxLogLines) logs.push_back(line);
     Log::Error("{}", line);
-    Log::Info("{} {}", customer->Name, line);
+    Log::Info("{} {}", Literal(customer->Name), line);
 }
 
 void CustomerRenderer::SetSortingOrder(int order) {

@@ -2,12 +2,13 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math_format.h"
+#include "engine/text/markup.h"
 
 namespace gleanwick {
 
 bool CustomerOccupancyService::TryRegisterOccupant(CellClaimant& customer, Vec2i cell) {
     if (const CellClaimant* other = TryGetClaimingCustomer(cell, &customer)) {
-        customer.MovementLog(fmt::format("cell {} already claimed by {}", cell, other->ClaimantName()));
+        customer.MovementLog(fmt::format("cell {} already claimed by {}", cell, Literal(other->ClaimantName())));
         return false;
     }
     reserved.Remove(customer);
@@ -69,7 +70,7 @@ bool CustomerOccupancyService::TryHasOccupiedCell(const CellClaimant& customer, 
         reason = ": different occupant than expected";
     else
         return true;
-    Log::Error("Error in OccupancyService, customer: {}{}", customer.ClaimantName(), reason);
+    Log::Error("Error in OccupancyService, customer: {}{}", Literal(customer.ClaimantName()), reason);
     return false;
 }
 
@@ -104,10 +105,11 @@ void CustomerOccupancyService::Claims::Remove(const CellClaimant& customer) {
 void CustomerOccupancyService::Claims::Validate(std::string_view kind) const {
     for (const auto& [cell, customer] : byCell)
         if (!Holds(*customer, cell))
-            Log::Error("Customer {} mismatch for {} on cell {}.", kind, customer->ClaimantName(), cell);
+            Log::Error("Customer {} mismatch for {} on cell {}.", kind, Literal(customer->ClaimantName()), cell);
     for (const auto& [customer, cell] : byCustomer)
         if (HolderOf(cell) != customer)
-            Log::Error("Customer reverse {} mismatch for {} on cell {}.", kind, customer->ClaimantName(), cell);
+            Log::Error("Customer reverse {} mismatch for {} on cell {}.", kind, Literal(customer->ClaimantName()),
+                       cell);
 }
 
 } // namespace gleanwick

@@ -82,10 +82,11 @@ void GamesServices::ReadBinaryData(const SavedGameMetadata& savedGame, Answer<st
     Ask([name = savedGame.name](StoreFolder& folder) { return folder.Read(name); }, std::move(answer));
 }
 
-void GamesServices::CommitUpdate(SavedGameMetadata savedGame, std::string data, Answer<SavedGameMetadata> answer) {
+void GamesServices::CommitUpdate(SavedGameMetadata savedGame, std::function<std::string()> makeData,
+                                 Answer<SavedGameMetadata> answer) {
     savedGame.lastModified = WallClock::Now();
-    auto commit = [savedGame = std::move(savedGame), data = std::move(data)](StoreFolder& folder) {
-        folder.Commit(savedGame, data);
+    auto commit = [savedGame = std::move(savedGame), makeData = std::move(makeData)](StoreFolder& folder) {
+        folder.Commit(savedGame, makeData());
         return savedGame;
     };
     Ask(std::move(commit), std::move(answer));

@@ -39,7 +39,9 @@ public:
     void Open(const std::string& name, Answer<SavedGameMetadata> answer);
     void ReadBinaryData(const SavedGameMetadata& savedGame, Answer<std::string> answer);
     /// Of this and the stored version the one with the longer play time stays; either way that is a success.
-    void CommitUpdate(SavedGameMetadata savedGame, std::string data, Answer<SavedGameMetadata> answer);
+    /// `makeData` runs in the background.
+    void CommitUpdate(SavedGameMetadata savedGame, std::function<std::string()> makeData,
+                      Answer<SavedGameMetadata> answer);
     void Delete(const SavedGameMetadata& savedGame);
 
 private:

@@ -5,6 +5,7 @@
 #include "core/persistence/store_file_io_standalone.h"
 #include "engine/base/enum_names.h"
 #include "engine/io/gzip.h"
+#include "engine/text/markup.h"
 #include "platform/android/android_device.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "platform/integration/platform_integration.h"
@@ -97,7 +98,7 @@ void PlayGamesCloudSaveManager::OnFetched(StoreStatus status, const std::vector<
 }
 
 void PlayGamesCloudSaveManager::Download(const SavedGameMetadata& listed) {
-    Log::Info("[Platform/Android] save data: name {} folder {}", listed.name, listed.description);
+    Log::Info("[Platform/Android] save data: name {} folder {}", Literal(listed.name), Literal(listed.description));
     Store().Open(listed.name, [this, name = listed.name](StoreStatus status, const SavedGameMetadata& savedGame) {
         if (status != StoreStatus::Success) {
             Log::Error("[Platform/Android] Error opening files {}:{}", EnumName(status), name);
@@ -164,7 +165,8 @@ void PlayGamesCloudSaveManager::SaveGameData(const MobileSaveDataSettings& setti
         }
         savedGame.description = settings.Folder;
         savedGame.totalTimePlayed = settings.TotalPlayTime;
-        Store().CommitUpdate(savedGame, Gzip::Compress(settings.SaveData),
+        const auto pack = [text = settings.SaveData] { return Gzip::Compress(text); };
+        Store().CommitUpdate(savedGame, pack,
                              [this, settings](StoreStatus result, const auto&) { OnCommitted(settings, result); });
     });
 }

@@ -24,10 +24,12 @@ TwitchData& Account() {
     return GameSettings::Instance().twitchSettings.data;
 }
 
+/// An error page may repeat the request, and the game id in it is as good as a token.
 std::string_view ForLog(std::string_view answer) {
     const std::string lower = Utf8::ToLower(answer);
-    const bool mayHoldToken = Strings::Contains(lower, "token") || Strings::Contains(lower, "oauth");
-    return mayHoldToken ? "(answer withheld)" : answer;
+    const bool mayHoldSecret = Strings::Contains(lower, "token") || Strings::Contains(lower, "oauth") ||
+                               Strings::Contains(answer, Account().GID);
+    return mayHoldSecret ? "(answer withheld)" : answer;
 }
 
 /// The service's answer; nothing when the request failed.
