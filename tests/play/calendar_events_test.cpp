@@ -76,11 +76,13 @@ TEST_F(CalendarEvents, ADayFromDecorationsToRewardIsGoneTheNextMorningAndPaysOnc
     }
     const int points = Shop().CommunityPoints();
     ReadDialogue();
+    EXPECT_FALSE(Player::Sees("ShopPoints/Popup")) << "it waits for the fade, the dialogue and the reward";
     player.Click("EventReward/Close");
     EXPECT_EQ(Shop().CommunityPoints(), points + 20);
-    player.Wait(10);
+    player.WaitFor("ShopPoints/Popup", 1).Wait(10);
 
     const int pointsAfterOpening = Shop().CommunityPoints();
+    EXPECT_GT(pointsAfterOpening, points + 20);
     Reload();
     player.Wait(5);
     EXPECT_EQ(State(), GameState::Game);

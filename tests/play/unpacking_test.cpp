@@ -16,6 +16,8 @@
 #include "items/placement/item_renderer.h"
 #include "support/game_test.h"
 #include "support/goods.h"
+#include "ui/hud/bin.h"
+#include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
@@ -165,6 +167,7 @@ TEST_P(Unpacking, StorageTakesSwapsAndReturnsItems) {
     player.Click("Slots/Slot2").Click("Slots/Slot3");
     Cancel();
     EXPECT_EQ(sign.data.inventory, 1);
+    EXPECT_EQ(Game().selectionManager->SelectionMode(), IDMode::Furniture);
 
     SaveAndReload();
     EXPECT_EQ(Stored({1, 0}), &Goods::Named("cactus"));
@@ -197,6 +200,20 @@ TEST_P(Unpacking, TheBinAsksUntilToldNotTo) {
     player.Click("ItemBin");
     EXPECT_FALSE(teapot);
     EXPECT_FALSE(GameSettings::Instance().general.RecycleConfirmationPopup);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Unpacking, TheBinIgnoresLateAnswersAndSurvivesTheLossOfItsItem) {
+    const Handle teapot = &Goods::Put("teapot", *table);
+    Bin& bin = *Game().uiManager->binUI;
+    player.Step().Click(*teapot).Click("ItemBin").Click("RecyclePopup/No");
+    bin.Yes();
+    ASSERT_TRUE(teapot);
+
+    player.Click("ItemBin");
+    teapot->DestroyDraggedItem();
+    player.Click("RecyclePopup/Yes");
+    EXPECT_FALSE(Player::Sees("RecyclePopup"));
     EXPECT_EQ(State(), GameState::Game);
 }
 

@@ -72,7 +72,7 @@ void StoryCharacter::SpawnCustomer(StoryConversation& conversation) {
 void StoryCharacter::ComeToBuy(ItemRenderer* item, StoryConversation& conversation) {
     CustomerManager& manager = *Game().customerManager;
     Customer& record = PrepareToSpawn();
-    if (item) item->ReserveItem(record, true);
+    if (item) item->ReserveItem(record);
     record.AboutToBeSpawned(manager.CalculateCustomerWantedCount(record, true), item ? item->gameID : 0);
     record.conversation = &conversation;
     if (manager.AddCustomerToWorld(customer)) return;

@@ -99,7 +99,10 @@ void ItemRenderer::OnDestroy() {
 void ItemRenderer::LeaveShop() {
     Game().selectionManager->Unregister(gameID);
     Game().shopScoreManager->ItemWasRemovedFromShop(*this);
-    Game().uiManager->HideItemInfo(*this);
+    // The sale of one item must not take away the hint for another under the pointer.
+    const bool mayBeShown =
+        isDragging || BrinInput::IsTouchscreen() || Game().selectionManager->activeClickable == this;
+    if (mayBeShown) Game().uiManager->HideItemInfo(*this);
 }
 
 // Pointing
@@ -162,9 +165,8 @@ bool ItemRenderer::CanBeBought(bool ignoreReservedState) const {
     return !lockedAsDecoration && (ignoreReservedState || !reserved) && !isDragging && item->canBeBought;
 }
 
-bool ItemRenderer::ReserveItem(const Customer& customer, bool ignoreIfAlreadyReserved) {
-    const bool isTaken = reserved && reservedByGameID != customer.gameID;
-    if (!CanBeBought(true) || (isTaken && !ignoreIfAlreadyReserved)) return false;
+bool ItemRenderer::ReserveItem(const Customer& customer) {
+    if (!CanBeBought(true) || !IsReservedBy(customer)) return false;
     reserved = true;
     reservedByGameID = customer.gameID;
     RefreshIcons();

@@ -92,8 +92,8 @@ public:
     /// A customer takes it: it leaves its grid, flies to `hand` and is gone.
     void Pickup(SceneObject& hand);
     bool CanBeBought(bool ignoreReservedState) const;
-    /// With `ignoreIfAlreadyReserved`, another customer loses the reservation.
-    bool ReserveItem(const Customer& customer, bool ignoreIfAlreadyReserved = false);
+    /// False when it is not for sale or another customer holds it.
+    bool ReserveItem(const Customer& customer);
     void ClearReserved(const Customer& customer);
     bool IsReserved() const { return reserved; }
     /// Also true while nobody has reserved it.

@@ -25,7 +25,7 @@ void PlayOn(const FurniturePlacementGrid& grid, SceneObject& at, const SoundEven
     AudioExtensions::PlayAt(sound, at, fallback, "GroundType", static_cast<int>(grid.audioGroundType));
 }
 
-/// The mode in which the player can pick this item up again.
+/// The mode that goes with the item's inventory, and in which it can be picked up again.
 void SelectModeFor(const Item& item) {
     Game().selectionManager->SetSelectionMode(item.IsDecoration() ? IDMode::Furniture : IDMode::Items);
 }
@@ -129,7 +129,6 @@ void ItemRenderer::ReturnToStock() {
 void ItemRenderer::ReturnToBox() {
     Game().boxManager->ReturnItem(*item, boxID);
     DestroyDraggedItem();
-    SelectModeFor(*item);
 }
 
 void ItemRenderer::ReturnToStorage() {
@@ -155,7 +154,7 @@ void ItemRenderer::DestroyDraggedItem(bool ignoreStateChanges) {
     Object().Destroy();
     if (ignoreStateChanges) return;
     Game().itemPlaceManager->ItemPlaced();
-    Game().selectionManager->SetSelectionMode(IDMode::Items);
+    SelectModeFor(*item);
 }
 
 } // namespace gleanwick

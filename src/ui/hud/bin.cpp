@@ -18,6 +18,7 @@
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
+#include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
@@ -130,14 +131,14 @@ void Bin::ShowOnly(const SceneObject* bin) {
 }
 
 void Bin::DeleteItem() {
-    if (!DraggedItem()) return;
+    if (popupOpen || !DraggedItem()) return;
     deletingItem = true;
     ShowPopup(true);
 }
 
 void Bin::DeleteFurniture() {
     const Furniture* piece = DraggedPiece();
-    if (!piece || !IsRecyclable(*piece)) return;
+    if (popupOpen || !piece || !IsRecyclable(*piece)) return;
     if (!piece->canBeDeleted) {
         AudioExtensions::PlayOnce(impossible);
         return;
@@ -147,11 +148,11 @@ void Bin::DeleteFurniture() {
 }
 
 void Bin::ShowPopup(bool canDelete) {
+    popupOpen = true;
     dontShowAgainToggle->SetIsOnWithoutNotify(false);
     if (canDelete && !GameSettings::Instance().general.RecycleConfirmationPopup) return Yes();
 
-    popupOpen = true;
-    ShowDraggedObject(false);
+    Game().uiManager->ShowDraggedObjectDuringUI(false);
     Game().stateManager->gameState.Push(GameState::DeletePopup);
     AudioExtensions::PlayOnce(canDelete ? yesNoPopupOpen : impossible);
     (canDelete ? deletePopup : noDeletePopup)->SetActive(true);
@@ -166,19 +167,16 @@ void Bin::ClosePopup(const SoundEvent& answer) {
     }
     deletePopup->SetActive(false);
     noDeletePopup->SetActive(false);
-    ShowDraggedObject(true);
+    Game().uiManager->ShowDraggedObjectDuringUI(true);
     Game().stateManager->gameState.Remove(GameState::DeletePopup);
 }
 
-void Bin::ShowDraggedObject(bool show) const {
-    if (deletingItem) {
-        DraggedItem()->TriggerRenderers(show);
-    } else {
-        DraggedPiece()->Object().SetActive(show);
-    }
+bool Bin::CanConfirm() const {
+    return popupOpen && (deletingItem ? DraggedItem() != nullptr : DraggedPiece() != nullptr);
 }
 
 void Bin::Yes() {
+    if (!CanConfirm()) return No();
     ClosePopup(pressYes);
     if (deletingItem) {
         DraggedItem()->DestroyDraggedItem();
@@ -197,12 +195,13 @@ void Bin::Recycle(Furniture& piece) const {
 }
 
 void Bin::No() {
+    if (!popupOpen) return;
     ClosePopup(pressNo);
     EndTouchDrag();
 }
 
 void Bin::YesAndStoreItems() {
-    if (!Game().boxManager->CheckForBoxSpaceLeft()) return No();
+    if (!CanConfirm() || !Game().boxManager->CheckForBoxSpaceLeft()) return No();
     DraggedPiece()->ClearFurnitureOfItemsAndOrSpawnBox();
     Yes();
 }

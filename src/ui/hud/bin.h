@@ -56,7 +56,8 @@ private:
     void ShowOnly(const SceneObject* bin);
     void ShowPopup(bool canDelete);
     void ClosePopup(const SoundEvent& answer);
-    void ShowDraggedObject(bool show) const;
+    /// False once the question has been answered, or when what it asks about has gone.
+    bool CanConfirm() const;
     void Recycle(Furniture& piece) const;
 
     Handle<SceneObject> deletePopup;

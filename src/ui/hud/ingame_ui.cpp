@@ -119,7 +119,7 @@ void IngameUI::Update() {
     const GameState state = Game().stateManager->CurrentGameState();
     if (state != GameState::Game && state != GameState::FurniturePlacement) return;
     const bool hasNewRequest = Game().storyManager->HasUnreadRequest();
-    if (hasNewRequest && !newRequestIndicator->IsActiveInHierarchy()) AudioExtensions::PlayOnce(newRequestSfx);
+    if (hasNewRequest && !newRequestIndicator->IsActiveSelf()) AudioExtensions::PlayOnce(newRequestSfx);
     newRequestIndicator->SetActive(hasNewRequest);
     newFurnitureIndicator->SetActive(HasNewFurniture());
     newEventIndicator->SetActive(GameEvent::AnyIsNew());

@@ -7,6 +7,7 @@
 #include "input/actions/brin_input.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "ui/audio/audio_extensions.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/settings/settings_ui_manager.h"
 #include "ui/screens/twitch/twitch_indicator.h"
@@ -39,6 +40,11 @@ Widget PauseUI::Menu() {
                              .SelectedFirst()
                              .OnClick(this, &PauseUI::Close),
                          Entry("Save", "ui/ledger", "Game/PauseSave").OnClick(this, &PauseUI::SaveGame),
+                         Paragraph("Game/PauseSaveFailed")
+                             .Named("SaveFailed")
+                             .TextColor(Theme::WarningTextColor)
+                             .Centered()
+                             .As(saveFailedText),
                          Entry("Photo", "ui/camera", "Game/PausePhoto")
                              .As(photoModeButton)
                              .OnClick(this, &PauseUI::OpenPhotoMode),
@@ -67,8 +73,14 @@ void PauseUI::Open() {
     // A PC has the HUD's button for it.
     photoModeButton->Object().SetActive(!MobilePlatformManager::HasSystemFeature());
     photoModeButton->SetInteractable(Game().stateManager->CurrentGameState() == GameState::Game);
+    saveFailedText->SetActive(false);
     panel->SetActive(true);
     Game().stateManager->gameState.Push(GameState::Pause);
+}
+
+// Escape comes as the back key. A gamepad has a pause button of its own, which also closes the menu.
+void PauseUI::Update() {
+    if (panel->IsActiveSelf() && BrinInput::IsGamePad() && BrinInput::KeyDown("Interface/Pause")) Close();
 }
 
 void PauseUI::Close() {
@@ -95,8 +107,9 @@ void PauseUI::HandleBackButton() {
 }
 
 void PauseUI::SaveGame() {
-    Game().saveManager->Save();
-    Close();
+    if (Game().saveManager->Save()) return Close();
+    saveFailedText->SetActive(true);
+    AudioManager::ImpossibleSound();
 }
 
 void PauseUI::OpenSettings() {

@@ -16,6 +16,7 @@ public:
     void Close();
     void HandleBackButton();
 
+    /// Closes the menu only when the shop was saved.
     void SaveGame();
     void OpenPhotoMode();
     void OpenSettings();
@@ -27,6 +28,7 @@ public:
 
 protected:
     void OnAttach() override;
+    void Update() override;
 
 private:
     Widget Menu();
@@ -34,6 +36,7 @@ private:
     Routine CloseNextFrame();
 
     Handle<SceneObject> panel;
+    Handle<SceneObject> saveFailedText;
     Handle<SceneObject> quitPopup;
     Handle<SettingsUIManager> settingsUIManager;
     Handle<BrindlewoodButton> photoModeButton;

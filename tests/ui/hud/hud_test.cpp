@@ -6,7 +6,10 @@
 #include "customers/events/game_event.h"
 #include "customers/events/game_event_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/base/scope_exit.h"
+#include "engine/io/files.h"
 #include "floor/furniture/furniture.h"
+#include "input/actions/brin_input.h"
 #include "support/game_test.h"
 #include "support/goods.h"
 #include "ui/controls/brindlewood_button.h"
@@ -125,6 +128,19 @@ TEST_F(Hud, EscapeClosesOnlyTheTopOfThePauseMenu) {
     EXPECT_TRUE(Game().saveManager->GetNewestSavegame());
 }
 
+TEST_F(Hud, ASaveThatFailsKeepsThePauseMenuOpenAndSaysSo) {
+    ExpectLoggedError("No space left on device");
+    const ScopeExit heal([] { Files::InjectFaults({}); });
+    Files::InjectFaults([](Files::Step, const std::string& path) { return path.find("Savegame") != path.npos; });
+    player.Press("Escape").Click("Pause/Save").Step(2);
+    EXPECT_TRUE(Player::Sees("PauseMenu/SaveFailed"));
+
+    Files::InjectFaults({});
+    player.Click("Pause/Save").Step(2).Press("Escape");
+    EXPECT_TRUE(Player::Sees("PauseMenu"));
+    EXPECT_FALSE(Player::Sees("PauseMenu/SaveFailed"));
+}
+
 TEST_F(Hud, TheSettingsRenameTheShopAndLeadToTheCreator) {
     player.Press("Escape")
         .Click("Pause/Settings")
@@ -172,8 +188,12 @@ TEST_F(Hud, TheNightShowsTheEndedDayAndRemembersItsBrightness) {
 TEST_F(Hud, AGamepadGetsThroughADay) {
     player.Use(Hands::Gamepad).Click("HUD/OpenShop").Click("ShopPoints/Close").Wait(0.5f).Click("HUD/Speed4");
     EXPECT_EQ(ShopManager::GameSpeed(), 4);
+    player.PressPad("start").PressPad("start").Step(2);
+    EXPECT_EQ(State(), GameState::Game) << "the pause button also resumes";
     player.PressPad("start").Click("Pause/Save");
     Shop().EndDayFast();
+    player.Wait(0.6f).PressPad("dpad/right");
+    EXPECT_TRUE(BrinInput::IsVirtualMouseActive()) << "the closed shop's inventory does not take the focus";
     player.Click("HUD/EndDay").Click("EndOfDay/Continue");
     EXPECT_EQ(Shop().day, 2);
     EXPECT_EQ(State(), GameState::Game);

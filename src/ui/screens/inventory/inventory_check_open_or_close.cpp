@@ -13,7 +13,9 @@ namespace gleanwick {
 
 namespace {
 
+/// A panel that refused to open must not cost the player the cursor.
 void Focus(InventoryPanel& panel) {
+    if (!panel.IsShown()) return;
     Game().navigationGroupManager->ChangeVirtualCursorPreference(false);
     panel.EnableNavigation();
 }
@@ -70,7 +72,7 @@ void InventoryCheckOpenOrClose::SwitchByKey() {
         const bool usesCursor = BrinInput::IsVirtualMouseActive();
         from.Close();
         to.Open();
-        if (!usesCursor) to.EnableNavigation();
+        if (!usesCursor && to.IsShown()) to.EnableNavigation();
     } else if (!toFurniture) {
         return;
     }

@@ -1,0 +1,145 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
+#include "customers/actor/customer_renderer.h"
+#include "customers/looks/npc_visual_definition.h"
+#include "customers/scheduling/customer.h"
+#include "engine/io/members.h"
+#include "input/actions/brin_input.h"
+#include "items/boxes/box_manager.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/inventory_box.h"
+#include "items/boxes/item_box.h"
+#include "items/boxes/item_inventory.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_place_manager.h"
+#include "items/placement/item_renderer.h"
+#include "support/floor_test.h"
+#include "support/shop_stage.h"
+
+namespace gleanwick {
+namespace {
+
+/// A new player's first day, from the main menu and with one device. The test looks, but only the player acts.
+class FirstDay : public FloorTest, public testing::WithParamInterface<Hands> {
+protected:
+    static ShopManager& Shop() { return *Game().shopManager; }
+    static InventoryBox& Storage() { return *Game().itemInventory->itemBoxes.front(); }
+
+    void FoundAShop() {
+        Launch().Use(GetParam()).Click("MainMenu/NewGame").Click("RandomShopName").Click("SkipTutorial");
+        player.Click("NewGame/Start");
+        WaitForShop().Click("Body/Tall").Click("HairTab").Click("Hair/braids").Click("CharacterCreator/Done");
+    }
+
+    void Furnish() {
+        player.Click("Inventory/Furniture");
+        SetDown("Tables", "WoodenTable", {14, 16});
+        SetDown("Shelves", "PineShelf", {20, 23});
+        SetDown("Racks", "ClothesRack", {18, 17});
+    }
+
+    void SetDown(const std::string& category, const std::string& type, Vec2i cell) {
+        player.Click("SubTabs/" + category).Click("Stock/" + type);
+        CarryTo(cell).Click();
+        EXPECT_EQ(State(), GameState::Game) << type;
+        EXPECT_EQ(Owned(type), 0) << type;
+    }
+
+    /// Offers are listed by price, so this is the dearest.
+    std::shared_ptr<ItemBox> BuyTheLastOffer() {
+        player.Click("HUD/Phone");
+        const auto& offers = Game().boxManager->itemBoxes;
+        const std::shared_ptr<ItemBox> box = offers.back();
+        player.Click(fmt::format("Offer{}", offers.size())).Click("Details/Buy");
+        GetParam() == Hands::Gamepad ? player.PressPad("buttonEast") : player.Click("Phone/Close");
+        player.WaitFor("HUD/Phone");
+        return box;
+    }
+
+    void StoreWhatIsInHand() { player.Click(fmt::format("Slots/Slot{}", Storage().items.size() + 1)); }
+
+    /// Wherever there is room, or else into storage.
+    void PutDownWhatIsInHand() {
+        const Item& item = *ItemRenderer::GetDraggedItem()->item;
+        const auto place = Floor().TryGetAnyPlacePosition(item.normalCells, item.normalCells, item);
+        if (place) {
+            const Furniture& piece = *place->grid->parent;
+            const auto grid = std::ranges::find(piece.grids, Handle(place->grid)) - piece.grids.begin();
+            player.ClickAtWorld(Goods::SlotOf(piece, place->cell, static_cast<std::size_t>(grid)));
+        }
+        if (ItemRenderer::GetDraggedItem()) StoreWhatIsInHand();
+    }
+
+    void ServeUntilClosingTime() {
+        const auto customerWaits = [] {
+            const CustomerRenderer* figure = Stage::CustomerIn(CustomerState::Buying);
+            return figure && !figure->customer->wasPaid;
+        };
+        for (int clicks = 0; clicks < 100; ++clicks) {
+            player.WaitUntil([&] { return customerWaits() || Shop().ShopIsClosed(); }, 300, "a customer or the night");
+            if (Shop().ShopIsClosed()) return;
+            player.Click(*Stage::CustomerIn(CustomerState::Buying));
+        }
+        FAIL() << "The customers are not being served";
+    }
+
+    /// Read from the running game and not from its save, which is what is being tested.
+    static std::string WhatThePlayerHas() {
+        std::string text = fmt::format("{}, day {}, {} coins, {} points\n", Shop().ShopName, Shop().day, Shop().Money(),
+                                       Shop().CommunityPoints());
+        for (const Handle<Furniture>& piece : Floor().instancedFurniture) {
+            text += ToJson(piece->Serialize()).ToText(3) + "\n";
+        }
+        return text + ToJson(Game().boxManager->itemBoxes).ToText(3) + ToJson(Storage()).ToText(3) +
+               ToJson(*Game().saveManager->Savegame()->metaData.look).ToText(3);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FirstDay, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
+
+TEST_P(FirstDay, IsPlayedFromTheMainMenuAndFoundAsLeftAfterARestart) {
+    FoundAShop();
+    Furnish();
+
+    const int startingMoney = Shop().Money();
+    const std::shared_ptr<ItemBox> box = BuyTheLastOffer();
+    ASSERT_TRUE(box->renderer);
+    EXPECT_EQ(Shop().Money(), startingMoney - box->price);
+    const std::size_t goods = box->items.size();
+
+    // Opening the box turns the furniture inventory into the storage.
+    player.Click(*box->renderer);
+    StoreWhatIsInHand();
+    ASSERT_EQ(Storage().items.size(), 1u);
+    while (box->renderer) {
+        player.Click(*box->renderer);
+        ASSERT_TRUE(ItemRenderer::GetDraggedItem());
+        PutDownWhatIsInHand();
+    }
+    const std::size_t wares = Stage::Wares().size();
+    ASSERT_GT(wares, 1u);
+    EXPECT_EQ(wares + Storage().items.size(), goods);
+
+    player.Click("Inventory/Storage").Click("HUD/OpenShop").Wait(4.5f).Click("HUD/Speed4");
+    ServeUntilClosingTime();
+    const DayStats day = Shop().stats;
+    EXPECT_GT(day.itemsSold, 0);
+    EXPECT_EQ(Stage::Wares().size() + static_cast<std::size_t>(day.itemsSold), wares);
+    EXPECT_EQ(Shop().Money(), startingMoney - box->price + day.moneyReceived);
+
+    player.Click("HUD/EndDay").Wait(1).Click("EndOfDay/Continue");
+    EXPECT_EQ(Shop().day, 2);
+    EXPECT_EQ(BrinInput::IsGamePad(), GetParam() == Hands::Gamepad);
+    const std::string asLeft = WhatThePlayerHas();
+
+    Restart().Use(GetParam()).Click("MainMenu/Continue");
+    WaitForShop();
+    EXPECT_EQ(WhatThePlayerHas(), asLeft);
+    EXPECT_EQ(Player::TextOf("HUD/Money"), std::to_string(Shop().Money()));
+    player.Click("HUD/OpenShop");
+    EXPECT_TRUE(Shop().ShopIsOpen());
+}
+
+} // namespace
+} // namespace gleanwick
