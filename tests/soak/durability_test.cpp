@@ -18,6 +18,8 @@ namespace {
 constexpr int Items = 100;
 constexpr int Shards = 20;
 constexpr int KillsPerShard = 25;
+/// The store is a folder on the same disk.
+constexpr const char* FailedUpload = "Writing game data error";
 constexpr const char* FolderVariable = "GLEANWICK_VICTIM_FOLDER";
 
 /// Saves of one shop that are told apart by their money.
@@ -139,6 +141,7 @@ private:
 TEST_F(Durability, AFullDiskKeepsTheLastSaveAndStillLetsItLoad) {
     SaveFirstShop();
     AllowLoggedError("File too large");
+    AllowLoggedError(FailedUpload);
     const int saved = Money();
     for (const rlim_t room : {0, 1, 300, 4096, 8000}) {
         const FullDisk disk(room);
@@ -154,6 +157,7 @@ TEST_F(Durability, AFullDiskKeepsTheLastSaveAndStillLetsItLoad) {
 TEST_F(Durability, TheDiskMayFillUpAtAnyStepOfASave) {
     SaveFirstShop();
     AllowLoggedError("No space left");
+    AllowLoggedError(FailedUpload);
     const ScopeExit mend([] { Files::InjectFaults({}); });
     for (int goodSteps = 0; goodSteps < 20; ++goodSteps) {
         const int before = Money();

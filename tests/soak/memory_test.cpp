@@ -2,6 +2,7 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "engine/render/graphics.h"
+#include "platform/logs/brindlewood_logs.h"
 #include "support/game_test.h"
 #include "support/shop_stage.h"
 
@@ -38,7 +39,6 @@ protected:
 };
 
 TEST_F(Memory, StaysFlatOverFiftyRoundsOfLoadAndQuit) {
-    constexpr int RoundsToFillCaches = 5;
     constexpr std::int64_t Tolerance = 200'000;
     StartShop().frameTime = 1.0f / 8;
     Stage::Enlarge(3, 30);
@@ -48,11 +48,15 @@ TEST_F(Memory, StaysFlatOverFiftyRoundsOfLoadAndQuit) {
     ASSERT_TRUE(Game().saveManager->Save());
     QuitToMenu();
 
+    // First the caches and the log fill up.
+    for (int round = 0; round < 3 || BrindlewoodLogs::GetLastLogs().size() < BrindlewoodLogs::LinesInMemory; ++round) {
+        LoadAndQuit();
+    }
     std::vector<std::int64_t> allocated;
-    for (int round = 0; round < RoundsToFillCaches + 50; ++round) {
+    for (int round = 0; round < 50; ++round) {
         allocated.push_back(LoadAndQuit());
     }
-    EXPECT_LT(allocated.back() - allocated[RoundsToFillCaches], Tolerance) << testing::PrintToString(allocated);
+    EXPECT_LT(allocated.back() - allocated.front(), Tolerance) << testing::PrintToString(allocated);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 
 using Paint = DrawList::Paint;
 
-constexpr std::size_t FirstPageCount = 3;
+constexpr std::size_t UsualPageCount = 3;
 constexpr std::size_t MaxPageCount = 16;
 constexpr std::size_t PageTexels = std::size_t{Atlas::PageSide} * Atlas::PageSide;
 constexpr std::size_t TexelsPerFrame = 150'000;
@@ -50,18 +50,18 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     return (key.source * 0x9e3779b97f4a7c15 >> 16) ^ key.colors ^ std::rotl(key.form * 0xff51afd7ed558ccd, 24);
 }
 
-Atlas::Atlas() {
-    StartOver(FirstPageCount);
-}
+Atlas::Atlas() = default;
 
 Atlas::~Atlas() {
     glDeleteTextures(1, &texture);
 }
 
 void Atlas::PlaceAll(std::span<const DrawList::Run> runs, bool mayDefer, std::vector<Place>& places) {
+    // A software driver takes long to clear its pages, so a window's first picture waits for only one of them.
+    if (pages.size() < UsualPageCount) StartOver(pages.empty() && mayDefer ? 1 : UsualPageCount);
     if (TryPlaceAll(runs, mayDefer, places)) return;
     // Some room must stay free, or the next few new sprites would make it start over again.
-    for (std::size_t count = pages.size();; count = std::min(count + count / 2, MaxPageCount)) {
+    for (std::size_t count = std::max(pages.size(), UsualPageCount);; count = std::min(count + count / 2, MaxPageCount)) {
         StartOver(count);
         const bool isRoomy = TryPlaceAll(runs, false, places) && texelsUsed < count * PageTexels * 2 / 3;
         if (isRoomy || count == MaxPageCount) return;

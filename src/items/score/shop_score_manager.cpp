@@ -35,18 +35,29 @@ bool AreNeighbors(const Furniture& a, const Furniture& b) {
     return a.Lists(b) || b.Lists(a);
 }
 
-std::vector<Display> DisplaysOf(const ItemTag* tag) {
-    std::vector<Display> displays;
+/// A list for each of the tags, made in one walk through the shop.
+std::vector<std::vector<Display>> DisplaysOf(const std::vector<ItemTag*>& tags) {
+    std::vector<std::vector<Display>> lists(tags.size());
+    const auto enter = [&](const Furniture& piece, const Handle<ItemRenderer>& renderer) {
+        for (const ItemTag* tag : renderer->item->tags) {
+            const auto wanted = std::ranges::find(tags, tag);
+            if (wanted == tags.end()) continue;
+            std::vector<Display>& displays = lists[static_cast<std::size_t>(wanted - tags.begin())];
+            if (displays.empty() || displays.back().piece != &piece) displays.push_back({&piece});
+            Renderers& items = displays.back().items;
+            // A colour may repeat a tag of its item.
+            if (items.empty() || items.back() != renderer) items.push_back(renderer);
+        }
+    };
     for (const Handle<Furniture>& piece : Game().furnitureManager->instancedFurniture) {
         if (!piece || piece->isDragging) continue;
-        Renderers items;
         for (const auto& grid : piece->grids) {
-            std::ranges::copy_if(grid->itemRenderers, std::back_inserter(items),
-                                 [tag](const auto& renderer) { return renderer && renderer->item->HasTag(tag); });
+            for (const Handle<ItemRenderer>& renderer : grid->itemRenderers) {
+                if (renderer) enter(*piece, renderer);
+            }
         }
-        if (!items.empty()) displays.push_back({piece.Get(), std::move(items)});
     }
-    return displays;
+    return lists;
 }
 
 /// Floods the displays: those that a flood reaches are swapped forward, so each group ends up as one run.
@@ -132,12 +143,15 @@ void ShopScoreManager::LateUpdate() {
 }
 
 void ShopScoreManager::LoopOverDirties() {
-    for (ItemTag* tag : std::exchange(dirtyTags, {})) {
-        RebuildChains(tag);
+    if (dirtyTags.empty()) return;
+    const std::vector<ItemTag*> tags = std::exchange(dirtyTags, {});
+    std::vector<std::vector<Display>> displays = DisplaysOf(tags);
+    for (std::size_t index = 0; index < tags.size(); ++index) {
+        RebuildChains(tags[index], ConnectedGroups(std::move(displays[index])));
     }
 }
 
-void ShopScoreManager::RebuildChains(ItemTag* tag) {
+void ShopScoreManager::RebuildChains(ItemTag* tag, std::vector<Renderers> groups) {
     std::deque<ScoreChain>& chains = shopChains[tag];
     for (ScoreChain& chain : chains) {
         for (const Handle<ItemRenderer>& renderer : chain.renderers) {
@@ -147,7 +161,7 @@ void ShopScoreManager::RebuildChains(ItemTag* tag) {
     chains.clear();
 
     const ScoreChain*& longest = longestChains[tag] = nullptr;
-    for (Renderers& group : ConnectedGroups(DisplaysOf(tag))) {
+    for (Renderers& group : groups) {
         ScoreChain& chain = chains.emplace_back(tag, std::move(group), ++IdCounter);
         for (const Handle<ItemRenderer>& renderer : chain.renderers) {
             renderer->scoreChains.push_back(&chain);

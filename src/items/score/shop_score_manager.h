@@ -59,7 +59,7 @@ protected:
 
 private:
     void MarkDirty(const ItemRenderer& renderer);
-    void RebuildChains(ItemTag* tag);
+    void RebuildChains(ItemTag* tag, std::vector<std::vector<Handle<ItemRenderer>>> groups);
     void OnShopOpened(ShopState state);
 
     OrderedMap<ItemTag*, std::deque<ScoreChain>> shopChains;

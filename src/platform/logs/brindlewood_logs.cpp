@@ -29,10 +29,10 @@ struct GameLog {
     bool initialized = false;
     bool sendLogs = false;
     std::string filename;
-    std::vector<std::string> lastLogs;
+    std::deque<std::string> lastLogs;
     std::vector<std::string> errors;
     std::vector<std::string> logsBeforeInit;
-    std::vector<std::string> logsToSend;
+    std::deque<std::string> logsToSend;
     Event<const std::vector<std::string>&> onNewLogs;
 };
 
@@ -55,13 +55,18 @@ std::string Stamp() {
     return fmt::format("{:02}:{:02}:{:02}:{:03}", ms / 3'600'000 % 24, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000);
 }
 
+void Keep(std::deque<std::string>& kept, std::string line) {
+    if (kept.size() == BrindlewoodLogs::LinesInMemory) kept.pop_front();
+    kept.push_back(std::move(line));
+}
+
 void Write(std::vector<std::string> lines) {
     const std::string stamp = Stamp() + ": ";
     for (std::string& line : lines) {
         line.insert(0, stamp);
         const bool isRed = Strings::Contains(line, "Error") || Strings::Contains(line, "Exception");
-        gameLog->lastLogs.push_back(isRed ? "<color=red>" + line + "</color>" : line);
-        gameLog->logsToSend.push_back(line);
+        Keep(gameLog->lastLogs, isRed ? "<color=red>" + line + "</color>" : line);
+        Keep(gameLog->logsToSend, line);
         if (!gameLog->initialized) gameLog->logsBeforeInit.push_back(line);
     }
     if (!gameLog->initialized) return;
@@ -155,7 +160,7 @@ void BrindlewoodLogs::LogInBuildNoStack(std::string_view text) {
     ApplicationOnlogMessageReceived(text, "", LogType::Log);
 }
 
-const std::vector<std::string>& BrindlewoodLogs::GetLastLogs() {
+const std::deque<std::string>& BrindlewoodLogs::GetLastLogs() {
     return gameLog->lastLogs;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/routine.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace gleanwick {
 /// The game log: every line of the engine log, stamped, in one file per run and in memory for the developer overlay.
 class BrindlewoodLogs {
 public:
+    /// A busy shop writes a dozen lines a second, and only the file holds them all.
+    static constexpr std::size_t LinesInMemory = 3000;
+
     /// Starts listening to the engine log. Lines are held back until `Initialize`.
     static void OnLoad();
     /// Opens this run's file and removes all but the newest ones. Later calls do nothing.
@@ -30,7 +34,7 @@ public:
     static void LogInBuildNoStack(std::string_view text);
 
     /// Every line of the run; those about errors are wrapped in a red colour tag.
-    static const std::vector<std::string>& GetLastLogs();
+    static const std::deque<std::string>& GetLastLogs();
     static std::string GetLastErrorLogs();
     /// Carries the stamped lines of each write to the file.
     static Event<const std::vector<std::string>&>& OnNewLogs();
