@@ -1,5 +1,6 @@
 // Prints the figures of speed and memory that docs/testing.md explains. Given names, it measures only those groups.
 
+#include "engine/base/heap.h"
 #include "first_frame.h"
 #include "shop_bench.h"
 
@@ -57,6 +58,7 @@ constexpr std::pair<std::string_view, void (*)()> Groups[]{
 } // namespace gleanwick
 
 int main(int argc, char** argv) try {
+    gleanwick::UseLargeHeapPages();
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     const std::set<std::string_view> wanted(argv + 1, argv + argc);

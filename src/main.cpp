@@ -1,4 +1,5 @@
 #include "core/lifecycle/game_manager.h"
+#include "engine/base/heap.h"
 #include "engine/engine.h"
 #include "engine/io/command_line.h"
 #include "platform/build/build_info.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int BadUsage = 2;
 
 int Play(const LaunchOptions& options, std::vector<std::string> arguments) {
+    UseLargeHeapPages();
     Engine engine({.title = ProductName, .windowSize = options.windowSize});
     CommandLine::SetArguments(std::move(arguments));
     StartApplication();

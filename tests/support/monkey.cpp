@@ -7,12 +7,14 @@
 #include "customers/scheduling/customer.h"
 #include "customers/scheduling/customer_manager.h"
 #include "engine/base/log.h"
+#include "engine/canvas/canvas_events.h"
 #include "engine/canvas/selectable.h"
 #include "engine/devices/devices.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
+#include "input/camera/camera_movement.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/box_renderer.h"
 #include "items/boxes/item_box.h"
@@ -34,8 +36,8 @@ constexpr std::array PadAxes{"leftStick/x", "leftStick/y", "rightStick/x", "righ
 constexpr std::array MouseButtons{"leftButton", "leftButton", "rightButton", "middleButton"};
 constexpr std::array Texts{"a",   "Nook", " ",         "7",     "-1", "99999999999", "<b>",
                            "{0}", "../",  "Game/Open", "Größe", "店", "🫖"};
-constexpr std::array<std::string_view, 11> ExitNames{"Close",  "Back",     "Cancel", "No",   "Okay", "Done",
-                                                     "Resume", "Continue", "Next",   "Skip", "Exit"};
+const std::set<std::string_view> ExitNames{"Close",  "Back",     "Cancel", "No",   "Yes",  "Okay",    "Done",
+                                           "Resume", "Continue", "Next",   "Skip", "Exit", "ItemBin", "DecorationBin"};
 constexpr int Fingers = 3;
 
 void Post(int device, auto change) {
@@ -78,6 +80,18 @@ std::vector<SceneObject*> BoxesOnFloor() {
         if (box->renderer) boxes.push_back(&box->renderer->Object());
     }
     return boxes;
+}
+
+/// Searching all over something that lies under a screen would take most of the monkey's time.
+bool IsUncovered(SceneObject& object) {
+    const Element* element = object.Get<Element>();
+    const Vec2 pixel = element ? element->VisibleScreenRect().Center() : Player::ToScreen(object.Position());
+    const Element* hit = CanvasEvents::HitTest(pixel);
+    return element ? hit && (hit->IsWithin(*element) || element->IsWithin(*hit)) : !hit;
+}
+
+std::optional<Vec2> AimAt(SceneObject* object) {
+    return object && IsUncovered(*object) ? Player::TryPixelOf(*object) : std::nullopt;
 }
 
 bool IsCarrying() {
@@ -129,7 +143,7 @@ void Monkey::Make(void (Monkey::*move)()) {
 }
 
 bool Monkey::TryClick(SceneObject* object) {
-    const std::optional<Vec2> pixel = object ? Player::TryPixelOf(*object) : std::nullopt;
+    const std::optional<Vec2> pixel = AimAt(object);
     if (!pixel) return false;
     const bool isRightClick = player.UsedHands() != Hands::Finger && Chance(0.08f);
     Log::Info("[Monkey] {} {}", isRightClick ? "Right-clicks" : "Clicks", object->Path());
@@ -139,11 +153,18 @@ bool Monkey::TryClick(SceneObject* object) {
 }
 
 bool Monkey::TryClickOneOf(std::vector<SceneObject*> objects) {
-    for (int tries = 0; tries < 12 && !objects.empty(); ++tries) {
+    for (int tries = 0; tries < 40 && !objects.empty(); ++tries) {
         SceneObject* object = Any(objects);
         if (TryClick(object)) return true;
         std::erase(objects, object);
     }
+    return false;
+}
+
+bool Monkey::TryAttendTo(const std::vector<SceneObject*>& things) {
+    if (things.empty()) return false;
+    if (TryClickOneOf(things)) return true;
+    Game().cameraMovement->Focus(Any(things)->Position(), true);
     return false;
 }
 
@@ -173,7 +194,9 @@ void Monkey::ClickControl() {
 
 void Monkey::ClickThing() {
     const auto kinds = ThingsByKind();
-    if (kinds.empty() || !TryClickOneOf(Any(kinds))) ClickControl();
+    if (kinds.empty()) return ClickControl();
+    const std::vector<SceneObject*> kind = Any(kinds);
+    if (!TryClickOneOf({Any(kind), Any(kind), Any(kind)})) ClickControl();
 }
 
 void Monkey::ClickAnywhere() {
@@ -192,12 +215,12 @@ void Monkey::DragSomething() {
     std::vector<std::vector<SceneObject*>> kinds = ThingsByKind();
     kinds.push_back(Controls());
     const std::vector<SceneObject*> kind = Any(kinds);
-    const Vec2 from = (kind.empty() ? std::nullopt : Player::TryPixelOf(*Any(kind))).value_or(AnyPixel());
+    const Vec2 from = (kind.empty() ? std::nullopt : AimAt(Any(kind))).value_or(AnyPixel());
     Log::Info("[Monkey] Drags from {}, {}", from.x, from.y);
     player.MoveTo(from).PointerDown().Wait(Chance(0.5f) ? 0.6f : 0).MoveTo(from + Vec2{40, 40});
 
     const std::vector<SceneObject*> controls = Controls();
-    const auto onControl = controls.empty() || Chance(0.7f) ? std::nullopt : Player::TryPixelOf(*Any(controls));
+    const auto onControl = controls.empty() || Chance(0.7f) ? std::nullopt : AimAt(Any(controls));
     player.MoveTo(onControl.value_or(AnyDestination())).Step().PointerUp();
 }
 
@@ -289,18 +312,21 @@ void Monkey::DoChore() {
     if (state == GameState::ItemPlacement || state == GameState::FurniturePlacement) {
         return Chance(0.85f) ? PutDown() : ClickControl();
     }
-    if (state != GameState::Game) return TryExit();
+    if (state == GameState::Messages && Chance(0.6f) && TryClick(Player::TryFind("Details/Buy"))) return;
+    if (state != GameState::Game) return Chance(0.3f) ? ClickControl() : TryExit();
 
     const ShopManager& shop = *Game().shopManager;
     const bool isSlow = shop.ShopIsOpenOrClosing() && ShopManager::GameSpeed() < 4;
-    if (TryClickOneOf(WaitingCustomers()) || (shop.ShopIsNotOpenYet() && TryClickOneOf(BoxesOnFloor()))) return;
+    if (TryAttendTo(WaitingCustomers()) || (shop.ShopIsNotOpenYet() && Chance(0.8f) && TryAttendTo(BoxesOnFloor())))
+        return;
+    if (shop.ShopIsNotOpenYet() && Chance(0.6f) && TryClick(Player::TryFind("HUD/Phone"))) return;
     if (TryClick(Player::TryFind("HUD/OpenShop")) || TryClick(Player::TryFind("HUD/EndDay"))) return;
     if (!isSlow || !TryClick(Player::TryFind("HUD/Speed4"))) Linger();
 }
 
 void Monkey::TryExit() {
     std::vector<SceneObject*> exits = Controls();
-    std::erase_if(exits, [](const SceneObject* control) { return std::ranges::count(ExitNames, control->name) == 0; });
+    std::erase_if(exits, [](const SceneObject* control) { return !ExitNames.contains(control->name); });
     if (Chance(0.6f) && TryClickOneOf(exits)) return;
     if (Chance(0.4f)) {
         Log::Info("[Monkey] Backs out");

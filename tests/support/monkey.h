@@ -5,7 +5,7 @@
 
 namespace gleanwick {
 
-/// A player without a plan. It uses nothing but device events, and leans towards the controls and things that are on
+/// A player without a plan. It plays through device events, and leans towards the controls and things that are on
 /// the screen and towards what a day in the shop needs, so that it gets deep into the game. Its moves are logged.
 class Monkey {
 public:
@@ -45,6 +45,8 @@ private:
 
     bool TryClick(SceneObject* object);
     bool TryClickOneOf(std::vector<SceneObject*> objects);
+    /// Turns the camera to one of them when none can be clicked.
+    bool TryAttendTo(const std::vector<SceneObject*>& things);
     Vec2 AnyPixel();
     Vec2 AnyDestination();
     bool Chance(float share) { return whim.Value() < share; }

@@ -1,11 +1,13 @@
 #include "support/random_play.h"
 
-#include "core/lifecycle/scene_load_manager.h"
+#include "core/lifecycle/game_data_container.h"
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "engine/canvas/canvas_events.h"
 #include "engine/io/files.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "floor/furniture/furniture.h"
 #include "items/placement/item_renderer.h"
@@ -17,14 +19,19 @@ namespace {
 enum class Opening { Tutorial, NewShop, RichShop };
 constexpr int Openings = 3;
 
+bool IsOnPhone(std::uint64_t seed) {
+    return seed % 7 == 0;
+}
+
 const std::vector<GameState>& States() {
     return Game().stateManager->gameState.States();
 }
 
 /// On the shop floor or in the main menu, with nothing in the way.
 bool IsAtEase() {
-    SceneObject* menu = Player::TryFind(GameManager::GameIsRunning ? "HUD/Menu" : "MainMenu/NewGame");
-    return States().size() == 1 && menu && Player::TryPixelOf(*menu);
+    if (GameManager::GameIsRunning) return States().size() == 1 && !CanvasEvents::HitTest(Screen::Size().ToVec2() / 2);
+    SceneObject* entry = Player::TryFind("MainMenu/NewGame");
+    return States().back() == GameState::Menu && entry && Player::TryPixelOf(*entry);
 }
 
 /// The monkey switches the chat on, which must find nobody.
@@ -49,7 +56,7 @@ void RandomPlay::PlayAtRandom(std::uint64_t runSeed, int moves) {
     seed = runSeed;
     whim = RandomGenerator(~runSeed);
     windowSize = runSeed % 2 == 0 ? Vec2i{1920, 1080} : Vec2i{1280, 720};
-    if (runSeed % 7 == 0) arguments = {"--device", "mobile"};
+    if (IsOnPhone(runSeed)) UsePhone();
     StayOffline(dataFolder.Path());
     Begin();
 
@@ -65,12 +72,21 @@ void RandomPlay::PlayAtRandom(std::uint64_t runSeed, int moves) {
 void RandomPlay::Begin() {
     const auto opening = static_cast<Opening>(seed % Openings);
     if (opening == Opening::Tutorial) {
-        Launch().Click("MainMenu/NewGame").Click("NewGame/Start");
+        EnterTutorial();
     } else {
         StartShop();
     }
     if (opening == Opening::RichShop) Enrich();
     WatchGoods();
+}
+
+void RandomPlay::EnterTutorial() {
+    StartTutorial(IsOnPhone(seed) ? Hands::Finger : Hands::Mouse);
+    const auto allSteps = static_cast<int>(Game().gameDataContainer->tutorialSteps.size());
+    for (int steps = whim.Range(0, allSteps - 1); steps > 0 && Tutorial().tutorialActive; --steps) {
+        PlayStep();
+    }
+    Log::Info("[Monkey] Takes over at the step {}", Step());
 }
 
 void RandomPlay::Enrich() {
@@ -103,6 +119,7 @@ void RandomPlay::PlayOneStretch(Monkey& monkey) {
 
     const float roll = whim.Value();
     if (roll < 0.6f) ExpectWayOut(monkey);
+    if (roll > 0.5f && roll < 0.6f) ExpectDayToEnd(monkey);
     // Wherever the autosave could come.
     if (roll < 0.15f && GameManager::GameIsRunning && States().back() == GameState::Game) Game().saveManager->Save();
     if ((roll < 0.05f || roll > 0.98f) && !HasFailure()) Reopen();
@@ -115,6 +132,16 @@ void RandomPlay::ExpectWayOut(Monkey& monkey) {
     for (int tries = 0; MayGoOn() && !IsAtEase(); ++tries) {
         ASSERT_LT(tries, Patience) << "There is no way out";
         monkey.MoveTowardsExit();
+    }
+}
+
+void RandomPlay::ExpectDayToEnd(Monkey& monkey) {
+    constexpr int Patience = 1500;
+    player.frameTime = 1.0f / 4;
+    const auto isTrading = [] { return GameManager::GameIsRunning && !Game().shopManager->ShopIsNotOpenYet(); };
+    for (int tries = 1; MayGoOn() && isTrading(); ++tries) {
+        ASSERT_LT(tries, Patience) << "The day does not end";
+        tries % 20 == 0 ? monkey.Move() : monkey.Work();
     }
 }
 

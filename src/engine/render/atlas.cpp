@@ -61,7 +61,8 @@ void Atlas::PlaceAll(std::span<const DrawList::Run> runs, bool mayDefer, std::ve
     if (pages.size() < UsualPageCount) StartOver(pages.empty() && mayDefer ? 1 : UsualPageCount);
     if (TryPlaceAll(runs, mayDefer, places)) return;
     // Some room must stay free, or the next few new sprites would make it start over again.
-    for (std::size_t count = std::max(pages.size(), UsualPageCount);; count = std::min(count + count / 2, MaxPageCount)) {
+    for (std::size_t count = std::max(pages.size(), UsualPageCount);;
+         count = std::min(count + count / 2, MaxPageCount)) {
         StartOver(count);
         const bool isRoomy = TryPlaceAll(runs, false, places) && texelsUsed < count * PageTexels * 2 / 3;
         if (isRoomy || count == MaxPageCount) return;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gleanwick {
+
+/// Asks the system to back the heap with large pages. Pictures and a software driver's buffers otherwise cost
+/// thousands of page faults, which is a third of the time that starting takes.
+void UseLargeHeapPages();
+
+} // namespace gleanwick
