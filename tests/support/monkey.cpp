@@ -84,7 +84,7 @@ std::vector<SceneObject*> BoxesOnFloor() {
 
 /// Searching all over something that lies under a screen would take most of the monkey's time.
 bool IsUncovered(SceneObject& object) {
-    const Element* element = object.Get<Element>();
+    Element* element = object.Get<Element>();
     const Vec2 pixel = element ? element->VisibleScreenRect().Center() : Player::ToScreen(object.Position());
     const Element* hit = CanvasEvents::HitTest(pixel);
     return element ? hit && (hit->IsWithin(*element) || element->IsWithin(*hit)) : !hit;
