@@ -16,12 +16,14 @@ namespace gleanwick {
 
 /// A game with shortcuts for setting up the shop floor.
 class FloorTest : public GameTest {
+public:
+    static Room& RoomNamed(std::string_view name);
+
 protected:
     static GridManager& Cells() { return *Game().gridManager; }
     static FurnitureManager& Floor() { return *Game().furnitureManager; }
     static GameState State() { return Game().stateManager->CurrentGameState(); }
     static int& Owned(std::string_view type) { return FurnitureID::GetFromID(type)->data.inventoryAmount; }
-    static Room& RoomNamed(std::string_view name);
     /// The first placed piece of the type, or null.
     static Furniture* PieceOf(std::string_view type);
 

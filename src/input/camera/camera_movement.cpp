@@ -57,6 +57,10 @@ void CameraMovement::Describe(Members& members) {
     members("startPosition", startPosition);
     members("startZoom", startZoom);
     members.Check(minCameraSize > 0 && minCameraSize <= maxCameraSize, "minCameraSize", "must lie in 0..maxCameraSize");
+    members.Check(movementSpeed > 0, "movementSpeed", "must be positive");
+    members.Check(zoomSpeed > 0 && zoomStepSize > 0, "zoomSpeed", "must be positive, and so must zoomStepSize");
+    members.Check(minCameraPosition.x < maxCameraPosition.x && minCameraPosition.y < maxCameraPosition.y,
+                  "minCameraPosition", "must lie below maxCameraPosition");
 }
 
 void CameraMovement::OnAttach() {
