@@ -55,8 +55,43 @@ protected:
     }
 };
 
-TEST_F(CalendarEvents, ADayFromDecorationsToRewardIsGoneTheNextMorningAndPaysOnce) {
-    StartPartyDay();
+class WholeEvent : public CalendarEvents, public testing::WithParamInterface<Hands> {
+protected:
+    void Reload() {
+        CalendarEvents::Reload();
+        player.Use(GetParam());
+    }
+
+    void PlanThePartyForTomorrow() {
+        player.Click("WallPinboard/Board").Click("MainPage/Calendar");
+        if (GetParam() == Hands::Mouse) {
+            player.Drag(Player::PixelOf(Player::Find("Events/TeaParty")), Player::PixelOf(Player::Find("Days/Day2")));
+        } else {
+            player.Click("Events/TeaParty").Click("Days/Day2");
+        }
+        player.Click("EventView/Back").Click("Pinboard/Close");
+    }
+
+    void EndTheDay() {
+        ServeUntilClosed();
+        player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(2);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, WholeEvent, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(WholeEvent, FromPlanningToRewardIsGoneTheNextMorningAndPaysOnce) {
+    StartStoryShop();
+    player.Use(GetParam());
+    Story().state.step = StoryState::DoneStep;
+    TeaParty().instance->Unlock();
+    PlanThePartyForTomorrow();
+    player.Click("HUD/OpenShop");
+    EXPECT_TRUE(Decorations().empty());
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    EndTheDay();
+
     Display({"teapot", "teapot", "cactus", "radio"});
     const std::set<std::string> decorations = Decorations();
     EXPECT_EQ(decorations.size(), TeaParty().decoration.size());
@@ -93,11 +128,29 @@ TEST_F(CalendarEvents, ADayFromDecorationsToRewardIsGoneTheNextMorningAndPaysOnc
 
     ServeUntilClosed();
     EXPECT_GT(Shop().stats.itemsSold, 0) << "the guests stroll off to shop";
-    player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(2);
+    EndTheDay();
     EXPECT_TRUE(Decorations().empty());
     EXPECT_FALSE(Player::Sees("EventRug"));
     EXPECT_TRUE(Customers().ActiveCustomers().empty());
     EXPECT_FALSE(Events().HasEventToday());
+}
+
+TEST_F(CalendarEvents, AnOpeningThatIsSavedHalfwayGoesOnAndPaysOnce) {
+    StartPartyDay();
+    player.Click("HUD/OpenShop");
+    ASSERT_TRUE(Customers().ActiveCustomers().empty()) << "the screen is not black yet";
+    Reload();
+    player.WaitFor("Dialogue/Window");
+    const std::size_t cast = Customers().ActiveCustomers().size();
+    Reload();
+    ReadDialogue();
+    player.Click("EventReward/Close");
+    EXPECT_EQ(Customers().ActiveCustomers().size(), cast);
+    Reload();
+    player.Wait(1);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(RewardLevels(), 1);
+    EXPECT_EQ(Game().saveManager->Savegame()->achievements["Events"], 1);
 }
 
 TEST_F(CalendarEvents, AGuestWithAWishStrollsToThePieceThatHoldsIt) {
@@ -136,7 +189,7 @@ TEST_F(CalendarEvents, DecorationsComeBackAsArrangedUntilTheirVersionChanges) {
     EXPECT_EQ(Decorations(), designed);
 }
 
-TEST_F(CalendarEvents, EveryEventsDecorationsFitOnTheEventFloorAndLeaveRoomForItsCast) {
+TEST_F(CalendarEvents, EveryEventsDecorationsFitOnTheEventFloorAndLeaveRoomForFive) {
     StartStoryShop();
     for (GameEvent* event : GameEvent::All()) {
         SCOPED_TRACE(event->name);
@@ -151,11 +204,14 @@ TEST_F(CalendarEvents, EveryEventsDecorationsFitOnTheEventFloorAndLeaveRoomForIt
             }
         }
         event->instance->StartEvent();
-        event->totalCharacterAmount.x = event->totalCharacterAmount.y;
-        event->instance->FadeReachedBlack();
-        EXPECT_TRUE(LoggedLines("Could not find a free event floor cell").empty());
-        while (!Customers().ActiveCustomers().empty()) {
-            Customers().ActiveCustomers().front().figure->Despawn();
+        event->totalCharacterAmount = {5, 5};
+        // The guests choose their places by chance.
+        for (int opening = 0; opening < 20; ++opening) {
+            event->instance->FadeReachedBlack();
+            ASSERT_TRUE(LoggedLines("Could not find a free event floor cell").empty());
+            while (!Customers().ActiveCustomers().empty()) {
+                Customers().ActiveCustomers().front().figure->Despawn();
+            }
         }
         event->instance->EndEvent();
     }
@@ -217,6 +273,20 @@ TEST_F(ShotsOfEvents, TeaParty) {
     Reload();
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window").Press("Space").Press("Space").Press("Space").Wait(0.5f);
     ShootAll("event_dialogue");
+}
+
+TEST_F(ShotsOfEvents, AFullCastBelowTheDaysPoints) {
+    StartStoryShop();
+    GameEvent& fair = *GameEvent::Parse("ToyFair");
+    fair.instance->Unlock();
+    fair.totalCharacterAmount = {5, 5};
+    Events().ScheduleEvent(2, &fair);
+    PassDays();
+    Goods::Fill(Goods::Stand("WoodenTable", {16, 17}), "Toys");
+    Goods::Fill(Goods::Stand("WoodenTable", {12, 17}), "Kitchen");
+    player.Click("HUD/OpenShop");
+    ReadDialogue();
+    player.Click("EventReward/Close").WaitFor("ShopPoints/Popup").Wait(0.5f).Screenshot("event_cast");
 }
 
 } // namespace

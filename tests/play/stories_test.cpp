@@ -285,6 +285,24 @@ TEST_F(Storytelling, WhoComesToTalkWithGoodsInHandAsksForAttentionThenPays) {
     EXPECT_EQ(Shop().Money(), moneyBefore + price);
 }
 
+TEST_F(Storytelling, AWishWithoutTagsIsDeliveredAndAStoryWithoutAMainCharacterRests) {
+    StartStoryShop();
+    Item& teapot = *Talk("Attic").box->itemsInBox.at(0);
+    teapot.tags.clear();
+    Talk("Wish").buyInfo = {.buyType = BuyType::Item, .item = &teapot};
+    SkipTo("Wish");
+    PassDays(5);
+    EXPECT_TRUE(Stories().requests.at(0)->AreItemsInTheShop());
+
+    Story().mainCharacter = nullptr;
+    Display({"teapot"});
+    Shop().OpenShop();
+    EXPECT_FALSE(Hazel().IsSpawned());
+    OfferHazelsBox();
+    EXPECT_EQ(StoryBoxesOnOffer(), 0);
+    player.Click("WallPinboard/Board").Click("MainPage/Photos");
+}
+
 TEST_F(Storytelling, UnknownNamesInASaveAreDropped) {
     Launch();
     auto save = BrinSaveGame::New("Old", "Sam");

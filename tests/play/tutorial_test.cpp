@@ -32,6 +32,7 @@ bool IsEnabled(std::string_view button) {
 void ExpectTheTutorialsGifts() {
     EXPECT_TRUE(FurnitureID::GetFromID("BalloonBunch")->IsUnlocked());
     EXPECT_TRUE(StoryCharacter::Parse("Dovuvo")->unlockPhotoAfter.HasPlayed());
+    EXPECT_FALSE(GameEvent::Parse("GrandOpening")->IsUnlocked()) << "Unplanned, it would count as new for ever";
     EXPECT_TRUE(CustomerStory::Parse("DovuvosKeys")->IsStoryDone());
     EXPECT_TRUE(CustomerStory::Parse("GrandOpeningToast")->IsStoryDone());
     const TutorialManager& tutorial = *Game().tutorialManager;
@@ -97,8 +98,6 @@ TEST_F(LongTutorial, AReloadOnEveryStepGoesOnFromThereAndDeliversNothingTwice) {
     while (Tutorial().tutorialActive) {
         // Any shop that is loaded with fewer than two boxes gets a delivery, once deliveries have begun.
         if (Step() == "FirstDay") Game().boxManager->OnNextDay();
-        // Like any event, the party gives no reward to a shop that is left in the middle of its opening.
-        if (Step() == "Farewell") WaitForCue();
         const std::string before = Belongings();
         SaveAndReload();
         ASSERT_EQ(Belongings(), before);

@@ -38,7 +38,15 @@ protected:
 TEST_F(TutorialDriver, ASavedShopWithoutAStepBegins) {
     LoadOn("");
     EXPECT_EQ(Step(), "Welcome");
-    player.WaitFor("Dialogue/Next");
+    player.Press("Escape").Wait(8);
+    EXPECT_EQ(State(), GameState::Pause) << "The host waits with his welcome";
+    player.Click("Pause/Resume").WaitFor("Dialogue/Next");
+}
+
+TEST_F(TutorialDriver, ASaveJustAfterTheLastItemGoesOnWithoutABox) {
+    LoadOn("EmptyBox");
+    player.Step(2);
+    EXPECT_EQ(Step(), "OpenShop");
 }
 
 TEST_F(TutorialDriver, LitterAndRoomsAreFreeFromTheirStepOn) {

@@ -87,7 +87,10 @@ Routine CustomerRenderer::WalkToHeroTutorialCell() {
     customer->state = CustomerState::TutorialConversation;
     waitingForSaleElement->Show(Sprite("bubbles/talk"));
     SetWaitingForClick(true);
-    if (autoClickWhenStopped) Click({});
+    if (!autoClickWhenStopped) co_return;
+    // Before opening he walks on behind any screen, and must not start to talk under it.
+    co_await WaitUntil([] { return Game().stateManager->CurrentGameState() == GameState::Game; });
+    Click({});
 }
 
 void CustomerRenderer::WaitForTutorialConversation() {

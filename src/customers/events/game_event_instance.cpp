@@ -150,10 +150,12 @@ void GameEventInstance::FadeIsDone() {
         Log::Info("event story requirement is not met.");
         GiveReward();
     }
-    PlatformIntegration::Instance().IncreaseStatistic("Events", 1);
 }
 
 void GameEventInstance::GiveReward() const {
+    Game().gameEventManager->rewardIsDue = false;
+    // Counted here, because an opening that is saved before its reward is played again.
+    if (!info->stories.empty()) PlatformIntegration::Instance().IncreaseStatistic("Events", 1);
     ProgressionDataLevel* level = info->unlockableFurniture ? info->unlockableFurniture->TryGetNextLevel() : nullptr;
     if (!level) return Game().shopManager->AddCommunityPoints(Game().shopManager->communityPointsForEvent);
     level->Unlock();

@@ -5,6 +5,8 @@
 #include "core/shop/shop_manager.h"
 #include "customers/events/game_event.h"
 #include "customers/events/game_event_instance.h"
+#include "customers/scheduling/customer.h"
+#include "customers/scheduling/customer_manager.h"
 #include "customers/stories/story_conversation.h"
 #include "engine/io/members.h"
 #include "floor/grid/grid_manager.h"
@@ -15,6 +17,13 @@ namespace {
 
 /// Longer than the calendar shows the past.
 constexpr int DaysRemembered = 16;
+const std::string RewardDueExtra = "EventRewardDue";
+
+bool CastHasArrived() {
+    return std::ranges::any_of(Game().customerManager->ActiveCustomers(), [](const auto& each) {
+        return each.customer->state == CustomerState::EventParticipant;
+    });
+}
 
 Routine ShowUnlockAfterEventDialogFinished(const StoryConversation& conversation, const GameEventInstance& event) {
     Log::Info("ShowUnlockAfterEventDialogFinished");
@@ -45,11 +54,15 @@ void GameEventManager::GameStart(BrinSaveGame& save) {
     shedule = save.events.calendar;
 }
 
-void GameEventManager::AfterGameStart(BrinSaveGame& /*save*/) {
+void GameEventManager::AfterGameStart(BrinSaveGame& save) {
     Game().audioManager->UpdateMusicForToday();
+    rewardIsDue = save.extras.Find(RewardDueExtra) && HasEventToday();
+    if (rewardIsDue) StartRoutine(ResumeOpening());
 }
 
 void GameEventManager::SaveGame(BrinSaveGame& save) {
+    save.extras.Remove(RewardDueExtra);
+    if (rewardIsDue) save.extras[RewardDueExtra] = 1;
     save.events.calendar = shedule;
     save.events.data.clear();
     for (const std::shared_ptr<GameEventInstance>& instance : instances) {
@@ -110,10 +123,16 @@ void GameEventManager::StartTodaysEvent() const {
 }
 
 void GameEventManager::ShopOpened(ShopState state) {
-    // A day that is taken up again has had its opening, and its reward.
+    // A day that is taken up again does not open a second time.
     if (state != ShopState::Open || !GameManager::GameIsRunning) return;
     if (!HasEventToday()) return Log::Info("Game says no event today.");
+    rewardIsDue = true;
     Today()->ShopOpened();
+}
+
+Routine GameEventManager::ResumeOpening() {
+    co_await WaitUntil([] { return *GameManager::GameIsRunning; });
+    CastHasArrived() ? Today()->FadeIsDone() : Today()->ShopOpened();
 }
 
 void GameEventManager::RewardAfter(const StoryConversation& conversation, const GameEventInstance& event) {

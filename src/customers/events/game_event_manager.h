@@ -38,13 +38,15 @@ public:
     /// Null clears the day.
     void ScheduleEvent(int day, GameEvent* event) { shedule[day] = event; }
 
-    /// The wait belongs to this game, so leaving it forfeits the reward.
+    /// The wait belongs to this game and ends with it.
     void RewardAfter(const StoryConversation& conversation, const GameEventInstance& event);
 
     void Describe(Members& members);
 
     OrderedMap<int, GameEvent*> shedule;
     std::vector<std::shared_ptr<GameEventInstance>> instances;
+    /// From the opening of the shop until today's event has given its reward.
+    bool rewardIsDue = false;
     float chanceOfCustomerPickingAnEventTag = 0.5f;
     Vec2 focusPoint; ///< Where the camera looks when an event opens.
 
@@ -53,6 +55,7 @@ private:
     void OnNextDay();
     void StartTodaysEvent() const;
     void ShopOpened(ShopState state);
+    Routine ResumeOpening();
     GameEventInstance* InstanceIn(int daysFromToday) const;
 };
 

@@ -22,14 +22,14 @@ struct EventRug {
     void Build(SceneObject& object) const {
         constexpr int AboveFloorFittings = 4;
         const GridSystem& grid = GridSettings::Furniture();
-        object.SetPosition(grid.Cell2World(cell));
+        object.SetPosition(grid.Cell2World(cell, {}));
         object.Add<SpriteRenderer>(picture, AboveFloorFittings, SortingLayer::Floor)
             .SetPlane({grid.Cell2World(Vec2i{1, 0}), grid.Cell2World(Vec2i{0, 1}), picture.Bounds().Size(), {}});
         object.Add<EventSpriteEnabler>().disableInsteadOfEnable = false;
     }
 
     Sprite picture;
-    Vec2i cell;
+    Vec2 cell;
 };
 
 } // namespace

@@ -68,7 +68,7 @@ void TutorialHint::Describe(Members& members) {
 }
 
 void TutorialHint::Build() {
-    Panel(Row(Portrait(*StoryCharacter::Parse("Dovuvo"), PortraitSize),
+    Panel(Row(Portrait(*StoryCharacter::Parse(StoryCharacter::TutorialHostName), PortraitSize),
               Column(Paragraph().FontSize(IsHandheld() ? 32 : 26).As(text), Stack().Named("Controls").As(controlLines))
                   .Gap(2)
                   .Grow()))

@@ -18,7 +18,9 @@
 #include "floor/rooms/room.h"
 #include "floor/trash/trash_manager.h"
 #include "input/camera/camera_movement.h"
+#include "items/boxes/box_manager.h"
 #include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
 #include "ui/tutorial/tutorial_manager.h"
 
 namespace gleanwick {
@@ -168,6 +170,13 @@ void TutorialCheckBoxMoved::OnDisable() {
 void TutorialCheckBoxMoved::Advance() {
     BoxRenderer::TakingItemBlocked = false;
     TutorialTrigger::Advance();
+}
+
+void TutorialBoxWasEmptied::OnEnable() {
+    // The flag is not saved, and an overdue autosave falls between putting the last item down and moving on.
+    const auto isEmpty = [](const auto& box) { return box->items.empty(); };
+    TutorialFlags::boxWasEmptied =
+        !GameManager::GameIsRunning && std::ranges::all_of(Game().boxManager->itemBoxes, isEmpty);
 }
 
 bool TutorialBoxWasEmptied::IsMet() {

@@ -140,6 +140,7 @@ class TutorialCheckBoxMoved : public TutorialFlagTrigger<TutorialFlags::boxWasMo
 
 /// Waits until the last item has been put down, too.
 class TutorialBoxWasEmptied : public TutorialFlagTrigger<TutorialFlags::boxWasEmptied> {
+    void OnEnable() override;
     bool IsMet() override;
 };
 
@@ -200,8 +201,7 @@ private:
     void OnDisable() override;
 };
 
-/// Listens from the start of the game, shown or not. The dialogue screen is still open when it fires, so the step that
-/// follows must not play a conversation at once.
+/// Listens from the start of the game, shown or not.
 class ConversationNextStepTrigger : public BrinBehaviour {
 public:
     void Describe(Members& members);

@@ -7,7 +7,6 @@
 #include "customers/stories/story_manager.h"
 #include "engine/canvas/scroll_view.h"
 #include "input/navigation/navigation_group.h"
-#include "localisation/terms/brin_loca.h"
 #include "localisation/terms/locale.h"
 #include "ui/screens/dialogue/portraits.h"
 #include "ui/screens/pinboard/pinboard_parts.h"
@@ -18,9 +17,7 @@ namespace {
 constexpr const char* defaultSprite = "ui/pinboard/no_photo";
 
 std::string NameOnPhoto(const StoryCharacter& character) {
-    if (!character.unlockPhotoAfter.HasPlayed()) return "???";
-    const std::string name = BrinLoca::Translate(character.LocaID());
-    return character.connectedStory ? name + " & " + BrinLoca::Translate(character.connectedStory->LocaID()) : name;
+    return character.unlockPhotoAfter.HasPlayed() ? character.PhotoCaption() : "???";
 }
 
 } // namespace
