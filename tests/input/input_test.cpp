@@ -10,7 +10,11 @@
 #include "input/navigation/register_button.h"
 #include "input/navigation/virtual_cursor.h"
 #include "input/selection/selection_manager.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
+#include "localisation/terms/locale.h"
 #include "support/game_test.h"
+#include "support/goods.h"
 #include "ui/controls/widgets.h"
 
 namespace gleanwick {
@@ -86,6 +90,18 @@ TEST_F(InputTest, GlyphsFollowTheDevice) {
     }
 }
 
+TEST_F(InputTest, AGlyphPlaceholderBecomesThePictureOfTheDeviceInUse) {
+    Handle<Locale> hint;
+    Label().Named("Sweep").As(hint).Build(Scenes::ActiveRoot());
+    hint->replaceInputButtons = true;
+    hint->inputMappings = {{"Button", "Interface/RightClick"}};
+    for (const auto& [hands, glyph] : {std::pair{Hands::Mouse, "mouse_right"}, {Hands::Gamepad, "xbox_west"}}) {
+        player.Use(hands);
+        hint->SetTerm("Game/TrashCanUse");
+        EXPECT_THAT(Player::TextOf("Sweep"), testing::StartsWith(fmt::format("<sprite name=glyphs/{}>", glyph)));
+    }
+}
+
 TEST_F(InputTest, TheVirtualCursorHasADeadZoneASpeedAndLimits) {
     player.MoveTo({960, 1070}).Use(Hands::Gamepad);
     VirtualCursor& cursor = BrinInput::GetVirtualCursor();
@@ -120,6 +136,35 @@ TEST_F(InputTest, WindowsStackTheirFocusAndHandItBackToTheCursor) {
     lower.Destroy();
     player.Step();
     EXPECT_TRUE(BrinInput::IsVirtualMouseActive());
+}
+
+TEST_F(InputTest, AWindowsShortcutsRestUnderAPopupAndTheHandPointsAtTheFocus) {
+    Dialog("Tabbed", Button("Next", "General/Yes").Shortcut("Interface/NextTab").OnClick(this, [this] {
+        clicks.emplace_back("Next");
+    })).Build(Scenes::ActiveRoot());
+    player.Use(Hands::Gamepad).PressPad("rightShoulder");
+    OpenWindow("Popup");
+    player.Step().PressPad("rightShoulder").Nudge({0, -1}).Wait(1);
+    EXPECT_THAT(clicks, ElementsAre("Next"));
+
+    const Rect button = Element::Of(Player::Find("PopupBottom")).ScreenRect();
+    const Rect hand = Element::Of(Player::Find("SelectedElementPointer/Hand")).ScreenRect();
+    EXPECT_LT(Distance({hand.max.x + 16, hand.Center().y}, {button.min.x, button.Center().y}), 1);
+    EXPECT_FALSE(player.Use(Hands::Mouse).Step().Sees("SelectedElementPointer/Hand"));
+}
+
+TEST_F(InputTest, TheHintsFollowWhatIsHoveredAndCarriedAndTheDevice) {
+    const auto box = Goods::Deliver({"teapot", "radio"});
+    player.Step().PointAt(box->renderer->Object()).Step();
+    EXPECT_TRUE(Player::Sees("Hints/TakeItem") && Player::Sees("Hints/DragBox"));
+    EXPECT_FALSE(Player::Sees("Hints/Rotate") || Player::Sees("Hints/CursorSpeed"));
+    player.Click().Step();
+    EXPECT_TRUE(Player::Sees("Hints/Rotate"));
+    EXPECT_FALSE(Player::Sees("Hints/TakeItem") || Player::Sees("Hints/DragBox"));
+
+    EXPECT_TRUE(player.Use(Hands::Gamepad).Sees("Hints/CursorSpeed"));
+    GameSettings::Instance().general.ShowControlHints = false;
+    EXPECT_FALSE(player.PressPad("buttonEast").Step().Sees("ControlHints/Hints"));
 }
 
 TEST_F(InputTest, TheCameraZoomsAroundThePointerFollowsADragAndIsSaved) {

@@ -1,5 +1,9 @@
 #include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
 #include "engine/base/enum_names.h"
+#include "engine/canvas/canvas_events.h"
+#include "engine/canvas/selectable.h"
+#include "engine/render/screen.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
 #include "input/camera/camera_movement.h"
@@ -29,6 +33,18 @@ protected:
             BrinLoca::OnLanguageChanged().Raise();
             player.Step(2).Screenshot(fmt::format("{}_{}_{}", IsPhone() ? "phone" : "tablet", name, code));
         }
+        ExpectControlsToFitAFinger(name);
+    }
+
+    static void ExpectControlsToFitAFinger(const std::string& screen) {
+        for (Selectable* control : Selectable::All()) {
+            Element& element = control->GetElement();
+            const Element* hit = CanvasEvents::HitTest(element.ScreenRect().Center());
+            if (!control->IsInteractable() || !hit || !hit->IsWithin(element)) continue;
+            const Vec2 size = element.LocalToScreen().Bounds(element.hitPadding.Grow({{}, element.Size()})).Size();
+            EXPECT_GE(std::min(size.x, size.y) / Screen::Millimetres(1), 5.8f)
+                << screen << ": " << element.Object().Path();
+        }
     }
 
     void Furnish() {
@@ -56,11 +72,25 @@ TEST_P(ShotsOfHandhelds, Menus) {
     Shoot("main_menu");
     player.Click("MainMenu/Settings").Click("Settings/general");
     Shoot("settings");
-    player.Click("Settings/Back").Press("Escape").Click("MainMenu/NewGame");
+    player.Click("Settings/Back").Click("Settings/twitchSettings");
+    Shoot("settings_chat");
+    player.Click("Settings/Done").Click("MainMenu/NewGame");
     Shoot("new_game");
+    player.Click("Pronouns");
+    Shoot("pronouns");
     Game().LoadGame(BrinSaveGame::New("Test Shop", "Robin"));
     WaitForShop().Wait(1);
     Shoot("creator");
+    player.Click("CharacterCreator/TopTab").Click(*Player::Find("CharacterCreator/Top/Grid").Children().front());
+    Shoot("creator_colours");
+    player.Click("CharacterCreator/Done").Wait(1);
+    Game().saveManager->Save();
+    Restart().Use(Hands::Finger).Wait(1);
+    Shoot("main_menu_saved");
+    player.Click("MainMenu/Load");
+    Shoot("load_game");
+    player.Click("LoadGames/Back").Click("MainMenu/Credits").Wait(4);
+    Shoot("credits");
 }
 
 TEST_P(ShotsOfHandhelds, Handling) {
@@ -106,7 +136,11 @@ TEST_P(ShotsOfHandhelds, Stories) {
     Shoot("pinboard");
     player.Click("MainPage/Calendar").Wait(0.5f);
     Shoot("calendar");
-    player.Click("EventView/Back").Click("MainPage/Close").Wait(0.5f);
+    player.Click("EventView/Back").Click("MainPage/Messages").Wait(0.5f);
+    Shoot("regulars");
+    player.Click("Regulars/Back").Click("MainPage/Photos").Wait(0.5f);
+    Shoot("album");
+    player.Click("PhotoCollection/Close").Click("MainPage/Close").Wait(0.5f);
     Game().uiManager->PlayConversation(*Story().GetNext());
     player.Wait(2).Click("Dialogue/Next").Wait(2);
     Shoot("dialogue");

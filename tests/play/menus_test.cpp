@@ -9,6 +9,7 @@
 #include "engine/canvas/text_field.h"
 #include "engine/render/screen.h"
 #include "input/actions/brin_input.h"
+#include "input/navigation/virtual_cursor.h"
 #include "support/game_test.h"
 #include "ui/menus/credits_ui.h"
 #include "ui/menus/startup_manager.h"
@@ -78,6 +79,7 @@ TEST_P(Menus, ANewShopStartsWithWhatWasChosen) {
     WaitForShop();
     EXPECT_EQ(Header().shopName, shopName);
     EXPECT_EQ(Header().pronouns, PlayerPronouns::NonBinary);
+    EXPECT_FALSE(Game().saveManager->Savegame()->tutorial.tutorialActive);
 }
 
 TEST_P(Menus, ShopsAreListedNewestFirstDeletedAndLoaded) {
@@ -115,14 +117,22 @@ TEST_P(Menus, SettingsTakeEffectAtOnceAndSurviveARestart) {
                  Player::Sees("Settings/Back"));
 
     player.Click("Settings/general").Click("Language").Click("Option1").Click("ClearFont").Click("ShowControlHints");
+    player.Click("UseScreenEdgeCameraMovement");
+    SlideToZero("VirtualCursorSpeed");
     SlideToZero("Saturation");
+    EXPECT_TRUE(BrinInput::Instance().useScreenEdgeMovement);
+    EXPECT_FLOAT_EQ(BrinInput::GetVirtualCursor().CurrentSpeed(), 80);
     EXPECT_EQ(Player::TextOf("Settings/Title"), "Allgemein");
     EXPECT_EQ(Player::Find("Settings/Title").Get<Text>()->GetFont(), Font::Clear);
     EXPECT_EQ(Screen::Saturation(), 0);
     GoBack("Settings");
     player.Click("Settings/audio");
-    SlideToZero("musicVolume");
-    EXPECT_EQ(Audio::BusVolume("bus:/MX"), 0);
+    for (const auto& [slider, bus] :
+         {std::pair{"mainVolume", "bus:/"}, {"musicVolume", "bus:/MX"}, {"soundEffectsVolume", "bus:/SFX"}}) {
+        EXPECT_GT(Audio::BusVolume(bus), 0) << bus;
+        SlideToZero(slider);
+        EXPECT_EQ(Audio::BusVolume(bus), 0) << bus;
+    }
     GoBack("Settings");
     player.Click("Settings/twitchSettings").Click("maxBoxesPerDay/Increase").Click("Settings/Done");
     EXPECT_EQ(State(), GameState::Menu);
@@ -200,7 +210,8 @@ TEST_F(MenuTest, ASaveThatCannotBeReadIsNotLoaded) {
     player.Click("MainMenu/Load");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
         if (entry.is_regular_file() && entry.path().parent_path().filename() == "Savegame") {
-            std::filesystem::resize_file(entry, entry.file_size() - 10);
+            // In the middle, where the list does not look.
+            std::fstream(entry.path()).seekp(static_cast<std::streamoff>(entry.file_size() * 3 / 4)) << "\n}}}]]]\n";
         }
     }
     AllowLoggedError("");

@@ -40,10 +40,13 @@ TEST_F(WindowTest, BadStartsEndWithALineAndAnExitCode) {
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_THAT(usage.output, HasSubstr("--window"));
 
-    const Outcome blind = Shell(
-        fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 XDG_DATA_HOME='{}' {}", home, program));
-    EXPECT_EQ(blind.exitCode, 1);
-    EXPECT_EQ(std::ranges::count(blind.output, '\n'), 1) << blind.output;
+    // No display, and a display without GL.
+    for (const char* driver : {"x11", "dummy"}) {
+        const Outcome blind = Shell(fmt::format(
+            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER={} XDG_DATA_HOME='{}' {}", driver, home, program));
+        EXPECT_EQ(blind.exitCode, 1);
+        EXPECT_EQ(std::ranges::count(blind.output, '\n'), 1) << blind.output;
+    }
 }
 
 // The clicks are rehearsed without a window to learn where the buttons are, and then made for real.

@@ -62,7 +62,10 @@ void Dropdown::Show() {
     std::vector<Selectable*> rows;
     list = &Object().Instantiate("List", [&](SceneObject& cover) {
         const Canvas* below = Object().GetInParents<Canvas>();
-        cover.Add<Canvas>(ListOrder).matchWidthOrHeight = below ? below->matchWidthOrHeight : std::nullopt;
+        Canvas& canvas = cover.Add<Canvas>(ListOrder);
+        canvas.matchWidthOrHeight = below ? below->matchWidthOrHeight : std::nullopt;
+        // As large as the dropdown is shown, whatever has enlarged that.
+        canvas.zoom = GetElement().LocalToScreen().xAxis.Length() / canvas.ScaleFactor();
         Element::Of(cover).Events().onClick.Add(this, &Dropdown::Hide);
         SceneObject& column = AddListPanel(cover);
         for (int i = 0; i < std::ssize(options); ++i)
@@ -105,7 +108,9 @@ SceneObject& Dropdown::AddListPanel(SceneObject& cover) {
 Selectable& Dropdown::AddRow(SceneObject& rows, int index) {
     SceneObject& row = rows.AddChild("Option" + std::to_string(index));
     row.Add<Plate>(index == value ? Theme::Primary : Palette::Paper, PlateShape::Flat(12));
-    Element::Of(row).EditLayout().padding = {16, 8};
+    Layout& layout = Element::Of(row).EditLayout();
+    layout.padding = {16, 8};
+    layout.minSize.y = GetElement().Size().y;
     Text& text = row.Add<Text>();
     text.SetBold(true);
     ShowOption(text, options[static_cast<size_t>(index)]);

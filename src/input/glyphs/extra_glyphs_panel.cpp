@@ -109,13 +109,13 @@ void ExtraGlyphsPanel::OnGameStateChanged() {
     UpdateActiveState();
     const GameStateStack& states = Game().stateManager->gameState;
     if (!states.ContainsState(GameState::FurniturePlacement, GameState::ItemPlacement)) {
-        SetHints(false, {rotateItemGlyph});
-    } else if (isBoxHovered && isTrashHovered && !states.ContainsState(GameState::ItemPlacement)) {
-        HideBoxGlyphs();
-        HideTrashGlyphs();
-    } else {
+        return SetHints(false, {rotateItemGlyph});
+    }
+    if (!isBoxHovered || !isTrashHovered || states.ContainsState(GameState::ItemPlacement)) {
         SetHints(true, {rotateItemGlyph});
     }
+    HideBoxGlyphs();
+    HideTrashGlyphs();
 }
 
 void ExtraGlyphsPanel::RefreshAll() {

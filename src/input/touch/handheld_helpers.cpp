@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/element.h"
+#include "engine/canvas/selectable.h"
 #include "engine/canvas/theme.h"
 #include "engine/scene/scene_object.h"
 #include "input/touch/device_layout.h"
@@ -10,6 +11,16 @@ namespace gleanwick {
 
 void SceneObjectRescaler::Awake() {
     if (IsHandheld()) Element::Of(Object()).hitPadding = raycastPadding;
+}
+
+void FingerSized::OnAttach() {
+    if (!IsHandheld()) return;
+    for (Selectable* control : Object().GetAllInChildren<Selectable>(true)) {
+        Layout& layout = control->GetElement().EditLayout();
+        layout.minSize = {std::max(layout.minSize.x, side), std::max(layout.minSize.y, side)};
+        if (layout.width) layout.width = std::max(*layout.width, side);
+        if (layout.height) layout.height = std::max(*layout.height, side);
+    }
 }
 
 void GrowOnHandheld::OnEnable() {
@@ -21,7 +32,9 @@ void GrowOnHandheld::LateUpdate() {
     Element& window = Element::Of(Object());
     if (!window.Parent()) return;
     const Rect room = Rect{{}, window.Parent()->Size()}.Grown(-Theme::ScreenMargin / 2);
-    if (std::exchange(grownFor, room.max) != room.max) scale = ZoomOf(CurrentLayout());
+    if (std::exchange(grownFor, room.max) != room.max) {
+        scale = ZoomOf(CurrentLayout()) / Object().GetInParents<Canvas>()->zoom;
+    }
 
     // While it is open it only ever shrinks, so that it does not pump as its pages change.
     const Rect frame = window.Frame();

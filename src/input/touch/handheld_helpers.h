@@ -20,6 +20,23 @@ protected:
     void Awake() override;
 };
 
+/// On or above controls: makes those that exist when it is added at least this wide and tall.
+class FingerSized : public Component {
+public:
+    /// Enough where the whole zoom of a phone applies.
+    static constexpr float Zoomed = 64;
+    /// For a window that already fills a phone's height, and so can hardly grow.
+    static constexpr float InTallWindow = 92;
+
+    explicit FingerSized(float smallestSide = Zoomed) : side(smallestSide) {}
+
+protected:
+    void OnAttach() override;
+
+private:
+    float side;
+};
+
 /// Beside a window: enlarges it about its pivot for fingers, as far as the parent has room.
 class GrowOnHandheld : public Component {
 protected:
@@ -31,7 +48,7 @@ private:
     Vec2 grownFor;
 };
 
-/// Beside the canvas of a screen that is spread along the edges: enlarges all of it for fingers.
+/// Beside the canvas of a screen that is spread along the edges, or that scrolls: enlarges all of it for fingers.
 class ZoomOnHandheld : public Component {
 protected:
     void OnEnable() override { Update(); }

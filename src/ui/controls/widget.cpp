@@ -313,6 +313,8 @@ Widget& Widget::Shortcut(std::string action) {
     return Edit<PushButton>([action = std::move(action)](PushButton& button) {
         auto& shortcut = button.Object().Add<RegisterButtonWhenActive>(action);
         shortcut.consumeKeyDown = true;
+        // Not under a popup, and not while the same buttons set the cursor's speed.
+        shortcut.requireEnabledNavigationGroup = true;
         shortcut.callback.Add(&button, &PushButton::OnSubmit);
     });
 }

@@ -130,7 +130,7 @@ Widget Modal(std::string name, Widget content) {
         .Centered()
         .BlocksPointer()
         .Appears(Entrance::Fade)
-        .With(std::move(content.Appears(Entrance::Pop).Add<GrowOnHandheld>()))
+        .With(std::move(content.Appears(Entrance::Pop).Add<FingerSized>().Add<GrowOnHandheld>()))
         .Navigable();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_events.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/navigation_group.h"
+#include "input/touch/handheld_helpers.h"
 #include "ui/controls/fade.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/main_menu_manager.h"
@@ -29,6 +30,7 @@ void CreditsUI::OnAttach() {
         .OnPlate(Lerp(Palette::Ink, Palette::Plum, 0.3f).WithAlpha(0.93f), PlateShape::Flat())
         .BlocksPointer()
         .Appears(Entrance::Fade)
+        .Add<ZoomOnHandheld>()
         .Navigable()
         .As(navigationGroup)
         .Hidden()

@@ -4,6 +4,7 @@
 #include "core/persistence/save_manager.h"
 #include "engine/canvas/scroll_view.h"
 #include "input/navigation/navigation_group.h"
+#include "input/touch/handheld_helpers.h"
 #include "ui/controls/generic_popup.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/main_menu_manager.h"
@@ -18,6 +19,7 @@ void LoadGamesUI::OnAttach() {
                   BackButton().AlignSelf(Align::Start).OnClick(this, &LoadGamesUI::Close))
                .Gap(20)
                .Width(920))
+        .Add<ZoomOnHandheld>()
         .As(navigationGroup)
         .OnBack(this, &LoadGamesUI::Close)
         .Hidden()

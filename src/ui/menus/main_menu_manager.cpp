@@ -21,6 +21,7 @@ namespace gleanwick {
 namespace {
 
 constexpr const char* clickSoundContinue = "menu/continue";
+constexpr float SmallestEntryOnHandheld = 84;
 
 RunLocal<Handle<MainMenuManager>> instance;
 
@@ -47,14 +48,14 @@ Handle<MainMenuManager> MainMenuManager::Instance() {
 
 void MainMenuManager::OnAttach() {
     Stack(TitlePicture(), Caption().Outlined().RightAligned().InCorner(Anchors::TopRight).Add<VersionInfo>(false),
-          Stack(Column(GameTitle(), Buttons())
+          Stack(Column(GameTitle(), Buttons().Add<FingerSized>(SmallestEntryOnHandheld))
                     .Gap(36)
                     .Width(600)
                     .At({0.06f, 0.5f})
                     .Pivot(Anchors::Left)
                     .Add<GrowOnHandheld>()
                     .Appears(Entrance::FromLeft),
-                Links().InCorner(Anchors::BottomRight))
+                Links().Add<FingerSized>(FingerSized::InTallWindow).InCorner(Anchors::BottomRight))
               .Named("MainMenu")
               .Navigable()
               .As(buttonContainer)

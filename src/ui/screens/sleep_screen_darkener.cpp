@@ -2,6 +2,7 @@
 
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/game_settings.h"
+#include "input/touch/handheld_helpers.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 
@@ -15,7 +16,7 @@ constexpr const char* sfxClick = "menu/sleep_click";
 
 void SleepScreenDarkener::OnAttach() {
     const auto control = [this](const char* name, const char* icon, void (SleepScreenDarkener::*action)()) {
-        return IconButton(name, icon, 54).Silent().OnClick(this, action);
+        return IconButton(name, icon, 54).Add<FingerSized>().Silent().OnClick(this, action);
     };
     Stack(Panel(Column(Row(control("Darker", "ui/minus", &SleepScreenDarkener::Darker), Icon("ui/sun"),
                            control("Brighter", "ui/plus", &SleepScreenDarkener::Brighter)),

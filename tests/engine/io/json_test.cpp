@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
 namespace gleanwick {
 namespace {
 
@@ -62,6 +64,17 @@ TEST(Json, IndentsOnlyTheOuterLevels) {
 TEST(Json, WhateverIsWrittenCanBeRead) {
     const Json odd = Json::Array{"a\"\\\n\x01é\xff", std::nan(""), 0.1f};
     EXPECT_EQ(Json::Parse(odd.ToText()), Json(Json::Array{"a\"\\\n\x01é\uFFFD", 0.0, 0.1}));
+}
+
+TEST(Json, NumbersIgnoreTheSystemsLocale) {
+    struct Continental : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Continental));
+    EXPECT_EQ(Json::Parse("[1234.5,1234567]").ToText(), "[1234.5,1234567]");
+    std::locale::global(before);
 }
 
 TEST(Json, RefusesDeepNestingAndNeverQuotesTheInput) {

@@ -189,6 +189,27 @@ TEST_F(Render, PanelsAreCrispClippedAndShareOneDrawCallWithTexturesAndSprites) {
         EXPECT_LE(Difference(shot.At(at.x, at.y), color.ToColor32()), 2) << at.x << ", " << at.y;
 }
 
+TEST_F(Render, ANineSliceKeepsItsCornersWhenItIsStretched) {
+    const Sprite card("ui/cards/keepsakes");
+    const auto draw = [&](Vec2i size) {
+        DrawList list;
+        list.Reset(size, Color::Black());
+        list.AddNineSlice(card, {{}, size.ToVec2()}, 1, Color::White());
+        return Graphics::Rasterize(list);
+    };
+    const Bitmap plain = draw({520, 220});
+    const Bitmap stretched = draw({300, 400});
+    int worst = 0;
+    for (int y = 0; y < 110; ++y) {
+        for (int x = 0; x < 110; ++x) {
+            worst = std::max({worst, Difference(plain.At(x, y), stretched.At(x, y)),
+                              Difference(plain.At(519 - x / 4, 219 - y / 4), stretched.At(299 - x / 4, 399 - y / 4))});
+        }
+    }
+    EXPECT_LE(worst, 8);
+    EXPECT_EQ(stretched.At(200, 300), plain.At(300, 150));
+}
+
 TEST_F(Render, TheAtlasStartsOverAndGrowsWhenItIsFull) {
     const std::array colors{Red, Green, Blue};
     for (const int count : {2, 2, 4}) {

@@ -84,7 +84,7 @@ protected:
     }
 
     static Widget Slots() {
-        Widget slots = Grid(7);
+        Widget slots = Grid(4);
         for (const Color color : {Palette::Rose, Palette::Gold, Palette::Sage}) {
             slots.With(Tile("Slot", Thumbnail(76, "items/teapot").Edit<Image>([=](Image& image) {
                 image.material = Recoloured("items/teapot", color);
@@ -93,7 +93,9 @@ protected:
         for (const Sprite& icon : Sprite::All("ui/")) {
             if (icon.Size() == Vec2{48, 48}) slots.With(Tile("Slot", Icon(std::string(icon.Name()), 56)));
         }
-        return Scroll(slots).Height(250);
+        Widget card =
+            Art("ui/cards/keepsakes").Size(330, 250).Edit<Image>([](Image& image) { image.fit = ImageFit::NineSlice; });
+        return Row(Scroll(slots).Height(250).Grow(), card);
     }
 
     Handle<Plate> bar;

@@ -13,6 +13,8 @@
 #include "input/actions/brin_input.h"
 #include "input/camera/camera_movement.h"
 #include "input/navigation/navigation_group.h"
+#include "input/touch/device_layout.h"
+#include "input/touch/handheld_helpers.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/brindlewood_button.h"
@@ -27,7 +29,7 @@
 namespace gleanwick {
 namespace {
 
-constexpr Vec2 PanelSize{880, 590};
+constexpr float SmallestControlOnHandheld = 80;
 
 std::shared_ptr<NpcVisualDefinition>& HeaderLook() {
     return Game().saveManager->Savegame()->metaData.look;
@@ -49,7 +51,8 @@ void CharacterCreatorUI::OnAttach() {
         Column(
             Title("Game/CreatorTitle").MinHeight(Theme::ControlHeight),
             Row(Mirror(), Wardrobe()).Gap(28).AlignY(Align::Stretch),
-            CloseButton().As(closeButton).OnClick(this, &CharacterCreatorUI::Close).At(Anchors::TopRight).MayOverlap()))
+            CloseButton().As(closeButton).OnClick(this, &CharacterCreatorUI::Close).At(Anchors::TopRight).MayOverlap())
+            .Add<FingerSized>(SmallestControlOnHandheld))
         .As(navigationGroup)
         .OnBack(this, &CharacterCreatorUI::Back)
         .OnCanvas(CanvasOrder::Screens)
@@ -78,7 +81,7 @@ Widget CharacterCreatorUI::Wardrobe() {
         Category& category = creatorCategories.emplace_back(Category{std::move(title), {}, {}});
         tabs.push_back(Tab(name + "Tab", Icon(std::string(icon), 58))
                            .Padding({0, 10, 0, 8})
-                           .Width(86)
+                           .Width(IsHandheld() ? 120 : 86)
                            .As(category.tab)
                            .OnClick(this, [this, index] { ShowCategory(index); }));
         panels.push_back(panel.Named(name).As(category.panel).Grow().Hidden());
@@ -90,8 +93,9 @@ Widget CharacterCreatorUI::Wardrobe() {
     }
     tabs.front().SelectedFirst();
 
-    return Column(Row(GamepadHint("Interface/PreviousTab"), tabs, GamepadHint("Interface/NextTab")).Gap(6).Centered(),
-                  Panel(Column(Heading().As(categoryTitle).Centered(), panels)).Size(PanelSize.x, PanelSize.y))
+    return Column(
+               Row(GamepadHint("Interface/PreviousTab"), tabs, GamepadHint("Interface/NextTab")).Gap(6).Centered(),
+               Panel(Column(Heading().As(categoryTitle).Centered(), panels)).Size(WardrobeSize().x, WardrobeSize().y))
         .Gap(0);
 }
 

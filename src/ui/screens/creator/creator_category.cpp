@@ -8,7 +8,8 @@
 namespace gleanwick {
 namespace {
 
-constexpr Vec2 GridSize{824, 404};
+constexpr float GridHeight = 404;
+constexpr float GridMargins = 56;
 
 /// Few entries get large tiles and many get small ones, so that every tab fills the panel without scrolling.
 Vec2i GridFor(size_t count) {
@@ -22,7 +23,7 @@ void CreatorCategory::OnAttach() {
     const std::vector<std::string> keys = SortedEntries();
     const Vec2i grid = GridFor(keys.size());
     const Vec2 gaps = (grid - Vec2i{1, 1}).ToVec2() * Theme::SmallGap;
-    const Vec2 room = (GridSize - gaps) / grid.ToVec2();
+    const Vec2 room = (Vec2{WardrobeSize().x - GridMargins, GridHeight} - gaps) / grid.ToVec2();
     const Vec2 tileSize{room.x, std::min(room.y, room.x * 1.2f)};
     // A narrow tile shows more above and below, not less at the sides.
     LookView view = design.view;

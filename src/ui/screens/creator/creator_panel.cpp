@@ -1,6 +1,7 @@
 #include "ui/screens/creator/creator_panel.h"
 
 #include "core/collections/collection_extensions.h"
+#include "input/touch/device_layout.h"
 #include "ui/controls/brindlewood_button.h"
 #include "ui/controls/look_image.h"
 #include "ui/controls/widgets.h"
@@ -9,10 +10,17 @@
 namespace gleanwick {
 namespace {
 
-constexpr float SwatchSize = 48;
 constexpr float HintSize = 40;
 
+float SwatchSize() {
+    return IsHandheld() ? 78 : 48;
+}
+
 } // namespace
+
+Vec2 WardrobeSize() {
+    return IsHandheld() ? Vec2{1280, 620} : Vec2{880, 590};
+}
 
 Widget GamepadHint(std::string action) {
     // The place is kept, so that nothing shifts when the player picks up a gamepad.
@@ -40,7 +48,7 @@ Widget CreatorPanel::ColorRow() {
         .Named("Colors")
         .Gap(4)
         .Centered()
-        .Height(SwatchSize + 8)
+        .Height(SwatchSize() + 8)
         .As(colorsMainContainer)
         .Hidden();
 }
@@ -51,7 +59,7 @@ void CreatorPanel::ShowColors(const std::vector<Color>& colors, const std::funct
     for (size_t i = 0; i < colors.size(); ++i) {
         Hotspot("Color" + std::to_string(i), Icon("ui/creator/chosen", 28).As(colorButtons[i].tick).Hidden())
             .OnPlate(colors[i], PlateShape::Pill())
-            .Size(SwatchSize)
+            .Size(SwatchSize())
             .Centered()
             .As(colorButtons[i].button)
             .OnClick(this, [choose, i] { choose(static_cast<int>(i)); })

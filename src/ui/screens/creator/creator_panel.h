@@ -54,6 +54,9 @@ private:
     int currentColorIndex = -1;
 };
 
+/// The room for the choices of a tab. A handheld needs more, for a row of colours that a finger can hit.
+Vec2 WardrobeSize();
+
 /// The glyph of an action that only a gamepad has.
 Widget GamepadHint(std::string action);
 

@@ -4,6 +4,7 @@
 #include "floor/furniture/furniture_category.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_template.h"
+#include "input/touch/handheld_helpers.h"
 #include "ui/controls/widgets.h"
 #include "ui/tutorial/tutorial_manager.h"
 
@@ -32,6 +33,7 @@ void FurnitureShopCategory::OnAttach() {
              .Gap(12))
         .Height(62)
         .Padding({14, 0, 10, 0})
+        .Add<FingerSized>(FingerSized::InTallWindow)
         .As(button)
         .BuildInto(Object());
 }

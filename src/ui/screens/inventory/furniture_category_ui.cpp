@@ -1,6 +1,7 @@
 #include "ui/screens/inventory/furniture_category_ui.h"
 
 #include "floor/furniture/furniture_category.h"
+#include "input/touch/handheld_helpers.h"
 #include "ui/controls/widgets.h"
 
 namespace gleanwick {
@@ -12,7 +13,7 @@ void FurnitureCategoryUI::OnAttach() {
     const std::string icon(category->sprite.Name());
     Widget tab = parentCategory ? Tile(category->name, Icon(icon, 40)).Size(54).Padding(0).Centered()
                                 : IconButton(category->name, icon);
-    tab.As(button).OnClick(this, &FurnitureCategoryUI::Clicked).BuildInto(Object());
+    tab.Add<FingerSized>().As(button).OnClick(this, &FurnitureCategoryUI::Clicked).BuildInto(Object());
     if (parentCategory) parentCategory->subCategories.emplace_back(this);
 }
 

@@ -5,6 +5,7 @@
 #include "floor/rooms/progression_manager.h"
 #include "input/navigation/navigation_group.h"
 #include "input/touch/device_layout.h"
+#include "input/touch/handheld_helpers.h"
 #include "items/boxes/inventory_box.h"
 #include "items/boxes/item_inventory.h"
 #include "platform/integration/platform_integration.h"
@@ -17,6 +18,8 @@ namespace gleanwick {
 namespace {
 
 constexpr float BoxButtonSize = 52;
+/// The row has room for this many that are widened for a finger.
+constexpr std::size_t MostWideBoxButtons = 5;
 
 } // namespace
 
@@ -63,6 +66,11 @@ void ItemInventoryUI::UpdateBoxUI() {
     for (const std::shared_ptr<InventoryBox>& box : Game().itemInventory->itemBoxes) {
         AddBoxButton(box);
     }
+    if (boxButtons.size() > MostWideBoxButtons) {
+        for (const BoxButtonUI& entry : boxButtons) {
+            entry.button->GetElement().EditLayout().width = BoxButtonSize;
+        }
+    }
     newBoxButton->Object().SetActive(std::ssize(boxButtons) < maxBoxes);
     priceText->SetText(std::to_string(NextBoxPrice()));
     UpdateNavigationGroup();
@@ -73,6 +81,7 @@ void ItemInventoryUI::AddBoxButton(const std::shared_ptr<InventoryBox>& box) {
     BoxButtonUI& entry = boxButtons.emplace_back(box);
     Tile(fmt::format("Box{}", boxButtons.size()), Icon("ui/storage_blank", 40).Tint(box->color))
         .Size(BoxButtonSize)
+        .Add<FingerSized>()
         .Padding(0)
         .Centered()
         .OnClick(this, [this, box] { SelectBox(box); })
@@ -87,6 +96,7 @@ Widget ItemInventoryUI::BuyButton() {
         .Height(BoxButtonSize)
         .MinHeight(0)
         .MinWidth(0)
+        .Add<FingerSized>()
         .Padding({10, 0, 10, 0})
         .OnClick(this, [this] { storageExpansionUI->Open(NextBoxPrice(), *this); })
         .As(newBoxButton);

@@ -7,6 +7,8 @@
 #include "customers/events/game_event_manager.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/register_button.h"
+#include "input/touch/device_layout.h"
+#include "input/touch/handheld_helpers.h"
 #include "localisation/terms/locale.h"
 #include "ui/screens/pinboard/event_card.h"
 #include "ui/screens/pinboard/pinboard_parts.h"
@@ -37,13 +39,14 @@ void EventCalendarDay::OnAttach() {
                                     .Gap(12)
                                     .As(entry))
                     .Gap(2))
-        .Height(154)
+        .Height(IsHandheld() ? 145 : 154)
         .Padding({14, 10})
         .Tint(canPlanEvents ? Theme::Field : pastColor)
         .As(selectable)
         .Silent()
         .OnClick(this, [this] { onConfirmed.Raise(); })
-        .With(IconButton("Delete", "ui/bin", 48)
+        .With(IconButton("Delete", "ui/bin", IsHandheld() ? 60 : 48)
+                  .Add<SceneObjectRescaler>(Insets(Theme::Gap))
                   .At(Anchors::TopRight, {-8, -8})
                   .MayOverlap()
                   .Silent()

@@ -1,5 +1,6 @@
 #include "ui/screens/pinboard/pinboard_parts.h"
 
+#include "input/touch/handheld_helpers.h"
 #include "ui/audio/audio_extensions.h"
 
 namespace gleanwick {
@@ -52,7 +53,7 @@ Widget PageTitle(std::string icon, std::string term) {
 }
 
 Widget PageBackButton() {
-    return IconButton("Back", "ui/back").Silent();
+    return IconButton("Back", "ui/back").Add<FingerSized>(FingerSized::InTallWindow).Silent();
 }
 
 } // namespace gleanwick

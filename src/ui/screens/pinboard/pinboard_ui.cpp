@@ -5,6 +5,7 @@
 #include "core/state/state_manager.h"
 #include "customers/events/game_event.h"
 #include "customers/events/game_event_manager.h"
+#include "input/touch/handheld_helpers.h"
 #include "localisation/terms/brin_loca.h"
 #include "ui/hud/community_points_ui.h"
 #include "ui/hud/points_breakdown.h"
@@ -82,7 +83,10 @@ void PinboardUI::OnAttach() {
 
 Widget PinboardUI::MainPage() {
     return Column(Row(PageTitle("ui/pinboard/pin", "Game/PinboardTitle"), Spacer(),
-                      CloseButton().Silent().OnClick(this, &PinboardUI::Close)),
+                      CloseButton()
+                          .Add<FingerSized>(FingerSized::InTallWindow)
+                          .Silent()
+                          .OnClick(this, &PinboardUI::Close)),
                   Row(PinnedNote(Column(Heading("Game/PinboardUpcoming"), Row().Gap(24).Grow().As(upcomingEvent)))
                           .Named("Upcoming")
                           .Width(660),

@@ -5,6 +5,7 @@
 #include "engine/render/animator.h"
 #include "floor/rooms/progression_data.h"
 #include "input/navigation/selectable_navigation.h"
+#include "input/touch/handheld_helpers.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/research/progression_data_card.h"
@@ -39,6 +40,7 @@ void ProgressionStamp::OnAttach() {
                                .AlignX(Align::Center))
               .OnPlate(Palette::Cream, {.radius = StampSize / 2, .lip = 5})
               .Padding(0)
+              .Add<SceneObjectRescaler>(Insets(Theme::Gap))
               .Silent()
               .OnClick(this, &ProgressionStamp::Stamp)
               .As(button)

@@ -7,6 +7,7 @@
 #include "engine/render/animator.h"
 #include "floor/rooms/progression_data.h"
 #include "input/navigation/navigation_group.h"
+#include "input/touch/handheld_helpers.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/brindlewood_scroll_rect.h"
@@ -82,7 +83,10 @@ void ProgressionUI::OnAttach() {
     Modal("ResearchBoard",
           Panel(Column(Row(Icon("ui/research", 60), Title("Game/ResearchTitle"), Caption("Game/ResearchText").Grow(),
                            Widget("Points").Add<CommunityPointsInfo>(),
-                           CloseButton().Silent().OnClick(this, &ProgressionUI::Close))
+                           CloseButton()
+                               .Add<FingerSized>(FingerSized::InTallWindow)
+                               .Silent()
+                               .OnClick(this, &ProgressionUI::Close))
                            .Padding({10, 0}),
                        Scroll(Grid(3).Named("Cards").Gap(14).As(progressionDataCardHolder))
                            .Add<ProgressionUIScrollToSelection>()

@@ -6,6 +6,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/navigation_group.h"
+#include "input/touch/handheld_helpers.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
@@ -30,6 +31,7 @@ void SettingsUIManager::OnAttach() {
                    Button("Done", "General/Done").Primary().MinWidth(220).OnClick(this, &SettingsUIManager::FullExit)))
             .Width(880))
         .OnCanvas(CanvasOrder::Settings)
+        .Add<ZoomOnHandheld>()
         .As(navigationGroup)
         .OnBack(this, &SettingsUIManager::Back)
         .Hidden()
@@ -86,7 +88,7 @@ void SettingsUIManager::ShowSettingsForObject(SettingsGroup& page) {
 
 void SettingsUIManager::AddField(const SettingsField& field) {
     if (const auto custom = customePefabs.find(field.attribute.customDrawer); custom != customePefabs.end()) {
-        container->Instantiate(custom->first, custom->second);
+        container->Instantiate(custom->first, custom->second).Add<FingerSized>();
     }
     if (!field.IsShownOn(screen)) return;
 
@@ -96,8 +98,8 @@ void SettingsUIManager::AddField(const SettingsField& field) {
             ShowSettingsForObject(*page);
         };
         SettingsButton(field).Silent().OnClick(this, openPage).Build(*container);
-    } else if (const std::optional<Widget> row = SettingsRowFor(field)) {
-        row->Build(*container);
+    } else if (std::optional<Widget> row = SettingsRowFor(field)) {
+        row->Add<FingerSized>().Build(*container);
     }
 }
 

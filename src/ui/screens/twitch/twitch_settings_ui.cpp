@@ -65,7 +65,7 @@ Widget TwitchSettingsUI::Creator() {
 
 Widget TwitchSettingsUI::Buttons() {
     Widget guide = Button("Guide", "Settings/TwitchGuide").OnClick(this, OpenGuide);
-    if (TwitchAuthenticator::Call("guide").empty()) guide.Disabled();
+    if (TwitchAuthenticator::Call("guide").empty()) guide.Hidden();
 
     return Row(Button("Authenticate", "Settings/TwitchAuthenticate")
                    .Tint(Palette::Lilac)
