@@ -145,6 +145,13 @@ void ShopBench::TimeMove(Furniture& piece, Samples& frames) {
         play(PointerMove{Lerp(home, Screen::Size().ToVec2() / 2, outward)}, 1);
     }
     click();
+    // With somebody in the way it is put back, which is a drop too.
+    if (piece.isDragging) {
+        frames.TimeCpu([&] {
+            piece.CancelPlacement(true, false, false);
+            Frame();
+        });
+    }
     Require(!piece.isDragging, "a place to drop a piece");
     // What a drop sets off is spread over the frames after it.
     play(PointerMove{home}, 3 * SecondOfFrames);

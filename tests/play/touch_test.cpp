@@ -152,6 +152,17 @@ TEST_P(Fingers, FurnitureAndPaintComeOutOfTheInventory) {
     EXPECT_EQ(State(), GameState::Game);
 }
 
+TEST_P(Fingers, ATouchOnTheInventoryPutsDownACarriedBox) {
+    Owned("PineShelf") = 2;
+    const auto box = Goods::Deliver({"teapot"});
+    player.Click("Inventory/Furniture").Click("SubTabs/Shelves");
+    box->renderer->RightClick({});
+    ASSERT_TRUE(box->renderer->isDragging);
+    player.Tap(Player::Find("Stock/PineShelf"));
+    EXPECT_FALSE(box->renderer->isDragging);
+    EXPECT_EQ(Owned("PineShelf") + (PieceOf("PineShelf") ? 1 : 0), 2);
+}
+
 TEST_P(Fingers, ATrashCanSweepsOnATapAndMovesWhenHeld) {
     auto& can = dynamic_cast<TrashCan&>(Goods::Stand("TrashCan", {19, 16}));
     Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter({12, 18}));

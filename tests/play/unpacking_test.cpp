@@ -176,6 +176,22 @@ TEST_P(Unpacking, StorageTakesSwapsAndReturnsItems) {
     EXPECT_EQ(Goods::Named("salesign").data.inventory, 1);
 }
 
+TEST_P(Unpacking, CancellingUndoesASwapAndThenEmptiesTheHand) {
+    const auto box = Goods::Deliver({"teapot", "cactus"});
+    player.Click("Inventory/Storage").Click(*box->renderer).Click("Slots/Slot2");
+    player.Click(*box->renderer).Click("Slots/Slot2");
+    Cancel();
+    EXPECT_EQ(Stored({1, 0}), &Goods::Named("teapot"));
+    Cancel();
+    EXPECT_EQ(Stored({0, 0}), &Goods::Named("cactus"));
+    EXPECT_FALSE(InHand());
+}
+
+TEST_P(Unpacking, TheInventoryKeyRestsBehindAWindowThatUsesTheCursor) {
+    player.Click("Inventory/Storage").Click("HUD/Menu").PressPad("dpad/up").PressPad("dpad/right").Step();
+    EXPECT_EQ(State(), GameState::Pause);
+}
+
 TEST_P(Unpacking, StorageBoxesAreSoldUpToTheLimit) {
     Game().shopManager->CheatSetMoney(0);
     player.Click("Inventory/Storage").Click("NewBox").Click("StorageExpansion/Buy").Click("StorageExpansion/Cancel");

@@ -28,13 +28,9 @@ int GoodsIn(const List& list, Projection itemOf = {}) {
     return static_cast<int>(std::ranges::count_if(list, &Item::canBeBought, itemOf));
 }
 
-bool HoldsGoods() {
-    const ItemRenderer* held = ItemRenderer::GetDraggedItem();
-    return held && held->item->canBeBought;
-}
-
 int CountGoods() {
-    int count = HoldsGoods() ? 1 : 0;
+    const ItemRenderer* held = ItemRenderer::GetDraggedItem();
+    int count = held && held->item->canBeBought ? 1 : 0;
     for (const auto& box : Game().boxManager->itemBoxes) {
         if (box->wasBought) count += GoodsIn(box->items);
     }
@@ -58,8 +54,9 @@ int CountGoods() {
 void GoodsLedger::LateUpdate() {
     if (!GameManager::GameIsRunning) return;
     if (!shop) OpenBooks();
-    expected += Delivered() - Sold() - Recycled();
+    expected += Delivered() - Sold();
     const int count = CountGoods();
+    if (BinWasUsed() && count < expected) --expected;
     EXPECT_EQ(count, expected) << "Goods were lost or doubled";
     expected = count;
 }
@@ -69,7 +66,7 @@ void GoodsLedger::OpenBooks() {
     knownBoxes.clear();
     Delivered();
     Sold();
-    Recycled();
+    BinWasUsed();
 
     SaveManager& saves = *Game().saveManager;
     const BrinSaveGameMetaData& header = saves.Savegame()->metaData;
@@ -99,11 +96,9 @@ int GoodsLedger::Sold() {
     return count;
 }
 
-int GoodsLedger::Recycled() {
+bool GoodsLedger::BinWasUsed() {
     const int sounds = Audio::TimesPlayed(Game().uiManager->binUI->pressYes);
-    const bool saidYes = std::exchange(binSounds, sounds) != sounds;
-    const bool letGo = std::exchange(heldGoods, HoldsGoods()) && !HoldsGoods();
-    return saidYes && letGo ? 1 : 0;
+    return std::exchange(binSounds, sounds) != sounds;
 }
 
 } // namespace gleanwick

@@ -24,7 +24,7 @@ private:
     void OpenBooks();
     int Delivered();
     int Sold();
-    int Recycled();
+    bool BinWasUsed();
 
     SavedCounts& savedCounts;
     Handle<ShopManager> shop;
@@ -32,7 +32,6 @@ private:
     std::set<std::uint32_t> knownBoxes;
     std::set<std::uint32_t> paidCustomers;
     int binSounds = 0;
-    bool heldGoods = false;
 };
 
 } // namespace gleanwick

@@ -69,7 +69,9 @@ std::vector<SceneObject*> WaitingCustomers() {
     std::vector<SceneObject*> waiting;
     for (const auto& [customer, figure] : Game().customerManager->ActiveCustomers()) {
         const bool wantsToPay = customer->state == CustomerState::Buying && !customer->wasPaid;
-        if (wantsToPay || customer->state == CustomerState::HeroWaitToTalk) waiting.push_back(&figure->Object());
+        const bool wantsToTalk =
+            customer->state == CustomerState::HeroWaitToTalk || customer->state == CustomerState::TutorialConversation;
+        if (wantsToPay || wantsToTalk) waiting.push_back(&figure->Object());
     }
     return waiting;
 }
@@ -147,6 +149,10 @@ bool Monkey::TryClick(SceneObject* object) {
     if (!pixel) return false;
     const bool isRightClick = player.UsedHands() != Hands::Finger && Chance(0.08f);
     Log::Info("[Monkey] {} {}", isRightClick ? "Right-clicks" : "Clicks", object->Path());
+    if (player.UsedHands() == Hands::Finger && Chance(0.6f)) {
+        player.TapAt(*pixel);
+        return true;
+    }
     player.UsedHands() == Hands::Gamepad ? player.PointAt(*object) : player.MoveTo(*pixel);
     isRightClick ? player.RightClick() : player.Click();
     return true;
@@ -321,7 +327,9 @@ void Monkey::DoChore() {
         return;
     if (shop.ShopIsNotOpenYet() && Chance(0.6f) && TryClick(Player::TryFind("HUD/Phone"))) return;
     if (TryClick(Player::TryFind("HUD/OpenShop")) || TryClick(Player::TryFind("HUD/EndDay"))) return;
-    if (!isSlow || !TryClick(Player::TryFind("HUD/Speed4"))) Linger();
+    // A handheld has one button that leads from speed to speed.
+    const std::string faster = fmt::format("HUD/Speed{}", Player::Sees("HUD/Speed4") ? 4 : ShopManager::GameSpeed());
+    if (!isSlow || !TryClick(Player::TryFind(faster))) Linger();
 }
 
 void Monkey::TryExit() {

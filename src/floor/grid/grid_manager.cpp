@@ -122,13 +122,19 @@ RoomCellData* GridManager::FindNearestAvailableCell(Vec2i currentCell, bool isNp
 
     if (blockPasses(currentCell)) return cellAt(currentCell);
 
+    // Beyond the floor there is nothing to find, and most of a search in vain would be spent there.
+    const Vec2 start = currentCell.ToVec2();
+    const Rect floor = Rect::FromSize(Vec2i{totalBounds.startX, totalBounds.startY}.ToVec2(),
+                                      Vec2i{totalBounds.sizeX, totalBounds.sizeY}.ToVec2());
+    const Rect searched = floor.Union({start, start}).Grown(2);
+
     RoomCellData* nearestCramped = nullptr;
     std::vector<Vec2i> queue{currentCell};
     std::unordered_set<Vec2i> visited{currentCell};
     for (std::size_t next = 0; next < queue.size() && next < MaxSearchSteps; ++next) {
         for (const Vec2i step : Directions) {
             const Vec2i candidate = queue[next] + step;
-            if (!visited.insert(candidate).second) continue;
+            if (!searched.Contains(candidate.ToVec2()) || !visited.insert(candidate).second) continue;
             if (blockPasses(candidate)) {
                 if (!isNpc || hasRoomAround(candidate)) return cellAt(candidate);
                 if (!nearestCramped) nearestCramped = cellAt(candidate);

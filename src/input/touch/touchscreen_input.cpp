@@ -185,10 +185,11 @@ bool TouchscreenInput::TapScreenControls(Vec2 position) {
     wasTakenFromInventory = false;
     if (Drag().InDeletionState()) return true;
 
-    if (auto* entry = CheckForComponent<FurnitureInventoryButton>(position)) {
+    if (CheckForComponent<FurnitureInventoryButton>(position)) {
+        // Putting down what is carried makes the entries anew.
         ClearDraggingState();
         PrimaryFingerPos = position;
-        entry->OnClick();
+        if (auto* entry = CheckForComponent<FurnitureInventoryButton>(position)) entry->OnClick();
         DragFromInventory();
         return true;
     }

@@ -8,6 +8,7 @@
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/inventory_box.h"
+#include "items/boxes/item_inventory.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_place_manager.h"
 #include "items/placement/item_renderer.h"
@@ -28,6 +29,18 @@ void PlayOn(const FurniturePlacementGrid& grid, SceneObject& at, const SoundEven
 /// The mode that goes with the item's inventory, and in which it can be picked up again.
 void SelectModeFor(const Item& item) {
     Game().selectionManager->SetSelectionMode(item.IsDecoration() ? IDMode::Furniture : IDMode::Items);
+}
+
+/// An item that has had to give up its slot belongs to a free one from now on, or cancelling would swap the two for
+/// ever.
+void TakeInExchange(Item& item, const std::shared_ptr<InventoryBox>& box, Vec2i lostSlot) {
+    const Vec2i size = Game().itemInventory->boxSize;
+    Vec2i home = lostSlot;
+    for (int index = size.x * size.y - 1; index >= 0; --index) {
+        const Vec2i slot{index % size.x, index / size.x};
+        if (!box->TryGetItemAtPosition(slot)) home = slot;
+    }
+    Game().itemPlaceManager->StartPlaceItem(item, box, home);
 }
 
 } // namespace
@@ -136,7 +149,7 @@ void ItemRenderer::ReturnToStorage() {
     Item* occupant = inventoryBox->TryTakeItemAt(inventoryPos);
     inventoryBox->TryStoreItemAt(inventoryPos, *item);
     DestroyDraggedItem();
-    if (occupant) Game().itemPlaceManager->StartPlaceItem(*occupant, inventoryBox, inventoryPos);
+    if (occupant) TakeInExchange(*occupant, inventoryBox, inventoryPos);
     Game().uiManager->SelectStorageBox(inventoryBox);
 }
 
