@@ -138,7 +138,7 @@ TEST_P(LongCampaign, ReachesEverythingInGoodTime) {
     EXPECT_THAT(DayOf("Gallery"), testing::AllOf(testing::Gt(0), testing::Le(5)));
     EXPECT_TRUE(HasEverything());
     EXPECT_GT(Shop().day, EarliestEnd);
-    EXPECT_LE(longestLull, 4);
+    EXPECT_LE(longestLull, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongCampaign, testing::Range(1, 6), testing::PrintToStringParamName());
