@@ -74,6 +74,19 @@ TEST_F(TwitchScreens, LinkingShowsItsErrorOnceAndLeavesTheButtonsRight) {
     Await([] { return !!Player::Find("TwitchAccount/Picture").Get<Image>()->GetSprite(); });
 }
 
+TEST_F(TwitchScreens, LinkingWithoutAServiceKeepsTheAccountAndDoesNotConnect) {
+    SetService("twitch", Json::Object{{"chatHost", "127.0.0.1"}, {"chatPort", chat.Port()}});
+    OpenTwitchPage();
+    SetAccount();
+
+    player.Click("TwitchAccount/Authenticate");
+    EXPECT_THAT(Player::TextOf("TwitchAuthPopup/Message"), HasSubstr("Can't connect"));
+    player.Click("TwitchAuthPopup/Close");
+    EXPECT_EQ(TwitchData::AuthToken(), Token);
+    EXPECT_EQ(Settings().data.ChannelName, "shop");
+    EXPECT_EQ(Status(), TwitchStatus::NotConnected);
+}
+
 TEST_F(TwitchScreens, ThePanelOpensOnTheFirstConnectedEveningAndCountsOrders) {
     StartShop();
     EndTheDay();

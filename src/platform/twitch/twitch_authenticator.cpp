@@ -15,7 +15,6 @@
 namespace gleanwick {
 namespace {
 
-constexpr const char* Unreachable = "Can't connect to brindlewood servers.";
 constexpr const char* Refused = "Twitch authentication failed. Please try again.";
 constexpr float TimeForBrowserSeconds = 3;
 constexpr float PollSeconds = 1;
@@ -69,10 +68,10 @@ RoutineOf<std::string> OpenLoginPage() {
         GameSettings::Instance().SettingsChanged();
     }
     const std::optional<std::string> answer = co_await Ask("init-auth", WebForm().AddField("gid", Account().GID));
-    if (!answer) co_return Unreachable;
+    if (!answer) co_return TwitchAuthenticator::Unreachable;
     if (Strings::Contains(*answer, "<")) {
         Log::Error("[Twitch] {}", ForLog(*answer));
-        co_return Unreachable;
+        co_return TwitchAuthenticator::Unreachable;
     }
     if (!StoreAccount(*answer)) co_return Refused;
 
@@ -88,7 +87,7 @@ RoutineOf<std::string> WaitForLogin() {
         Log::Info("[Twitch] check if auth completed");
         const std::optional<std::string> answer = co_await Ask(
             "check-auth", WebForm().AddField("gid", Account().GID).AddField("onetimecode", Account().OneTimeCode));
-        if (!answer) co_return Unreachable;
+        if (!answer) co_return TwitchAuthenticator::Unreachable;
 
         if (const std::string_view text = Utf8::Trim(*answer); text != "Wait") {
             if (text == "Fail" || !StoreAccount(text)) co_return Refused;
@@ -108,7 +107,7 @@ void TwitchAuthenticator::StartAuthentication(Callback callback) {
 }
 
 Routine TwitchAuthenticator::Authenticate(Callback callback) {
-    std::string failure = Call("").empty() ? Unreachable : "";
+    std::string failure = HasService() ? "" : Unreachable;
     {
         ++runningFlows;
         const ScopeExit ended([this] { --runningFlows; });

@@ -65,7 +65,7 @@ Widget TwitchSettingsUI::Creator() {
 
 Widget TwitchSettingsUI::Buttons() {
     Widget guide = Button("Guide", "Settings/TwitchGuide").OnClick(this, OpenGuide);
-    if (TwitchAuthenticator::Call("guide").empty()) guide.Hidden();
+    if (!TwitchAuthenticator::HasService()) guide.Hidden();
 
     return Row(Button("Authenticate", "Settings/TwitchAuthenticate")
                    .Tint(Palette::Lilac)
@@ -104,6 +104,14 @@ void TwitchSettingsUI::OnDisable() {
 }
 
 void TwitchSettingsUI::ClickAuthenticate() {
+    const Handle<TwitchAuthPopup> popup = TwitchAuthPopup::Instance();
+    popup->Show();
+    if (!TwitchAuthenticator::HasService()) {
+        // Nothing could replace an account that was entered by hand, so it stays.
+        popup->Error(TwitchAuthenticator::Unreachable);
+        return;
+    }
+
     TwitchData::SetAuthToken({});
     Account().ChannelName.clear();
     Account().DisplayName.clear();
@@ -111,7 +119,6 @@ void TwitchSettingsUI::ClickAuthenticate() {
     GameSettings::Instance().SettingsChanged();
     FillFields();
 
-    TwitchAuthPopup::Instance()->Show();
     Twitch().StartAuthentication(OnAuthenticated);
     UpdateButtons();
 }
