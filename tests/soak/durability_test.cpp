@@ -52,22 +52,6 @@ void Tell(std::string_view news, int number) {
     std::fflush(stdout);
 }
 
-// The process that the next test starts and kills. It loads what the one before it left behind, and saves for ever.
-TEST_F(Durability, DISABLED_Victim) {
-    Tell("process", getpid());
-    System::SetDataFolder(std::getenv(FolderVariable));
-    Continue();
-    if (HasFailure()) return;
-    Tell("loaded", Money());
-    Files::InjectFaults([](Files::Step step, const std::string&) {
-        Tell("step", static_cast<int>(step));
-        return false;
-    });
-    while (SaveNext()) {
-        Tell("saved", Money());
-    }
-}
-
 class Killed : public Durability, public testing::WithParamInterface<int> {
 protected:
     struct Testimony {
@@ -77,11 +61,26 @@ protected:
         std::string output;
     };
 
+    /// The life of a victim: it loads what the one before it left behind, and saves for ever.
+    void BeVictim(const char* folder) {
+        Tell("process", getpid());
+        System::SetDataFolder(folder);
+        Continue();
+        if (HasFailure()) return;
+        Tell("loaded", Money());
+        Files::InjectFaults([](Files::Step step, const std::string&) {
+            Tell("step", static_cast<int>(step));
+            return false;
+        });
+        while (SaveNext()) {
+            Tell("saved", Money());
+        }
+    }
+
     /// Kills a victim shortly after one of its steps of writing a file.
     Testimony RunVictim() {
-        const std::string command =
-            fmt::format("{}='{}' exec /proc/{}/exe --gtest_also_run_disabled_tests --gtest_filter='*Victim' 2>&1",
-                        FolderVariable, dataFolder.Path(), getpid());
+        const std::string command = fmt::format("{}='{}' exec /proc/{}/exe --gtest_filter='Killed.*/0' 2>&1",
+                                                FolderVariable, dataFolder.Path(), getpid());
         FILE* victim = popen(command.c_str(), "r");
         Testimony told;
         int process = 0;
@@ -106,6 +105,9 @@ protected:
 };
 
 TEST_P(Killed, TheLastOrThePreviousSaveLoads) {
+    // The victims are this same test, started again in a process of its own.
+    if (const char* folder = std::getenv(FolderVariable)) return BeVictim(folder);
+
     SaveFirstShop();
     int lastSaved = Money();
     Shutdown();

@@ -51,8 +51,8 @@ std::string ReadFile(const fs::path& path) {
 std::optional<Color32> ParseHexColor(std::string_view text) {
     if (text.starts_with('#')) text.remove_prefix(1);
     std::uint32_t rgb = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 6 || std::from_chars(text.data(), end, rgb, 16).ptr != end) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
+    if (text.size() != 6 || end != text.data() + text.size()) return std::nullopt;
     return Color::Hex(rgb).ToColor32();
 }
 

@@ -25,8 +25,6 @@ public:
         return *instance;
     }
 
-    static void SetInstance(T* value) { instance = value; }
-
 private:
     static T& FindOrCreate() {
         const std::vector<T*> existing = Scenes::FindAll<T>(true);

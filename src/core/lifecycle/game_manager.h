@@ -31,7 +31,6 @@ class IDCamera;
 class ItemInventory;
 class ItemPlaceManager;
 class NavigationGroupManager;
-class ObjectManager;
 class ProgressionManager;
 class RoomManager;
 class SaveManager;
@@ -58,7 +57,6 @@ struct GameSceneReferences {
     Handle<RoomManager> roomManager;
     Handle<ProgressionManager> progressionManager;
     Handle<FurnitureManager> furnitureManager;
-    Handle<ObjectManager> objectManager;
     Handle<TrashManager> trashManager;
 
     Handle<BoxManager> boxManager;

@@ -13,8 +13,8 @@ struct NeighborStep {
     int direction;
 };
 
-/// The steps by which a walk cell may be left. Both tables are indexed by the cell's `MoveRestriction`
-/// (none, up only, down only). The order of the steps decides ties in every search that uses them.
+/// The steps by which a walk cell may be left. Both tables are indexed by the cell's `MoveRestriction` (none, up only,
+/// down only). The order of the steps decides ties in every search that uses them.
 class NeighborSets {
 public:
     using Table = std::array<std::span<const NeighborStep>, 3>;

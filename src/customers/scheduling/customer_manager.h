@@ -62,7 +62,6 @@ public:
     // Who is where
 
     std::span<const ActiveCustomer> ActiveCustomers() const { return activeCustomers; }
-    std::span<const std::shared_ptr<Customer>> DisabledCustomers() const { return disabledCustomers; }
     CustomerRenderer* GetCustomerRenderer(const Customer& customer) const;
     Customer* GetCustomerByID(uint32_t gameID) const;
     bool CustomersInStore() const;

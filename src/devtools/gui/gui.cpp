@@ -246,7 +246,7 @@ void Gui::Choice(const std::string& name, const std::string& label, std::span<co
     }
     for (const std::string& option : options) {
         if (ImGui::Selectable(option.c_str(), option == chosen)) Host().Defer(std::bind_front(set, option));
-        Host().Record(name + "/" + option, option);
+        Host().Record(fmt::format("{}/{}", name, option), option);
     }
     ImGui::EndCombo();
 }

@@ -73,7 +73,8 @@ struct PackReader {
             for (std::uint32_t left = Count(); left > 0; --left)
                 (*this)(value.emplace_back());
         } else if constexpr (Plain<T>) {
-            std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+            const std::string_view stored = Take(sizeof value);
+            std::memcpy(&value, stored.data(), stored.size());
         } else {
             Transfer(*this, value);
         }

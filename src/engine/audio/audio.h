@@ -18,16 +18,15 @@ enum class AudioOutputKind {
 
 enum class BankState { Unloaded, Loading, Loaded, Error };
 
-/// A global parameter, resolved by name. Setting one that was not found does
-/// nothing.
+/// A global parameter, resolved by name. Setting one that was not found does nothing.
 struct SoundParameter {
     int id = -1;
 
     bool IsValid() const { return id >= 0; }
 };
 
-/// The engine's sound system: banks of events, their instances, global
-/// parameters and buses. The game plays sounds through `AudioExtensions`.
+/// The engine's sound system: banks of events, their instances, global parameters and buses. The game plays sounds
+/// through `AudioExtensions`.
 class Audio {
 public:
     static constexpr std::string_view MasterBus = "bus:/";
@@ -40,8 +39,7 @@ public:
     static bool HasOutput();
     static void Update(float deltaTime);
 
-    /// The events of every bank are known from the start; `LoadBank` fetches a
-    /// bank's samples in the background.
+    /// The events of every bank are known from the start; `LoadBank` fetches a bank's samples in the background.
     static std::vector<std::string> Banks();
     static void LoadBank(std::string_view bank);
     static BankState StateOfBank(std::string_view bank);
@@ -66,12 +64,10 @@ public:
     static bool SetBusVolume(std::string_view bus, float volume);
     static std::optional<float> BusVolume(std::string_view bus);
 
-    /// How often the event was started since the engine started or `ForgetPlayed`
-    /// was called.
+    /// How often the event was started since the engine started or `ForgetPlayed` was called.
     static int TimesPlayed(const SoundEvent& event);
     static void ForgetPlayed();
-    /// The names of the events that sound on a bus now, those fading out
-    /// included.
+    /// The names of the events that sound on a bus now, those fading out included.
     static std::vector<std::string> Sounding(std::string_view bus = MasterBus);
     /// The next frames of a `Loopback` output, left and right interleaved.
     static std::vector<float> RenderLoopback(int frames);

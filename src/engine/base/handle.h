@@ -31,9 +31,7 @@ public:
     Trackable() = default;
     /// A copy is another object: handles keep referring to the original.
     Trackable(const Trackable&) {}
-    Trackable& operator=(const Trackable&) { return *this; }
-
-    bool IsAlive() const { return lifeline->alive; }
+    Trackable& operator=(const Trackable&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
 protected:
     ~Trackable() {

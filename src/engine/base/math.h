@@ -22,6 +22,11 @@ constexpr float Clamp01(float value) {
     return Clamp(value, 0.0f, 1.0f);
 }
 
+/// 0 to 1 as 0 to 255, to the nearest.
+constexpr std::uint8_t ToByte(float fraction) {
+    return static_cast<std::uint8_t>(Clamp01(fraction) * 255 + 0.5f); // NOLINT(bugprone-incorrect-roundings): never < 0
+}
+
 template <class T>
 constexpr T LerpUnclamped(const T& from, const T& to, float t) {
     return from + (to - from) * t;
@@ -230,10 +235,7 @@ struct Color {
     constexpr Color operator*(float f) const { return {r * f, g * f, b * f, a * f}; }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr Color32 ToColor32() const {
-        const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); };
-        return {byte(r), byte(g), byte(b), byte(a)};
-    }
+    constexpr Color32 ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
 };
 
 } // namespace gleanwick

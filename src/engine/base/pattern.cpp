@@ -23,7 +23,7 @@ std::vector<std::string> GroupNames(const pcre2_code* code) {
     pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
     pcre2_pattern_info(code, PCRE2_INFO_NAMECOUNT, &named);
     pcre2_pattern_info(code, PCRE2_INFO_NAMEENTRYSIZE, &entrySize);
-    pcre2_pattern_info(code, PCRE2_INFO_NAMETABLE, &entry);
+    pcre2_pattern_info(code, PCRE2_INFO_NAMETABLE, static_cast<void*>(&entry));
 
     std::vector<std::string> names(groups + 1);
     for (std::uint32_t i = 0; i < named; ++i, entry += entrySize) {

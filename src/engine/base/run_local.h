@@ -39,7 +39,7 @@ public:
 private:
     T& Make() const {
         value = new T();
-        detail::ResetAtEndOfRun(&value, [](void* slot) {
+        detail::ResetAtEndOfRun(static_cast<void*>(&value), [](void* slot) {
             // The value stays reachable while it is being destroyed: its members may still ask for it.
             delete *static_cast<T**>(slot);
             *static_cast<T**>(slot) = nullptr;

@@ -7,8 +7,7 @@ namespace gleanwick {
 
 class Element;
 
-/// The top of a tree of elements. A canvas below another one in the scene is
-/// still a tree of its own.
+/// The top of a tree of elements. A canvas below another one in the scene is still a tree of its own.
 class CanvasRoot {
 public:
     /// Off lets the pointer pass through the whole canvas.
@@ -17,8 +16,7 @@ public:
     Element& RootElement() const { return *rootElement; }
     /// From the space that the root element lies in to screen pixels.
     virtual Affine RoomToScreen() const = 0;
-    /// The size of that space; zero for a canvas that stands on a point of the
-    /// world.
+    /// The size of that space; zero for a canvas that stands on a point of the world.
     virtual Vec2 Room() const = 0;
     /// The highest is in front.
     virtual int Order() const = 0;
@@ -39,15 +37,12 @@ private:
     Element* rootElement = nullptr;
 };
 
-/// Elements on the screen, scaled from 1920x1080. Its own element fills the
-/// screen unless it is anchored.
+/// Elements on the screen, scaled from 1920x1080. Its own element fills the screen unless it is anchored.
 class Canvas : public ScreenRenderer, public CanvasRoot {
 public:
-    /// 0 scales with the screen's width, 1 with its height. Without it, whichever
-    /// lets the reference size fit.
+    /// 0 scales with the screen's width, 1 with its height. Without it, whichever lets the reference size fit.
     std::optional<float> matchWidthOrHeight;
-    /// Off hides the canvas and lets the pointer through, while its objects go on
-    /// working.
+    /// Off hides the canvas and lets the pointer through, while its objects go on working.
     bool isVisible = true;
 
     /// Enlarges everything on it, which leaves it that much less room.
@@ -70,9 +65,8 @@ protected:
     void Draw(DrawList& list) override;
 };
 
-/// Elements in the world, sorted among the sprites and never mirrored: a price
-/// tag, a bubble, a button on a wall. Its own element fits its content and
-/// stands with its pivot on the object.
+/// Elements in the world, sorted among the sprites and never mirrored: a price tag, a bubble, a button on a wall. Its
+/// own element fits its content and stands with its pivot on the object.
 class WorldCanvas : public Renderer, public CanvasRoot {
 public:
     /// At the default, a canvas unit is as large as a pixel of the art.

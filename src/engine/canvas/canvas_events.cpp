@@ -37,7 +37,6 @@ struct State {
     std::optional<NavDirection> heldDirection;
     double nextMoveAt = 0;
     std::int64_t lastKeyNavigation = 0;
-    std::int64_t lastTypingFrame = -1;
     bool ignoresPress = false;
     bool isTypingElsewhere = false;
     bool isPointerEnabled = true;
@@ -70,10 +69,7 @@ void MoveSelection() {
 
 void CanvasEvents::Process() {
     if (state->selected && !Selected()) Select(nullptr);
-    if (TextField* field = TextField::Typing()) {
-        state->lastTypingFrame = Time::FrameCount();
-        field->ReadKeys();
-    }
+    if (TextField* field = TextField::Typing()) field->ReadKeys();
 
     // The gamepad's button may be the pointer's button as well: a control that the click selects is not submitted.
     const Handle<Selectable> submitted = state->submit.WasPressedThisFrame() ? Selected() : nullptr;
@@ -144,10 +140,6 @@ bool CanvasEvents::IsNavigating() {
     return Selected() &&
            std::max(LastUse(DeviceKind::Gamepad), state->lastKeyNavigation) >
                std::max({LastUse(DeviceKind::Mouse), LastUse(DeviceKind::Touchscreen), LastUse(DeviceKind::Pen)});
-}
-
-bool CanvasEvents::IsTyping() {
-    return TextField::Typing() || state->isTypingElsewhere || state->lastTypingFrame == Time::FrameCount();
 }
 
 void CanvasEvents::SetTypingElsewhere(bool isTyping) {

@@ -10,33 +10,25 @@ namespace gleanwick {
 class Element;
 class Selectable;
 
-/// Takes the pointer, the fingers and the navigation actions to the canvases,
-/// and keeps the selection.
+/// Takes the pointer, the fingers and the navigation actions to the canvases, and keeps the selection.
 namespace CanvasEvents {
 
 /// The frame's canvas step. The engine calls it.
 void Process();
-/// Raised at the end of that step, before any update: the place to claim a key
-/// ahead of the game.
+/// Raised at the end of that step, before any update: the place to claim a key ahead of the game.
 Event<>& OnProcessed();
 
-/// The elements that stop the pointer at a screen point, front to back, and the
-/// first of them or null.
+/// The elements that stop the pointer at a screen point, front to back, and the first of them or null.
 void HitTestAll(Vec2 pixel, std::vector<Element*>& hits);
 Element* HitTest(Vec2 pixel);
-/// Whether a canvas is under the mouse or a finger, so that the world must not
-/// take the click.
+/// Whether a canvas is under the mouse or a finger, so that the world must not take the click.
 bool IsPointerOverUI();
 
 Selectable* Selected();
 /// Null clears the selection.
 void Select(Selectable* control);
-/// True from a navigation key or gamepad button until the pointer is used
-/// again: only then does the selection show.
+/// True from a navigation key or gamepad button until the pointer is used again: only then does the selection show.
 bool IsNavigating();
-/// Whether the keys go to a text field; it stays true for the frame in which
-/// the typing ends.
-bool IsTyping();
 /// Gives the keys to a text field that is no part of a canvas, and takes them back.
 void SetTypingElsewhere(bool isTyping);
 

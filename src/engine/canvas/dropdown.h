@@ -8,8 +8,7 @@ namespace gleanwick {
 
 class Text;
 
-/// One choice among several, which opens into a list. The first text below it
-/// shows the choice.
+/// One choice among several, which opens into a list. The first text below it shows the choice.
 class Dropdown : public Selectable {
 public:
     Event<int> onValueChanged;

@@ -15,29 +15,24 @@ class Graphic;
 class Selectable;
 struct Painter;
 
-/// Gives an object a rectangle on a canvas. Children are drawn after their
-/// parent, in order.
+/// Gives an object a rectangle on a canvas. Children are drawn after their parent, in order.
 ///
-/// The layout decides the rectangle and never touches the object's own
-/// position, scale and rotation: those apply on top of it, about the pivot, so
-/// animating them costs no layout. Objects without an element are looked
-/// through.
+/// The layout decides the rectangle and never touches the object's own position, scale and rotation: those apply on top
+/// of it, about the pivot, so animating them costs no layout. Objects without an element are looked through.
 class Element : public Component {
 public:
     /// Opacity of the element and everything below it.
     float alpha = 1;
     /// Off disables every control below it.
     bool interactable = true;
-    /// Whether the pointer stops at its rectangle. Panels, controls and whatever
-    /// listens to the pointer do.
+    /// Whether the pointer stops at its rectangle. Panels, controls and whatever listens to the pointer do.
     bool blocksPointer = false;
     /// Lets the pointer pass through the element and everything below it.
     bool ignoresPointer = false;
     /// How far beyond its rectangle it still takes the pointer.
     Insets hitPadding;
     bool clipsChildren = false;
-    /// Tells `FindLayoutFaults` that it and its children may lie over others, or
-    /// off the screen, on purpose.
+    /// Tells `FindLayoutFaults` that it and its children may lie over others, or off the screen, on purpose.
     bool mayOverlap = false;
 
     /// The object's element, added if it has none.
@@ -47,8 +42,7 @@ public:
     /// For changing it; the canvas is laid out again before it is next used.
     Layout& EditLayout();
     void MarkLayoutDirty();
-    /// Lays its canvas out now, if anything changed. Everything here that answers
-    /// a place or a size does so first.
+    /// Lays its canvas out now, if anything changed. Everything here that answers a place or a size does so first.
     void UpdateLayout();
 
     Vec2 AnchoredPosition() const { return layout.anchoredPosition; }
@@ -68,8 +62,7 @@ public:
     /// Its rectangle in another element's space.
     Rect RectIn(Element& other);
 
-    /// How far the children are shifted: right and down from the top left. Scroll
-    /// views set it.
+    /// How far the children are shifted: right and down from the top left. Scroll views set it.
     Vec2 scrollOffset;
     /// By how much the children are larger than the room for them.
     Vec2 Overflow();
@@ -95,8 +88,7 @@ public:
     void Draw(Painter painter);
     /// Draws it where it was last laid out, although it is inactive.
     void DrawAlone(DrawList& list);
-    /// Adds the elements that stop the pointer at a point of the parent's space,
-    /// front to back.
+    /// Adds the elements that stop the pointer at a point of the parent's space, front to back.
     void CollectHits(Vec2 point, std::vector<Element*>& hits);
 
 protected:

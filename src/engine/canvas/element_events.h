@@ -14,8 +14,7 @@ struct PointerEvent {
     Vec2 pressPosition;
     Vec2 scroll; ///< In wheel notches, y up.
     bool isFinger = false;
-    /// Who gets the drag events. A listener of `onPotentialDrag` may hand the
-    /// drag to another element.
+    /// Who gets the drag events. A listener of `onPotentialDrag` may hand the drag to another element.
     Handle<Element> dragged;
 };
 

@@ -4,8 +4,8 @@
 
 namespace gleanwick {
 
-/// What an element shows. It may have several; they are drawn in the order in
-/// which they were added. Derive from it for anything that is drawn by code.
+/// What an element shows. It may have several; they are drawn in the order in which they were added. Derive from it for
+/// anything that is drawn by code.
 class Graphic : public Component {
 public:
     /// The object's element, added if it has none.
@@ -24,8 +24,7 @@ public:
     /// The element has got a new size; `content` is what its padding leaves.
     virtual void Arrange(const Rect& /*content*/) {}
 
-    /// Runs before any graphic of the element draws. A change to the painter
-    /// lasts for the element and its children.
+    /// Runs before any graphic of the element draws. A change to the painter lasts for the element and its children.
     virtual void Prepare(Painter& /*painter*/, const Rect& /*area*/) {}
     virtual void Draw(Painter& /*painter*/, const Rect& /*area*/, const Rect& /*content*/) {}
     virtual void DrawOverChildren(Painter& /*painter*/, const Rect& /*area*/) {}

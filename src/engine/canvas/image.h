@@ -8,8 +8,7 @@ namespace gleanwick {
 
 enum class ImageFit {
     Contain,   ///< The whole page, as large as fits.
-    Painted,   ///< The same for the part that has paint on it: for world art, whose
-               ///< pages have wide margins.
+    Painted,   ///< The same for the part that has paint on it: for world art, whose pages have wide margins.
     Cover,     ///< Fills the rectangle and is cut off at its edges.
     Stretch,   ///< Fills the rectangle and loses its proportions.
     NineSlice, ///< Fills it, and the rim keeps its size.
@@ -18,15 +17,13 @@ enum class ImageFit {
 /// The way in which `fillAmount` uncovers a picture.
 enum class ImageFill { LeftToRight, BottomToTop, Clockwise };
 
-/// A picture on a canvas. Without a size of its own the element takes the
-/// picture's.
+/// A picture on a canvas. Without a size of its own the element takes the picture's.
 class Image : public Graphic {
 public:
     Color color;
     Material material;
     ImageFit fit = ImageFit::Contain;
-    /// The largest number of canvas units per pixel of the art, so that small
-    /// things stay smaller than large ones.
+    /// The largest number of canvas units per pixel of the art, so that small things stay smaller than large ones.
     float maxScale = Infinity;
     ImageFill fill = ImageFill::LeftToRight;
     float fillAmount = 1;

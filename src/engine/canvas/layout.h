@@ -28,8 +28,7 @@ struct Insets {
     constexpr Rect Grow(const Rect& rect) const { return {rect.min - Vec2{left, bottom}, rect.max + Vec2{right, top}}; }
 };
 
-/// Start is left or top. Along a row or column, Stretch shares the spare room
-/// among the children.
+/// Start is left or top. Along a row or column, Stretch shares the spare room among the children.
 enum class Align { Start, Center, End, Stretch };
 
 enum class Flow {
@@ -40,8 +39,7 @@ enum class Flow {
     Grid,   ///< Equal cells, row by row.
 };
 
-/// Points of a rectangle as fractions from its bottom left, for anchors and
-/// pivots.
+/// Points of a rectangle as fractions from its bottom left, for anchors and pivots.
 namespace Anchors {
 
 inline constexpr Vec2 TopLeft{0, 1};
@@ -56,8 +54,7 @@ inline constexpr Vec2 BottomRight{1, 0};
 
 } // namespace Anchors
 
-/// How large an element wants to be, where it goes and how it arranges its
-/// children. Canvas units, y up.
+/// How large an element wants to be, where it goes and how it arranges its children. Canvas units, y up.
 struct Layout {
     /// Without them the element fits its content.
     std::optional<float> width;
@@ -70,8 +67,8 @@ struct Layout {
     std::optional<Align> alignSelf;
 
     /// An anchored element leaves its parent's flow and adds nothing to its size.
-    /// Its pivot stands at `anchoredPosition` from the anchor; along an axis on
-    /// which the two anchors differ it spans them, less `margin`.
+    /// Its pivot stands at `anchoredPosition` from the anchor; along an axis on which the two anchors differ it spans
+    /// them, less `margin`.
     bool isAnchored = false;
     Vec2 anchorMin = Anchors::Center;
     Vec2 anchorMax = Anchors::Center;
@@ -86,8 +83,7 @@ struct Layout {
     Insets padding;
     Vec2 gap;
     int columns = 1;
-    /// Along a scrolling axis the children get all the room that they want, and
-    /// the element gives way instead.
+    /// Along a scrolling axis the children get all the room that they want, and the element gives way instead.
     bool scrollsX = false;
     bool scrollsY = false;
 };

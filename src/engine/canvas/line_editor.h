@@ -5,8 +5,7 @@
 
 namespace gleanwick {
 
-/// The text, caret and selection of one line of input. Places are byte offsets,
-/// always between whole characters.
+/// The text, caret and selection of one line of input. Places are byte offsets, always between whole characters.
 class LineEditor {
 public:
     enum class Step { Character, Word, Line };
@@ -22,8 +21,7 @@ public:
     size_t SelectionEnd() const { return std::max(caret, mark); }
     std::string Selection() const { return text.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
 
-    /// Replaces the selection with as much as the limit allows. Control
-    /// characters are left out.
+    /// Replaces the selection with as much as the limit allows. Control characters are left out.
     void Insert(std::string_view typed);
     /// Removes the selection, or else one step from the caret.
     void Erase(bool forwards, Step step);

@@ -10,8 +10,7 @@ class DrawList;
 class Sprite;
 struct Material;
 
-/// Draws in an element's own space, faded and greyed as its ancestors ask, with
-/// straight edges on whole pixels.
+/// Draws in an element's own space, faded and greyed as its ancestors ask, with straight edges on whole pixels.
 struct Painter {
     DrawList& list;
     Affine transform;
@@ -41,8 +40,7 @@ struct Painter {
     void Picture(const Sprite& sprite, const Rect& area, Color tint, const Material& material) const;
 };
 
-/// A value that glides after its target while it is being drawn, so idle
-/// controls need no per-frame update.
+/// A value that glides after its target while it is being drawn, so idle controls need no per-frame update.
 class Glide {
 public:
     float Follow(float target);

@@ -8,11 +8,9 @@ namespace gleanwick {
 struct PlateShape {
     float radius = Theme::PanelRadius;
     float outline = Theme::Outline;
-    /// The height of the darker edge below the face. A pressed control sinks into
-    /// it.
+    /// The height of the darker edge below the face. A pressed control sinks into it.
     float lip = Theme::PanelLip;
-    /// Square and without an edge at the bottom, like a tab that stands on a
-    /// panel.
+    /// Square and without an edge at the bottom, like a tab that stands on a panel.
     bool isOpenBelow = false;
 
     static constexpr PlateShape Panel() { return {}; }
@@ -22,8 +20,7 @@ struct PlateShape {
     static constexpr PlateShape Flat(float radius = 0) { return {radius, 0, 0}; }
 };
 
-/// The rounded, outlined ground of panels and controls. On a control it shows
-/// hover and press.
+/// The rounded, outlined ground of panels and controls. On a control it shows hover and press.
 class Plate : public Graphic {
 public:
     Color color;

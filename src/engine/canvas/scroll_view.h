@@ -4,9 +4,8 @@
 
 namespace gleanwick {
 
-/// A window onto its one child, the content, moved by wheel, drag and scroll
-/// bar. It is as large as its content until its own size, its parent or the
-/// screen leaves it less.
+/// A window onto its one child, the content, moved by wheel, drag and scroll bar. It is as large as its content until
+/// its own size, its parent or the screen leaves it less.
 class ScrollView : public Graphic {
 public:
     enum class Axis { Vertical, Horizontal, Both };
@@ -22,8 +21,7 @@ public:
     Rect Viewport() const;
     Vec2 ViewportSize() const { return Viewport().Size(); }
 
-    /// How far it is scrolled, right and down from the top left, and how far it
-    /// can be.
+    /// How far it is scrolled, right and down from the top left, and how far it can be.
     Vec2 Offset() const;
     Vec2 MaxOffset() const { return GetElement().Overflow(); }
     void SetOffset(Vec2 offset);

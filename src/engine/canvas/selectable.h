@@ -24,9 +24,8 @@ struct Navigation {
     bool Searches(NavDirection direction) const;
 };
 
-/// Base of all controls: something that can be hovered, pressed, selected and
-/// disabled, and shows it. The pointer does not select (except in a text
-/// field); keys, the gamepad and code do.
+/// Base of all controls: something that can be hovered, pressed, selected and disabled, and shows it. The pointer does
+/// not select (except in a text field); keys, the gamepad and code do.
 class Selectable : public Graphic {
 public:
     bool interactable = true;
@@ -46,8 +45,8 @@ public:
 
     /// Where the selection goes from here; null when nowhere.
     Selectable* FindSelectable(NavDirection direction);
-    /// The best of `candidates` in a direction on screen: near and straight
-    /// ahead. With wrap-around and nothing ahead, the farthest behind.
+    /// The best of `candidates` in a direction on screen: near and straight ahead. With wrap-around and nothing ahead,
+    /// the farthest behind.
     Selectable* FindNearest(std::span<Selectable* const> candidates, Vec2 direction);
 
     /// The state as it shows now, each 0..1.

@@ -4,8 +4,7 @@
 
 namespace gleanwick {
 
-/// A value in a range, set by dragging a knob or with left and right. Its first
-/// child, if anchored, rides on the knob.
+/// A value in a range, set by dragging a knob or with left and right. Its first child, if anchored, rides on the knob.
 class Slider : public Selectable {
 public:
     Event<float> onValueChanged;

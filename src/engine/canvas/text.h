@@ -6,9 +6,8 @@
 
 namespace gleanwick {
 
-/// Text on a canvas. It asks for the room that it needs, wraps when it gets
-/// less width, and shrinks (to 60%) when that is not enough. See markup.h for
-/// its tags.
+/// Text on a canvas. It asks for the room that it needs, wraps when it gets less width, and shrinks (to 60%) when that
+/// is not enough. See markup.h for its tags.
 class Text : public Graphic {
 public:
     TextPaint paint;
@@ -30,22 +29,17 @@ public:
     void SetSpriteFolder(std::string folder);
     float FontSize() const { return fontSize; }
     void SetFontSize(float size);
-    /// With a limit the text first shrinks and then ends in an ellipsis. 0 is no
-    /// limit.
+    /// With a limit the text first shrinks and then ends in an ellipsis. 0 is no limit.
     void SetMaxLines(int count);
 
     Color GetColor() const { return paint.color; }
     void SetColor(Color color) { paint.color = color; }
     void SetMotion(TextMotion motion) { paint.motion = motion; }
 
-    /// The room that it needs when wrapped to `width`, at once and also while
-    /// inactive.
-    Vec2 PreferredSize(float width = Infinity) const { return block.Measure(fontSize, width, maxLines); }
     /// Lays the canvas out for the present text now.
     void ForceMeshUpdate() { GetElement().UpdateLayout(); }
 
-    /// As last laid out: where the letters are in the element's space, and
-    /// whether they all have room.
+    /// As last laid out: where the letters are in the element's space, and whether they all have room.
     Rect InkRect() const;
     bool Fits() const { return fits; }
 

@@ -7,8 +7,8 @@
 
 namespace gleanwick {
 
-/// One line of typed text, always shown literally. A click or a submit starts
-/// the typing; Enter, Escape or selecting something else ends it.
+/// One line of typed text, always shown literally. A click or a submit starts the typing; Enter, Escape or selecting
+/// something else ends it.
 class TextField : public Selectable {
 public:
     Event<const std::string&> onValueChanged;

@@ -32,8 +32,7 @@ constexpr Color Darker(Color color, float amount = 0.3f) {
 
 } // namespace Palette
 
-/// What every screen shares. Lengths are in canvas units: pixels of a 1920x1080
-/// screen.
+/// What every screen shares. Lengths are in canvas units: pixels of a 1920x1080 screen.
 namespace Theme {
 
 inline constexpr Vec2 ReferenceSize{1920, 1080};

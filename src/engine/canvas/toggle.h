@@ -4,8 +4,7 @@
 
 namespace gleanwick {
 
-/// An on/off switch, drawn at the right of its element. Children, such as a
-/// label, take the rest and can be clicked.
+/// An on/off switch, drawn at the right of its element. Children, such as a label, take the rest and can be clicked.
 class Toggle : public Selectable {
 public:
     Event<bool> onValueChanged;

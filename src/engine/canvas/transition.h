@@ -7,8 +7,8 @@ namespace gleanwick {
 enum class Entrance { Fade, Pop, FromLeft, FromRight, FromTop, FromBottom };
 
 /// Eases an element in when it is activated and out when it is deactivated.
-/// This is only drawn: the element takes the pointer at once and is gone at
-/// once, so a screen calls `SetActive` and never waits for it.
+/// This is only drawn: the element takes the pointer at once and is gone at once, so a screen calls `SetActive` and
+/// never waits for it.
 class Transition : public Graphic {
 public:
     explicit Transition(Entrance entrance = Entrance::Pop) : entrance(entrance) {}

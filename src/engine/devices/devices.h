@@ -51,7 +51,6 @@ public:
 
     /// While text is entered, keys only arrive as strokes and trigger no action.
     void SetTextEntry(bool on);
-    bool IsEnteringText() const { return isEnteringText; }
     /// The strokes of this frame, in order.
     const std::vector<KeyStroke>& KeyStrokes() const { return keyStrokes; }
 

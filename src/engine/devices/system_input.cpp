@@ -35,7 +35,6 @@ struct State {
     std::map<SDL_JoystickID, Pad> pads;
     SDL_Cursor* cursor = nullptr;
     bool isOpen = false;
-    bool isCursorHidden = false;
 };
 
 RunLocal<State> state;
@@ -203,12 +202,7 @@ void SystemInput::WarpMouse(Vec2 position) {
 }
 
 void SystemInput::SetCursorVisible(bool visible) {
-    state->isCursorHidden = !visible;
     if (IsOpen()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-}
-
-bool SystemInput::IsCursorVisible() {
-    return !state->isCursorHidden;
 }
 
 void SystemInput::SetCursorPicture(const Sprite& sprite, Vec2 hotspot) {

@@ -19,7 +19,6 @@ void SetClipboard(const std::string& text);
 
 void WarpMouse(Vec2 position);
 void SetCursorVisible(bool visible);
-bool IsCursorVisible();
 /// Shown texel for pixel. The hotspot counts from the page's top left.
 void SetCursorPicture(const Sprite& sprite, Vec2 hotspot);
 

@@ -17,8 +17,7 @@ public:
     AssetError(std::string_view file, std::string_view problem);
 };
 
-/// The game's own files. Every `file` and `folder` is relative to assets/, such
-/// as "data/scene/shop_manager.json".
+/// The game's own files. Every `file` and `folder` is relative to assets/, such as "data/scene/shop_manager.json".
 namespace AssetFiles {
 
 /// An absolute `file`, such as a `BakedPath`, stays as it is.
@@ -28,8 +27,8 @@ std::string BakedPath(std::string_view file);
 
 bool Exists(std::string_view file);
 
-/// The files with that extension (".json") in a folder and its subfolders,
-/// sorted, ready for the calls below. A missing folder has none.
+/// The files with that extension (".json") in a folder and its subfolders, sorted, ready for the calls below. A missing
+/// folder has none.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json");
 
 /// "data/items/Teapot.json" gives "Teapot".
@@ -38,12 +37,10 @@ std::string NameOf(std::string_view file);
 std::string ReadText(std::string_view file);
 Json ReadJson(std::string_view file);
 
-/// Hands the parsed file to `read`, strictly, and adds the file's name to any
-/// JsonError.
+/// Hands the parsed file to `read`, strictly, and adds the file's name to any JsonError.
 void ReadWith(std::string_view file, const std::function<void(const JsonInput&)>& read);
 
-/// Reads a data file over `value`: a record, or a list or map of them. Throws
-/// AssetError.
+/// Reads a data file over `value`: a record, or a list or map of them. Throws AssetError.
 template <class T>
 void Read(std::string_view file, T& value) {
     ReadWith(file, [&value](const JsonInput& input) { FromJson(input, value); });
@@ -56,8 +53,8 @@ T Read(std::string_view file) {
     return value;
 }
 
-/// Adds one asset for each file of the folder, with only its `name` set. Assets
-/// that name each other are all declared before any is read.
+/// Adds one asset for each file of the folder, with only its `name` set. Assets that name each other are all declared
+/// before any is read.
 template <class T>
 void Declare(std::string_view folder, AssetList<T>& list) {
     for (const std::string& file : List(folder)) {

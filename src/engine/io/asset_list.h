@@ -6,9 +6,8 @@
 
 namespace gleanwick {
 
-/// Owns the data assets of one kind and enumerates them as pointers, which stay
-/// valid for the list's life. T may be incomplete where the list is only
-/// declared or walked. asset_files.h fills a list from a folder.
+/// Owns the data assets of one kind and enumerates them as pointers, which stay valid for the list's life. T may be
+/// incomplete where the list is only declared or walked. asset_files.h fills a list from a folder.
 template <class T>
 class AssetList {
 public:

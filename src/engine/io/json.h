@@ -10,9 +10,8 @@
 
 namespace gleanwick {
 
-/// Text that is no JSON, or JSON of the wrong shape. For the player's files the
-/// message names a position or a member and never quotes the input, which can
-/// hold secrets.
+/// Text that is no JSON, or JSON of the wrong shape. For the player's files the message names a position or a member
+/// and never quotes the input, which can hold secrets.
 class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -20,16 +19,14 @@ public:
 
 struct JsonMember;
 
-/// A JSON value. Objects keep their members in order, and integers keep all 64
-/// bits. Looking never fails: a value of another kind gives the fallback, and a
-/// missing member gives null.
+/// A JSON value. Objects keep their members in order, and integers keep all 64 bits. Looking never fails: a value of
+/// another kind gives the fallback, and a missing member gives null.
 class Json {
 public:
     using Array = std::vector<Json>;
     using Object = std::vector<JsonMember>;
 
-    /// Deeper documents are refused, so that hostile input cannot overflow the
-    /// stack.
+    /// Deeper documents are refused, so that hostile input cannot overflow the stack.
     static constexpr int MaxDepth = 64;
 
     Json();
@@ -55,8 +52,7 @@ public:
     /// Accepts a byte order mark. Throws JsonError.
     static Json Parse(std::string_view text);
 
-    /// Containers nested `indentDepth` deep or more (the root is 1) go on one
-    /// line, so 0 gives a single line.
+    /// Containers nested `indentDepth` deep or more (the root is 1) go on one line, so 0 gives a single line.
     std::string ToText(int indentDepth = 0) const;
 
     bool IsNull() const;
@@ -74,15 +70,13 @@ public:
     const Array& AsArray() const;
     const Object& AsObject() const;
 
-    /// The member of that name, else one whose name differs only in case, else
-    /// nothing.
+    /// The member of that name, else one whose name differs only in case, else nothing.
     const Json* Find(std::string_view name) const;
     const Json& operator[](std::string_view name) const;
 
     /// Appends an element. A value that is no array becomes one first.
     void Add(Json element);
-    /// Appends a member without looking for its name. A value that is no object
-    /// becomes one first.
+    /// Appends a member without looking for its name. A value that is no object becomes one first.
     void Add(std::string_view name, Json member);
     /// Replaces the member of that name or appends it.
     void Set(std::string_view name, Json member);

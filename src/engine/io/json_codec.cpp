@@ -238,8 +238,7 @@ void ForEachJsonEntry(const JsonInput& input,
                       const std::function<void(const std::string& name, const JsonInput& value)>& visit) {
     const auto visitMembers = [&visit](const JsonInput& object) {
         for (const auto& [name, value] : object.Value().AsObject()) {
-            // In the player's files a key is input text, which stays out of error
-            // messages.
+            // In the player's files a key is input text, which stays out of error messages.
             visit(name, object.Member(object.IsStrict() ? std::string_view(name) : "value", value));
         }
     };

@@ -48,8 +48,7 @@ struct JsonCodec<T> {
     static void Read(const JsonInput& input, T& value);
 };
 
-/// Written as its number. Read from its number or its name; data files use the
-/// name.
+/// Written as its number. Read from its number or its name; data files use the name.
 template <class T>
     requires std::is_enum_v<T>
 struct JsonCodec<T> {
@@ -151,8 +150,7 @@ struct JsonCodec<std::array<T, Size>> {
     }
 };
 
-/// How a dictionary key becomes a member name and back. `Read` gives nothing
-/// for a name that makes no key.
+/// How a dictionary key becomes a member name and back. `Read` gives nothing for a name that makes no key.
 template <class T>
 struct JsonKey;
 
@@ -186,8 +184,7 @@ struct JsonKey<T*> {
     }
 };
 
-/// Visits a dictionary's entries. It is an array of one-member objects; a data
-/// file may use one plain object.
+/// Visits a dictionary's entries. It is an array of one-member objects; a data file may use one plain object.
 void ForEachJsonEntry(const JsonInput& input,
                       const std::function<void(const std::string& name, const JsonInput& value)>& visit);
 

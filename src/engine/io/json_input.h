@@ -9,15 +9,13 @@
 namespace gleanwick {
 
 enum class Reading {
-    /// The player's files: unknown members are ignored, and odd flags, vectors,
-    /// colours and asset names fall back.
+    /// The player's files: unknown members are ignored, and odd flags, vectors, colours and asset names fall back.
     Lenient,
     /// The game's own data: anything unknown or malformed is an error.
     Strict,
 };
 
-/// A value that is being read, and where it lies in its document. It lives on
-/// the stack, below its parent.
+/// A value that is being read, and where it lies in its document. It lives on the stack, below its parent.
 class JsonInput {
 public:
     JsonInput(const Json& root, Reading reading) : json(root), strict(reading == Reading::Strict) {}

@@ -39,8 +39,7 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
-    // The library's own message quotes the input, so only the position is passed
-    // on.
+    // The library's own message quotes the input, so only the position is passed on.
     bool parse_error(std::size_t position, const std::string& /*token*/,
                      const nlohmann::detail::exception& /*error*/) override {
         const std::string_view before = text.substr(0, position);

@@ -70,8 +70,7 @@ private:
         text.append(static_cast<std::size_t>(currentDepth) * 2, ' ');
     }
 
-    // JSON has no NaN or infinity, and one such value must not make a whole file
-    // unreadable.
+    // JSON has no NaN or infinity, and one such value must not make a whole file unreadable.
     void WriteReal(double real) {
         const double finite = std::isfinite(real) ? real : 0;
         const bool is32Bit = std::abs(finite) <= static_cast<double>(std::numeric_limits<float>::max()) &&
@@ -83,8 +82,7 @@ private:
         }
     }
 
-    // Going through whole characters replaces broken UTF-8, for which the parser
-    // would refuse the file.
+    // Going through whole characters replaces broken UTF-8, for which the parser would refuse the file.
     void WriteString(std::string_view string) {
         text += '"';
         for (std::size_t offset = 0; offset < string.size();) {

@@ -16,12 +16,6 @@ void Members::Check(bool holds, std::string_view name, std::string_view problem)
     }
 }
 
-void Members::Ignore(std::string_view name) {
-    if (IsReading()) {
-        Take(name);
-    }
-}
-
 void Members::RejectUnknown() const {
     if (!IsStrict()) {
         return;

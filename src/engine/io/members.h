@@ -7,8 +7,7 @@
 
 namespace gleanwick {
 
-/// The member is not written while it is zero, false or empty, and a save that
-/// lacks it reads as that.
+/// The member is not written while it is zero, false or empty, and a save that lacks it reads as that.
 inline constexpr struct OmitDefaultTag {
 } OmitDefault;
 
@@ -23,8 +22,7 @@ inline constexpr struct RequiredTag {
 ///         members("lit", isLit, OmitDefault);
 ///     }
 ///
-/// An absent member keeps the value it has, and names match without regard to
-/// case.
+/// An absent member keeps the value it has, and names match without regard to case.
 class Members {
 public:
     /// For writing into `object`.
@@ -63,12 +61,8 @@ public:
     /// Whether the object being read has that member.
     bool Has(std::string_view name) const { return input && input->Value().Find(name); }
 
-    /// A rule of a data file: unless it `holds`, reading fails with file, member
-    /// and `problem`. Saves are not checked.
+    /// A rule of a data file: unless it `holds`, reading fails with file, member and `problem`. Saves are not checked.
     void Check(bool holds, std::string_view name, std::string_view problem) const;
-
-    /// Accepts a member of a data file that another reader takes care of.
-    void Ignore(std::string_view name);
 
     /// Ends strict reading with an error for the first member that nobody named.
     void RejectUnknown() const;
@@ -100,8 +94,7 @@ struct JsonCodec<T> {
     static Json Write(const T& record) {
         Json object = Json::EmptyObject();
         Members members(object);
-        // One Describe serves both directions, and it changes nothing while
-        // writing.
+        // One Describe serves both directions, and it changes nothing while writing.
         const_cast<T&>(record).Describe(members);
         return object;
     }

@@ -65,8 +65,7 @@ bool Launch(std::vector<std::string> arguments) {
         Log::Warning("Could not start {}", arguments[0]);
         return false;
     }
-    // The opener can live as long as the browser, so it is collected off the main
-    // thread.
+    // The opener can live as long as the browser, so it is collected off the main thread.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
 }

@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
-/// What the desktop around the game offers. The two setters are for tests; they
-/// outlast a restart of the application.
+/// What the desktop around the game offers. The two setters are for tests; they outlast a restart of the application.
 namespace gleanwick::System {
 
-/// $XDG_DATA_HOME/gleanwick-goods, without a trailing slash. Whoever writes
-/// there creates it.
+/// $XDG_DATA_HOME/gleanwick-goods, without a trailing slash. Whoever writes there creates it.
 std::string DataFolder();
 void SetDataFolder(std::string folder);
 
-/// The user's pictures folder, or "Pictures" inside a data folder that a test
-/// has set.
+/// The user's pictures folder, or "Pictures" inside a data folder that a test has set.
 std::string PicturesFolder();
 /// Likewise, with "Desktop".
 std::string DesktopFolder();
@@ -22,15 +19,13 @@ std::string DesktopFolder();
 /// The folder that holds the running program.
 std::string ProgramFolder();
 
-/// Shows a web address or an absolute path in the user's browser or file
-/// manager. No shell is involved, and anything else, the empty text included,
-/// is refused.
+/// Shows a web address or an absolute path in the user's browser or file manager. No shell is involved, and anything
+/// else, the empty text included, is refused.
 bool Open(const std::string& addressOrPath);
 
 using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
 
-/// Replaces the starting of programs. An empty function brings the real one
-/// back.
+/// Replaces the starting of programs. An empty function brings the real one back.
 void SetLauncher(Launcher launcher);
 
 } // namespace gleanwick::System

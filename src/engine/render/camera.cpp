@@ -27,10 +27,6 @@ Vec2 Camera::WorldToScreenPoint(Vec2 point) const {
     return WorldToPixels(Screen::Size()).Point(point);
 }
 
-Rect Camera::WorldRect() const {
-    return Rect::Around(Object().Position(), Vec2{Aspect(), 1} * (2 * orthographicSize));
-}
-
 Color32 Camera::Pick(Vec2 pixel, LayerMask mask) const {
     if (mask == Layers::None) return {};
     return RenderQueue::Instance().Pick(ScreenToWorldPoint(pixel), mask).value_or(Color32{});

@@ -27,8 +27,6 @@ public:
     float Aspect() const;
     Vec2 ScreenToWorldPoint(Vec2 pixel) const;
     Vec2 WorldToScreenPoint(Vec2 point) const;
-    /// What the screen shows of the world.
-    Rect WorldRect() const;
 
     /// The colour id of the front-most pickable sprite under a screen point; all zeros when there is none.
     Color32 Pick(Vec2 pixel, LayerMask mask) const;

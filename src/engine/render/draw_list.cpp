@@ -43,10 +43,6 @@ Rect Remap(const Rect& part, const Rect& from, const Rect& to) {
     return {Remap(part.min, from, to), Remap(part.max, from, to)};
 }
 
-std::uint8_t ToByte(float fraction) {
-    return static_cast<std::uint8_t>(Clamp01(fraction) * 255 + 0.5f);
-}
-
 DrawList::Vertex Between(const DrawList::Vertex& a, const DrawList::Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.texel, b.texel, t),
             a.color == b.color ? a.color : Lerp(Color::From(a.color), Color::From(b.color), t).ToColor32()};

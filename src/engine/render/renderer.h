@@ -54,7 +54,6 @@ public:
     void SetOutline(Color color, float width = Material::DefaultOutlineWidth);
     void ClearOutline() { outlineColor.a = 0; }
     bool HasOutline() const { return outlineColor.a > 0; }
-    Color OutlineColor() const { return outlineColor; }
 
 protected:
     void OnEnable() override;

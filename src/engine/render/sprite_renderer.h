@@ -18,10 +18,8 @@ public:
     void SetColor(Color value) { color = value; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
-    bool FlipX() const { return flipX; }
     void SetFlipX(bool value) { flipX = value; }
 
-    const Material& GetMaterial() const { return material; }
     void SetMaterial(Material value) { material = std::move(value); }
     /// Change only the material's outline, keeping its colours.
     void SetOutline(Color outline, float width = Material::DefaultOutlineWidth);

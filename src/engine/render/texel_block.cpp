@@ -14,7 +14,7 @@ TexelBlock Blank(Vec2i size) {
 }
 
 Color32 White(float coverage) {
-    const auto value = static_cast<std::uint8_t>(Clamp01(coverage) * 255 + 0.5f);
+    const std::uint8_t value = ToByte(coverage);
     return {value, value, value, value};
 }
 

@@ -32,9 +32,9 @@ void Component::StopAllRoutines() {
     }
 }
 
-void Component::ResumeRoutines(bool atEndOfFrame) {
+void Component::ResumeRoutines() {
     for (std::size_t i = 0, count = startedRoutines.size(); i < count; ++i) {
-        std::shared_ptr(startedRoutines[i])->ResumeIfDue(atEndOfFrame);
+        std::shared_ptr(startedRoutines[i])->ResumeIfDue();
     }
     std::erase_if(startedRoutines, [](const auto& run) { return !run->IsRunning(); });
 }

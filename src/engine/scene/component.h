@@ -58,7 +58,7 @@ private:
 
     /// Runs the hooks that bring the component in line with its own switch and its object's activity.
     void Refresh();
-    void ResumeRoutines(bool atEndOfFrame);
+    void ResumeRoutines();
     bool NeedsTicks() const { return wantsUpdate || wantsLateUpdate || usesRoutines; }
 
     SceneObject* sceneObject = nullptr;

@@ -41,9 +41,8 @@ void RoutineRun::Resume() {
     if (isStopping) Finish();
 }
 
-void RoutineRun::ResumeIfDue(bool atEndOfFrame) {
-    if (!IsRunning() || isExecuting || wait->IsForEndOfFrame() != atEndOfFrame) return;
-    if (!atEndOfFrame && suspendedInFrame == Time::FrameCount()) return;
+void RoutineRun::ResumeIfDue() {
+    if (!IsRunning() || isExecuting || suspendedInFrame == Time::FrameCount()) return;
 
     bool isOver = false;
     isExecuting = true;

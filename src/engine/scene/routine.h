@@ -32,7 +32,7 @@ public:
     void Suspend(Wait& until);
 
     void Resume();
-    void ResumeIfDue(bool atEndOfFrame);
+    void ResumeIfDue();
     void Stop();
     bool IsRunning() const { return !stack.empty() && !isStopping; }
 
@@ -120,7 +120,6 @@ private:
 class [[nodiscard]] Wait {
 public:
     virtual bool IsOver() = 0;
-    virtual bool IsForEndOfFrame() const { return false; }
 
     bool await_ready() { return false; }
     void await_suspend(std::coroutine_handle<>) { detail::RoutineRun::Current().Suspend(*this); }
@@ -132,12 +131,6 @@ protected:
 
 class NextFrame final : public Wait {
     bool IsOver() override { return true; }
-};
-
-/// Goes on after the late updates, before the frame is drawn.
-class EndOfFrame final : public Wait {
-    bool IsOver() override { return true; }
-    bool IsForEndOfFrame() const override { return true; }
 };
 
 /// Real seconds, and at least one frame.

@@ -108,10 +108,6 @@ void SceneObject::Detach() {
     }
 }
 
-int SceneObject::SiblingIndex() const {
-    return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     if (!parent) return;
     auto& siblings = parent->children;

@@ -41,7 +41,6 @@ public:
 
     /// Becomes the last child. The world transform is kept, mirroring included, unless told otherwise.
     void SetParent(SceneObject& newParent, bool keepWorldTransform = true);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 

@@ -22,7 +22,7 @@ void Ticker::Update() {
 
 void Ticker::ResumeRoutines() {
     for (Component* component : InOrder()) {
-        if (!component->startedRoutines.empty()) component->ResumeRoutines(false);
+        if (!component->startedRoutines.empty()) component->ResumeRoutines();
     }
 }
 
@@ -32,9 +32,6 @@ void Ticker::LateUpdate() {
         if (component->wantsLateUpdate && component->isLive && component->startWasCalled) {
             Contain([component] { component->LateUpdate(); });
         }
-    }
-    for (Component* component : InOrder()) {
-        if (!component->startedRoutines.empty()) component->ResumeRoutines(true);
     }
 }
 

@@ -13,7 +13,6 @@ public:
 
     void Update();
     void ResumeRoutines();
-    /// The late updates, then the routines that wait for the end of the frame.
     void LateUpdate();
 
     void QueueStart(Component& component);

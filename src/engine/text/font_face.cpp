@@ -137,8 +137,7 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::span<const uint32_t> text, siz
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer.get(), hb_language_from_string("en", -1));
     hb_buffer_guess_segment_properties(buffer.get());
-    // Without ligatures the caret can stand between any two letters, and each
-    // letter waves by itself.
+    // Without ligatures the caret can stand between any two letters, and each letter waves by itself.
     const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
     hb_shape(shaper, buffer.get(), &noLigatures, 1);
 
@@ -154,8 +153,7 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::span<const uint32_t> text, siz
 }
 
 FontFace::Bitmap FontFace::Rasterise(uint32_t glyph, float pixelSize, float shift, float outline) {
-    // Light hinting snaps heights to pixels and leaves widths alone, which keeps
-    // small text crisp and evenly spaced.
+    // Light hinting snaps heights to pixels and leaves widths alone, which keeps small text crisp and evenly spaced.
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 72, 72) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
         return {};

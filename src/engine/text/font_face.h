@@ -13,8 +13,7 @@ struct hb_font_t;
 
 namespace gleanwick {
 
-/// One font file. Shaping is in em units and unhinted, so a text lays out alike
-/// at every screen size.
+/// One font file. Shaping is in em units and unhinted, so a text lays out alike at every screen size.
 class FontFace {
 public:
     struct Glyph {
@@ -25,8 +24,7 @@ public:
         float offsetY = 0;
     };
 
-    /// Coverage, one byte a pixel, top row first. `left` and `top` are measured
-    /// from the pen, y up.
+    /// Coverage, one byte a pixel, top row first. `left` and `top` are measured from the pen, y up.
     struct Bitmap {
         int width = 0;
         int height = 0;
@@ -35,8 +33,7 @@ public:
         std::vector<uint8_t> coverage;
     };
 
-    /// The face that draws `codePoint` for `font`: its own when it has the
-    /// character, else a fallback.
+    /// The face that draws `codePoint` for `font`: its own when it has the character, else a fallback.
     static FontFace& For(Font font, bool bold, char32_t codePoint);
     /// Empty when the font is not installed.
     static std::filesystem::path FileOf(Font font, bool bold);
@@ -53,8 +50,7 @@ public:
     /// Shapes `count` characters from `first`; the rest of `text` is context.
     std::vector<Glyph> Shape(std::span<const uint32_t> text, size_t first, size_t count) const;
 
-    /// Draws a glyph `shift` pixels to the right of the pen, grown on every side
-    /// by `outline` pixels.
+    /// Draws a glyph `shift` pixels to the right of the pen, grown on every side by `outline` pixels.
     Bitmap Rasterise(uint32_t glyph, float pixelSize, float shift, float outline);
 
 private:

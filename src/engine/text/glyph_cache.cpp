@@ -16,8 +16,7 @@ constexpr float SizeSteps = 2;
 constexpr float OutlineSteps = 2;
 constexpr Color32 NoInk{255, 255, 255, 0};
 
-/// Packs glyphs in rows. When the pages are full it starts afresh: sizes that
-/// are no longer shown fall away.
+/// Packs glyphs in rows. When the pages are full it starts afresh: sizes that are no longer shown fall away.
 class Pages {
 public:
     std::unordered_map<uint64_t, CachedGlyph> glyphs;
@@ -30,8 +29,7 @@ public:
             pixels.Pixels()[i].a = ink.coverage[i];
         page->Write(pen.x, pen.y, pixels);
 
-        // The empty rim lets a glyph that is scaled or turned fade out at its
-        // edges.
+        // The empty rim lets a glyph that is scaled or turned fade out at its edges.
         const Vec2 size = Vec2i{ink.width, ink.height}.ToVec2();
         CachedGlyph glyph{page, Rect::FromSize(pen.ToVec2(), size).Grown(1),
                           Rect::FromSize(Vec2i{ink.left, ink.top - ink.height}.ToVec2(), size).Grown(1)};

@@ -16,12 +16,10 @@ struct CachedGlyph {
     Rect place; ///< In pixels from the pen, y up.
 };
 
-/// Glyphs are drawn for each size at which they show, so text is sharp on any
-/// screen.
+/// Glyphs are drawn for each size at which they show, so text is sharp on any screen.
 namespace GlyphCache {
 
-/// A glyph can start at this many places within a pixel, which keeps the
-/// spacing of small text even.
+/// A glyph can start at this many places within a pixel, which keeps the spacing of small text even.
 inline constexpr int SubpixelSteps = 3;
 
 /// The answer holds until the next call.

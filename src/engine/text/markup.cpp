@@ -74,8 +74,7 @@ private:
         return static_cast<size_t>(length);
     }
 
-    /// The length of the tag that `rest` starts with, or 0 when it starts with
-    /// none that we know.
+    /// The length of the tag that `rest` starts with, or 0 when it starts with none that we know.
     size_t ReadTag(std::string_view rest) {
         if (rest.front() != '<') return 0;
         const size_t end = rest.substr(0, LongestTag).find('>');

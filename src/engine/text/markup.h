@@ -10,8 +10,7 @@
 
 namespace gleanwick {
 
-/// Makes outside text (a typed name, a chat line) safe to put inside markup: it
-/// shows exactly as given.
+/// Makes outside text (a typed name, a chat line) safe to put inside markup: it shows exactly as given.
 std::string Literal(std::string_view text);
 
 /// How a run of characters looks.
@@ -39,10 +38,8 @@ struct StyledText {
     std::vector<std::string> pictures;
 };
 
-/// Reads <b>, <br>, <nobr>, <wave>, <size=N%>, <color=#rrggbb[aa] or name>,
-/// <sprite name=X> and <lt> (a plain "<"). Anything else in angle brackets
-/// shows as it is; a tag left open ends with the text; a stray closing tag is
-/// dropped.
+/// Reads <b>, <br>, <nobr>, <wave>, <size=N%>, <color=#rrggbb[aa] or name>, <sprite name=X> and <lt> (a plain "<").
+/// Anything else in angle brackets shows as it is; a tag left open ends with the text; a stray closing tag is dropped.
 StyledText ParseMarkup(std::string_view source);
 
 /// The same result for a text in which nothing is a tag.

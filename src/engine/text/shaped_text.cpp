@@ -9,8 +9,7 @@
 namespace gleanwick {
 namespace {
 
-// A line measured at one width must still fit when it is laid out at that width
-// again, rounding included.
+// A line measured at one width must still fit when it is laid out at that width again, rounding included.
 constexpr float Slack = 0.002f;
 constexpr float PictureMargin = 0.1f;
 

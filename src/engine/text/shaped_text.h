@@ -33,8 +33,7 @@ public:
         bool isBlank = false;
     };
 
-    /// The glyphs from `first` up to `end`. Blanks at the end of a line take no
-    /// room.
+    /// The glyphs from `first` up to `end`. Blanks at the end of a line take no room.
     struct Line {
         size_t first = 0;
         size_t end = 0;
@@ -48,8 +47,7 @@ public:
     ShapedText() = default;
     ShapedText(StyledText text, Font font, bool bold, const PictureAspect& pictureAspect = {});
 
-    /// Breaks between words, and inside a word only when it is wider than a whole
-    /// line.
+    /// Breaks between words, and inside a word only when it is wider than a whole line.
     std::vector<Line> Wrap(float width) const;
 
     /// The width that needs no wrapping.
@@ -60,8 +58,7 @@ public:
     const TextStyle& StyleOf(const Glyph& glyph) const { return styles[glyph.style]; }
     const std::string& PictureOf(const Glyph& glyph) const { return pictures[static_cast<size_t>(glyph.picture)]; }
 
-    /// For a text on one line: how far along a source byte stands, and the byte
-    /// nearest to a distance.
+    /// For a text on one line: how far along a source byte stands, and the byte nearest to a distance.
     float OffsetOfByte(size_t byte) const;
     size_t ByteAtOffset(float offset, size_t sourceLength) const;
 

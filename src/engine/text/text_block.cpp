@@ -143,8 +143,8 @@ void TextBlock::Draw(DrawList& list, const Rect& area, const TextPaint& paint, f
     const float scale = transform.xAxis.Length();
     if (lines.empty() || scale <= 0 || !list.IsVisible(area.Grown(size))) return;
 
-    // While the scale is being animated the glyphs of the size before are
-    // stretched, instead of drawing new ones for every frame.
+    // While the scale is being animated the glyphs of the size before are stretched, instead of drawing new ones for
+    // every frame.
     if (scale == lastScale || glyphScale == 0 || std::abs(scale - glyphScale) > glyphScale / 4) glyphScale = scale;
     lastScale = scale;
 

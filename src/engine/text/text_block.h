@@ -18,8 +18,7 @@ struct TextSource {
     Font font = Font::Rounded;
     bool bold = false;
     bool isLiteral = false;              ///< Tags show as they are typed.
-    std::string spriteFolder = "glyphs"; ///< Where <sprite name=X> looks first;
-                                         ///< then "ui", then the name as it is.
+    std::string spriteFolder = "glyphs"; ///< Where <sprite name=X> looks first; then "ui", then the name as it is.
 };
 
 /// How the glyphs are painted.
@@ -31,25 +30,21 @@ struct TextPaint {
     TextMotion motion = TextMotion::Wavy;
 };
 
-/// A piece of text that can be measured at once and drawn into a rectangle; the
-/// heart of `Text` and `WorldText`.
+/// A piece of text that can be measured at once and drawn into a rectangle; the heart of `Text` and `WorldText`.
 class TextBlock {
 public:
     const TextSource& Source() const { return source; }
     TextSource& EditSource();
     const ShapedText& Shaped() const;
 
-    /// The room that it takes at a font size when wrapped to `width`. An empty
-    /// text is one line high.
+    /// The room that it takes at a font size when wrapped to `width`. An empty text is one line high.
     Vec2 Measure(float fontSize, float width, int maxLines = 0) const;
 
-    /// Breaks the lines that `Draw` shows. Lines beyond `maxLines` (0: no limit)
-    /// give way to an ellipsis.
+    /// Breaks the lines that `Draw` shows. Lines beyond `maxLines` (0: no limit) give way to an ellipsis.
     void Arrange(float fontSize, float width, int maxLines = 0);
     Vec2 ArrangedSize() const { return arrangedSize; }
 
-    /// Centred vertically in `area`. `opacity` also reaches inline pictures and
-    /// coloured spans.
+    /// Centred vertically in `area`. `opacity` also reaches inline pictures and coloured spans.
     void Draw(DrawList& list, const Rect& area, const TextPaint& paint, float opacity = 1);
 
 private:

@@ -16,12 +16,6 @@ TextSource& WorldText::Edit() {
 
 void WorldText::SetText(std::string text) {
     Edit().text = std::move(text);
-    Edit().isLiteral = false;
-}
-
-void WorldText::SetLiteral(std::string text) {
-    Edit().text = std::move(text);
-    Edit().isLiteral = true;
 }
 
 void WorldText::SetFont(Font font) {

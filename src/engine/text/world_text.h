@@ -5,9 +5,8 @@
 
 namespace gleanwick {
 
-/// A bold, outlined text among the world's sprites, centred on its object. It
-/// is never shown mirrored. For a text on a plate, or anything with a layout,
-/// use a `WorldCanvas`.
+/// A bold, outlined text among the world's sprites, centred on its object. It is never shown mirrored. For a text on a
+/// plate, or anything with a layout, use a `WorldCanvas`.
 class WorldText : public Renderer {
 public:
     /// The font size and the outline width of `paint` are in world units.
@@ -19,8 +18,6 @@ public:
 
     const std::string& GetText() const { return block.Source().text; }
     void SetText(std::string text);
-    /// For typed names and chat text: nothing in it is read as a tag.
-    void SetLiteral(std::string text);
     void SetFont(Font font);
     Vec2 Size() const { return block.Measure(fontSize, maxWidth); }
 

@@ -102,8 +102,7 @@ void CameraMovement::ApplySize(float size) {
 }
 
 void CameraMovement::RepositionAudioListener() {
-    listenerDepth = listenerDepthOffset - listenerDepthMultiplier * (Zoom() - minCameraSize);
-    Audio::SetListenerDepth(listenerDepth);
+    Audio::SetListenerDepth(listenerDepthOffset - listenerDepthMultiplier * (Zoom() - minCameraSize));
 }
 
 Vec2 CameraMovement::Clamped(Vec2 position) const {

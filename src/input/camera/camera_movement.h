@@ -53,7 +53,6 @@ public:
 
     float Zoom() const;
     void SetZoom(float size);
-    float ListenerDepth() const { return listenerDepth; }
 
     void ForceStop() { moveCamWithMouse = false; }
     bool HasStopped() const { return !moveCamWithMouse; }
@@ -86,7 +85,6 @@ private:
     Vec2 cheatCurrentVelocity;
     float cheatCurrentZoomVelocity = 0;
     float cheatTargetZoom = 0;
-    float listenerDepth = 0;
     bool cheatCamInitialized = false;
     bool moveCamWithMouse = false;
 };

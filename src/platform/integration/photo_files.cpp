@@ -10,7 +10,7 @@ namespace gleanwick {
 std::string WritePhoto(const Texture& photo, const std::string& folder, const std::string& name) {
     Files::CreateFolders(folder);
     std::string fileName = name + ".png";
-    for (int number = 2; Files::Exists(folder + "/" + fileName); ++number) {
+    for (int number = 2; Files::Exists(fmt::format("{}/{}", folder, fileName)); ++number) {
         fileName = fmt::format("{}_{}.png", name, number);
     }
     Files::WriteAtomically(folder + "/" + fileName, photo.Pixels().EncodePng());

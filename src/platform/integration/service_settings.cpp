@@ -14,7 +14,7 @@ namespace {
 RunLocal<std::optional<ServiceSettings>> instance;
 
 ServiceSettings Load() {
-    const auto shipped = AssetFiles::Read<ServiceSettings>("data/services.json");
+    auto shipped = AssetFiles::Read<ServiceSettings>("data/services.json");
     const std::string overrides = System::DataFolder() + "/services.json";
     if (!Files::Exists(overrides)) return shipped;
 

@@ -96,7 +96,7 @@ private:
         alarm(NamingTimeoutSeconds);
         try {
             active->WriteNames(signal, trace);
-        } catch (const std::exception&) { // The report with offsets stays.
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the report with offsets stays.
         }
         raise(signal);
     }

@@ -8,13 +8,11 @@
 
 namespace gleanwick {
 
-/// The calls through which the whole game plays sounds. Each answers an invalid
-/// instance when nothing was played: an event plays at most once a frame, and
-/// not while a scene loads.
+/// The calls through which the whole game plays sounds. Each answers an invalid instance when nothing was played: an
+/// event plays at most once a frame, and not while a scene loads.
 class AudioExtensions {
 public:
-    /// Set around rebuilds that would fire many sounds; only loops play
-    /// meanwhile.
+    /// Set around rebuilds that would fire many sounds; only loops play meanwhile.
     static inline RunLocal<bool> IngoreAllSfx;
 
     static SoundInstance PlayOnce(const SoundEvent& event, bool ignoreLoadScreenBlock = false);
@@ -25,8 +23,7 @@ public:
     static SoundInstance PlayAt(const SoundEvent& event, SceneObject& target, const SoundEvent& fallback,
                                 std::string_view parameter, int value);
 
-    /// Plays a positional event at the listener: at full level and without
-    /// panning.
+    /// Plays a positional event at the listener: at full level and without panning.
     static SoundInstance Play3DAs2D(const SoundEvent& event);
     static SoundInstance Play3DAs2D(const SoundEvent& event, const SoundEvent& fallback);
     static SoundInstance Play3DAs2D(const SoundEvent& event, const SoundEvent& fallback, std::string_view parameter,

@@ -14,8 +14,7 @@ namespace gleanwick {
 /// The labels of the global parameter "DayMode".
 enum class AudioDayModeType { Day = 0, Night = 1 };
 
-/// The application's one audio component: the shared sound slots, the music,
-/// and the guard against floods of sounds.
+/// The application's one audio component: the shared sound slots, the music, and the guard against floods of sounds.
 class AudioManager : public Component {
 public:
     SoundEvent defaultGameMusicEvent = "music/shop";
@@ -90,8 +89,7 @@ public:
     void SetGameMusicToMenuMusic();
     void UpdateMusicForToday();
 
-    /// The named voice's sound. An unknown name is replaced by a random voice's,
-    /// which the character then keeps.
+    /// The named voice's sound. An unknown name is replaced by a random voice's, which the character then keeps.
     SoundEvent GetVoice(std::string& voiceName, VO_Reaction reaction) const;
 
     void Describe(Members& members);

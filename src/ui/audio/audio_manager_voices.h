@@ -25,11 +25,9 @@ class AudioManagerVoices {
 public:
     std::vector<VoiceInfo> voices;
 
-    /// A random voice that admits the gender value, else any voice; "" when the
-    /// table is empty.
+    /// A random voice that admits the gender value, else any voice; "" when the table is empty.
     std::string FindVoiceFor(int genderValue) const;
-    /// The named voice. An unknown name is replaced by a random voice's; none
-    /// when the table is empty.
+    /// The named voice. An unknown name is replaced by a random voice's; none when the table is empty.
     const VoiceInfo* FindOrAssign(std::string& voiceName) const;
 };
 

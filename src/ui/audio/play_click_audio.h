@@ -2,8 +2,7 @@
 
 namespace gleanwick {
 
-/// A control's click sound, for when an input action performs the control in
-/// place of a click.
+/// A control's click sound, for when an input action performs the control in place of a click.
 class IPlayClickAudio {
 public:
     virtual ~IPlayClickAudio() = default;

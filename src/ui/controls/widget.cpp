@@ -7,7 +7,8 @@
 #include "localisation/terms/locale.h"
 #include "ui/audio/button_audio.h"
 #include "ui/controls/back_handler.h"
-#include "ui/controls/ui_helpers.h"
+#include "ui/controls/screen_fit.h"
+#include "ui/controls/show_when.h"
 #include "ui/controls/widgets.h"
 
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include "input/touch/device_layout.h"
 #include "input/touch/handheld_helpers.h"
 #include "ui/audio/audio_extensions.h"
-#include "ui/controls/ui_helpers.h"
+#include "ui/controls/show_when.h"
 #include "ui/controls/widgets.h"
 #include "ui/hud/counters.h"
 #include "ui/hud/time_ui.h"

@@ -8,7 +8,7 @@
 #include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
 #include "ui/audio/audio_extensions.h"
-#include "ui/controls/ui_helpers.h"
+#include "ui/controls/version_info.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/credits_ui.h"
 #include "ui/menus/load_games_ui.h"

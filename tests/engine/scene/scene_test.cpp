@@ -108,8 +108,6 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOneOrderAndEachInSceneOrder) {
     const auto routine = [](Probe& probe) -> Routine {
         co_await NextFrame();
         probe.Note("routine");
-        co_await EndOfFrame();
-        probe.Note("end");
     };
     second.StartRoutine(routine(second));
     first.StartRoutine(routine(first));
@@ -118,7 +116,7 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOneOrderAndEachInSceneOrder) {
     Read();
     Step();
     EXPECT_THAT(Read(), ElementsAre("first device", "first update", "second update", "first routine", "second routine",
-                                    "first late", "second late", "first end", "second end"));
+                                    "first late", "second late"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldTransformWithItsMirroring) {

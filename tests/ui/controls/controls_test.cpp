@@ -8,8 +8,9 @@
 #include "ui/controls/brindlewood_slider.h"
 #include "ui/controls/button_events.h"
 #include "ui/controls/generic_popup.h"
+#include "ui/controls/screen_fit.h"
 #include "ui/controls/scroll_helpers.h"
-#include "ui/controls/ui_helpers.h"
+#include "ui/controls/show_when.h"
 #include "ui/screens/settings/settings_ui_int_field.h"
 
 namespace gleanwick {

@@ -66,7 +66,7 @@ protected:
     static Widget Buttons() {
         return Row(Button("Plain", Says("Plain")), Button("Primary", Says("Primary")).Primary().SelectedFirst(),
                    Button("Hovered", Says("Hovered")).Positive(), Button("Off", Says("Disabled")).Primary().Disabled(),
-                   IconButton("Mail", "ui/star").Tint(Palette::Lilac).With(Badge("3")), CloseButton())
+                   IconButton("Mail", "ui/heart").Tint(Palette::Lilac).With(Badge("3")), CloseButton())
             .AlignX(Align::Stretch);
     }
 

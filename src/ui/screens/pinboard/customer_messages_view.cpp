@@ -4,7 +4,7 @@
 #include "customers/stories/story_character.h"
 #include "input/navigation/navigation_group.h"
 #include "ui/controls/scroll_helpers.h"
-#include "ui/controls/ui_helpers.h"
+#include "ui/controls/show_when.h"
 #include "ui/hud/hover_info/item_info_tag.h"
 #include "ui/screens/dialogue/portraits.h"
 #include "ui/screens/dialogue/text_box.h"
