@@ -15,10 +15,6 @@ Camera* Camera::Main() {
     return found == cameras.rend() ? nullptr : *found;
 }
 
-float Camera::Aspect() const {
-    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-}
-
 Vec2 Camera::ScreenToWorldPoint(Vec2 pixel) const {
     return WorldToPixels(Screen::Size()).Inverse().Point(pixel);
 }

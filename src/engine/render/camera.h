@@ -24,7 +24,6 @@ public:
     /// The camera that the screen shows: the one enabled last among those that draw to it. May be null.
     static Camera* Main();
 
-    float Aspect() const;
     Vec2 ScreenToWorldPoint(Vec2 pixel) const;
     Vec2 WorldToScreenPoint(Vec2 point) const;
 
