@@ -1,4 +1,5 @@
-// Prints the figures of speed and memory that docs/testing.md explains. Given names, it measures only those groups.
+// Prints the figures of speed and memory that docs/bench_and_soak.md explains. Given names, it measures only those
+// groups.
 
 #include "engine/base/heap.h"
 #include "first_frame.h"

@@ -141,6 +141,8 @@ void RandomPlay::ExpectDayToEnd(Monkey& monkey) {
     const auto isTrading = [] { return GameManager::GameIsRunning && !Game().shopManager->ShopIsNotOpenYet(); };
     for (int tries = 1; MayGoOn() && isTrading(); ++tries) {
         ASSERT_LT(tries, Patience) << "The day does not end";
+        // A button that it still holds would swallow every click.
+        if (tries > Patience / 2 && tries % 50 == 0) monkey.LetGo();
         tries % 20 == 0 ? monkey.Move() : monkey.Work();
     }
 }
