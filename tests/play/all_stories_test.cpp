@@ -135,6 +135,8 @@ TEST_F(ShotsOfAllEvents, EachWithItsCast) {
     StartShop();
     player.frameTime = 1.0f / 16;
     for (GameEvent* event : GameEvent::All()) {
+        // It has no conversation of its own; the tutorial's screenshots show it.
+        if (event->tutorialEvent) continue;
         event->instance->Unlock();
         Events().ScheduleEvent(Shop().day + 1, event);
         PassDays();

@@ -267,7 +267,7 @@ TEST_F(ShotsOfGrowth, Research) {
     Grant("HomeComforts", 2);
     Grant("GreenThumb", 1);
     Grant("Underfoot", 1);
-    Shop().CheatSetCommunityPoints(64);
+    Shop().CheatSetCommunityPoints(340);
     player.Use(Hands::Gamepad).Click("HUD/Research").Wait(1);
     ShootAll("research");
     Stamp("GreenThumb").Wait(1.5f);
