@@ -8,6 +8,7 @@
 #include "support/hostile_input.h"
 
 #include <cstring>
+#include <filesystem>
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -15,6 +16,10 @@ namespace gleanwick {
 namespace {
 
 class Victim : public HostileInput {
+public:
+    void RemoveDataFolder() { std::filesystem::remove_all(dataFolder.Path()); }
+
+private:
     void TestBody() override {}
 };
 
@@ -83,8 +88,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* name = std::getenv("GLEANWICK_FUZZ");
     reader = &HostileInput::ReaderNamed(name ? name : "");
     Log::SetConsole({});
+    // The game is never destroyed: at exit the static patterns that its last background jobs use may be gone.
     victim = new Victim;
-    std::atexit([] { delete victim; });
+    std::atexit([] { victim->RemoveDataFolder(); });
     if (const char* corpus = std::getenv("GLEANWICK_CORPUS")) {
         int number = 0;
         for (const std::string& example : (victim->*reader->examples)()) {
