@@ -1,6 +1,7 @@
 #include "customers/navigation/shop_walk_map.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "customers/scheduling/customer_manager.h"
 #include "floor/grid/grid_manager.h"
 
 namespace gleanwick {
@@ -15,9 +16,7 @@ bool ShopWalkMap::IsCellBlocked(Vec2i cell) const {
 }
 
 Vec2i ShopWalkMap::FindNextAvailableCell(Vec2i cell) const {
-    const RoomCellData* found =
-        Game().gridManager->FindNearestAvailableCell(cell, true, {1, 1}, &RoomCellData::CouldSomeoneWalkHere);
-    return found ? found->cell : Vec2i{};
+    return Game().customerManager->GetNearestCell(cell);
 }
 
 float ShopWalkMap::GetCellHeat(Vec2i cell) const {

@@ -8,6 +8,7 @@
 #include "customers/actor/customer_renderer.h"
 #include "customers/events/game_event_manager.h"
 #include "customers/looks/customer_look.h"
+#include "customers/looks/npc_visual_layer.h"
 #include "customers/navigation/customer_furniture_browsing_planner.h"
 #include "customers/navigation/customer_path_planner.h"
 #include "customers/navigation/shop_walk_map.h"
@@ -41,8 +42,17 @@ bool CountsAgainstCap(const CustomerManager::ActiveCustomer& active) {
     return state != Despawning && state != EventParticipant && state != TutorialConversation && state != TutorialIdle;
 }
 
-void EnsureLook(Customer& customer) {
-    if (!customer.visuals && !customer.storyCharacter) customer.visuals = NpcVisualDefinition::Create();
+/// Without any look layer a customer could not be seen, so none is let in.
+bool LooksAreAvailable() {
+    return !NpcVisualLayer::GetVisualLayers().empty();
+}
+
+/// A story character brings its own look. Answers whether the customer can be seen.
+bool EnsureLook(Customer& customer) {
+    if (customer.visuals || customer.storyCharacter) return true;
+    if (!LooksAreAvailable()) return false;
+    customer.visuals = NpcVisualDefinition::Create();
+    return true;
 }
 
 void Repair(Customer& customer) {
@@ -139,6 +149,10 @@ void CustomerManager::RestartSpawnTimer() {
 void CustomerManager::SpawnNewCustomer() {
     RestartSpawnTimer();
     const std::shared_ptr<Customer> customer = GetAvailableDisabledCustomer();
+    if (!customer) {
+        LogWarn("Cant spawn new customer. Max customers reached.");
+        return;
+    }
     const int wanted = CalculateCustomerWantedCount(*customer, false);
     customer->AboutToBeSpawned(wanted, ChooseDiscountedItem());
     AddCustomerToWorld(customer);
@@ -163,6 +177,7 @@ std::shared_ptr<Customer> CustomerManager::GetAvailableDisabledCustomer() const 
         }
         if (!due.empty()) return Random::Pick(due);
     }
+    if (!LooksAreAvailable()) return nullptr;
     std::shared_ptr<Customer> newcomer = Customer::CreateNewCustomer(NpcVisualDefinition::Create());
     newcomer->customerWillComeBack = wantsRegular;
     return newcomer;
@@ -180,7 +195,10 @@ CustomerRenderer* CustomerManager::AddCustomerToWorld(std::shared_ptr<Customer> 
     const bool wasDisabled = std::erase(disabledCustomers, customer) > 0;
     if (CustomerRenderer* figure = GetCustomerRenderer(*customer)) return figure;
 
-    EnsureLook(*customer);
+    if (!EnsureLook(*customer)) {
+        LogWarn("Cant spawn new customer. No looks available. Removed the customer.");
+        return nullptr;
+    }
     if (!TryGetCustomerScheduled(*customer)) {
         LogWarn("Customer could not be scheduled to arrive today. Skipping and trying tomorrow.");
         if (wasDisabled) disabledCustomers.push_back(customer);

@@ -119,6 +119,7 @@ private:
     std::unique_ptr<CustomerOccupancyService> occupancyService;
     std::unique_ptr<CustomerPathPlanner> pathPlanner;
     std::unique_ptr<CustomerFurnitureBrowsingPlanner> furnitureBrowsingPlanner;
+    static constexpr Vec2i one{1, 1}; ///< A customer's footprint.
     int customersUntilDiscountCheck = 0;
     float normalCustomerLastPercentage = 0; ///< The day fraction of the last ordinary slot handed out.
 };

@@ -92,13 +92,15 @@ bool CustomerManager::IsWalkingBlocked(Vec2i pos) const {
 }
 
 Vec2i CustomerManager::GetNearestCell(Vec2i pos) const {
-    return ShopWalkMap().FindNextAvailableCell(pos);
+    const RoomCellData* found =
+        Game().gridManager->FindNearestAvailableCell(pos, true, one, &RoomCellData::CouldSomeoneWalkHere);
+    return found ? found->cell : Vec2i{};
 }
 
 std::optional<Vec2i> CustomerManager::TryGetNearestAvailableNavigationCell(Vec2i originCell,
                                                                            const CustomerRenderer* customer) const {
     const RoomCellData* found = Game().gridManager->FindNearestAvailableCell(
-        originCell, true, {1, 1}, [customer](const RoomCellData& cell) { return cell.CanWalkHere(customer); });
+        originCell, true, one, [customer](const RoomCellData& cell) { return cell.CanWalkHere(customer); });
     return found ? std::optional(found->cell) : std::nullopt;
 }
 
