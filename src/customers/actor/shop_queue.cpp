@@ -5,6 +5,7 @@
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer_manager.h"
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/io/members.h"
 #include "floor/furniture/furniture_manager.h"
 #include "floor/grid/grid_manager.h"
@@ -66,7 +67,10 @@ void ShopQueue::AssignPlace(size_t index) {
 }
 
 void ShopQueue::Update() {
-    SortCustomerQueue();
+    // From a moment after the queue was made, it is re-ordered in every frame.
+    constexpr float SecondsBeforeSorting = 0.1f;
+    timer += Time::DeltaTime();
+    if (timer > SecondsBeforeSorting) SortCustomerQueue();
 }
 
 bool ShopQueue::ShouldOvertake(Progress ahead, Progress behind) {

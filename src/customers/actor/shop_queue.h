@@ -54,6 +54,7 @@ private:
 
     std::vector<Handle<CustomerRenderer>> customerQueue; ///< In order of service.
     std::vector<Vec2i> queuePositions;                   ///< Shorter than the queue while places are being handed out.
+    float timer = 0;                                     ///< Real seconds since the queue was made.
 };
 
 } // namespace gleanwick
