@@ -1,6 +1,7 @@
 #include "core/lifecycle/game_data_container.h"
 
 #include "customers/events/game_event.h"
+#include "customers/events/game_event_instance.h"
 #include "customers/looks/look_assets.h"
 #include "customers/stories/customer_story.h"
 #include "customers/stories/story_assets.h"
@@ -34,6 +35,7 @@ void GameDataContainer::ReloadAll() {
     Item::ResetAll();
     FurnitureID::ResetAll();
     GameEvent::ResetAll();
+    GameEventInstance::ResetAll();
     CustomerStory::ResetAll();
     Init();
 }

@@ -43,6 +43,11 @@ void ApplyOverrides(const GameEvent* event, StoryCharacter* character, Cast& cas
 
 } // namespace
 
+void GameEventInstance::ResetAll() {
+    Log::Info("ResetAll GameEventInstance");
+    if (Game().gameEventManager) Game().gameEventManager->instances.clear();
+}
+
 void GameEventInstance::GameStart() {
     if (hash != info->hash) serializedDeco.clear();
 }

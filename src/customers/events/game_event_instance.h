@@ -15,6 +15,9 @@ class StoryConversation;
 /// The saved state of one event in one game, and the course of its day.
 class GameEventInstance {
 public:
+    /// Forgets the running game's instances, when the game data are loaded again.
+    static void ResetAll();
+
     /// Drops an arrangement that belongs to older decorations.
     void GameStart();
     void Unlock();
