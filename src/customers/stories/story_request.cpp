@@ -81,7 +81,7 @@ bool StoryRequest::CheckedToday() const {
 
 Item* StoryRequest::GetItemForBox() const {
     const BuyInfo& wish = GetBuyInfo();
-    Item* item = wish.item;
+    Item* item = wish.buyType == BuyType::Item ? wish.item : nullptr;
     if (wish.buyType == BuyType::Tag) item = PickOrNull(wish.tag->GetItemsWithTag(true));
     if (wish.buyType == BuyType::ItemGroup) item = PickOrNull(wish.itemGroup->items);
     return item ? item->GetRandomOfItemType() : nullptr;
@@ -89,10 +89,21 @@ Item* StoryRequest::GetItemForBox() const {
 
 ItemTag* StoryRequest::GetTag() const {
     const BuyInfo& wish = GetBuyInfo();
-    if (wish.buyType == BuyType::Tag) return wish.tag;
-    const auto drawItem = [&wish] { return wish.itemGroup ? PickOrNull(wish.itemGroup->items) : wish.item; };
-    ItemTag* tag = FirstTagForBoxes(drawItem());
-    return tag ? tag : AnyTag(drawItem());
+    switch (wish.buyType) {
+    case BuyType::None: return nullptr;
+    case BuyType::Tag: return wish.tag;
+    case BuyType::Item: {
+        ItemTag* tag = FirstTagForBoxes(wish.item);
+        return tag ? tag : AnyTag(wish.item);
+    }
+    case BuyType::ItemGroup: {
+        // The fallback draws an item of its own.
+        const auto drawItem = [&wish] { return wish.itemGroup ? PickOrNull(wish.itemGroup->items) : nullptr; };
+        ItemTag* tag = FirstTagForBoxes(drawItem());
+        return tag ? tag : AnyTag(drawItem());
+    }
+    }
+    return nullptr;
 }
 
 void StoryRequest::Describe(Members& members) {

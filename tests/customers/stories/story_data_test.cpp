@@ -42,6 +42,9 @@ TEST_F(StoryData, IdsAndTermsAreDerived) {
     EXPECT_EQ(Talk("Found").lines[1].choiceRequirementLine, lines[4].locaLineID);
     EXPECT_EQ(Talk("Found").buyInfo, Talk("Wish").buyInfo);
     EXPECT_EQ(Talk("Attic").box->locaID, "Stories/HazelsTable_Attic_1");
+    const std::vector<StoryConversation>& conversations = Story().conversations;
+    EXPECT_EQ(Story().GetNextConversation(&conversations.front()), &conversations[1]);
+    EXPECT_EQ(Story().GetNextConversation(&conversations.back()), nullptr);
 
     Game().gameDataContainer->ReloadAll();
     EXPECT_EQ(Hazel().stories, std::vector{&Story()});
