@@ -200,4 +200,8 @@ void CustomerRenderer::TestThinking() {
     customerAnimation->PlayLookAnimation();
 }
 
+void CustomerRenderer::PreviewLook() {
+    customerAnimation->PreviewLook();
+}
+
 } // namespace gleanwick

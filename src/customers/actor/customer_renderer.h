@@ -75,6 +75,7 @@ public:
     void RandomizeLook();
     void TestExcited();
     void TestThinking();
+    void PreviewLook();
 
     const CustomerFigureSettings& settings;
     std::shared_ptr<Customer> customer;

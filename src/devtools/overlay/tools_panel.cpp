@@ -51,6 +51,7 @@ void ShowCustomerActions() {
     forAll("RandomizeLook", "Gets a new look", &CustomerRenderer::RandomizeLook);
     forAll("TestExcited", "Is excited", &CustomerRenderer::TestExcited);
     forAll("TestThinking", "Thinks", &CustomerRenderer::TestThinking);
+    forAll("PreviewLook", "Stands still", &CustomerRenderer::PreviewLook);
 }
 
 } // namespace
