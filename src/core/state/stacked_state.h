@@ -14,7 +14,11 @@ namespace gleanwick {
 template <class T>
 class StackedState {
 public:
-    explicit StackedState(T defaultValue) : stack{defaultValue} {}
+    explicit StackedState(T defaultValue) {
+        // Screens nest only a few deep.
+        stack.reserve(8);
+        stack.push_back(defaultValue);
+    }
 
     /// The enumeration's zero value when the stack is empty.
     T CurrentState() const { return stack.empty() ? T{} : stack.back(); }

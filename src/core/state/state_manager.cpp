@@ -5,6 +5,8 @@
 #include "engine/canvas/text.h"
 #include "ui/tutorial/tutorial_manager.h"
 
+#include <fmt/ranges.h>
+
 namespace gleanwick {
 
 void StateManager::Init() {
@@ -19,13 +21,14 @@ void StateManager::Update() {
     if (stateInfo && GameManager::IsPlatform(PlatformFlags::Beta)) stateInfo->SetText(DescribeStates());
 }
 
-std::string StateManager::DescribeStates() const {
-    std::string text;
+std::string StateManager::DescribeStates() {
+    Allstates.clear();
     for (const GameState state : gameState.States()) {
-        text += EnumName(state) + " > ";
+        Allstates.push_back(EnumName(state));
     }
-    if (!GameManager::GameIsRunning) return text + "GameNotRunning";
-    text += EnumName(Game().shopManager->GetShopState());
+    Allstates.push_back(GameManager::GameIsRunning ? EnumName(Game().shopManager->GetShopState()) : "GameNotRunning");
+    std::string text = fmt::format("{}", fmt::join(Allstates, " > "));
+    if (!GameManager::GameIsRunning) return text;
     const TutorialManager& tutorial = *Game().tutorialManager;
     if (!tutorial.tutorialActive) return text;
     return text + (tutorial.currentStep ? "<br>[" + tutorial.currentStep->name + "]" : "<br>[TUTORIAL IS NULL]");

@@ -5,6 +5,7 @@
 #include "core/state/stacked_state.h"
 
 #include <string>
+#include <vector>
 
 namespace gleanwick {
 
@@ -23,12 +24,14 @@ public:
     GameStateStack gameState{GameState::Game};
     /// Shows the stack in beta builds.
     Handle<Text> stateInfo;
+    /// What `stateInfo` shows: the stack's states bottom first, then the shop's state.
+    std::vector<std::string> Allstates;
 
 protected:
     void Update() override;
 
 private:
-    std::string DescribeStates() const;
+    std::string DescribeStates();
 };
 
 /// Lets a button switch a state on and off.
