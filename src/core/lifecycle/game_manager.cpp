@@ -38,6 +38,9 @@
 
 #include <fmt/chrono.h>
 
+#include <clocale>
+#include <locale>
+
 namespace gleanwick {
 namespace {
 
@@ -53,15 +56,19 @@ struct QuitStep {
 constexpr QuitStep QuitSteps[] = {
     {0.1f,
      [] {
+         GameManager::GameIsRunning = false;
          Log::Info("Calling on Exit Game Scene");
          Game().onExitGameScene.Raise();
          Item::QuitGame();
      }},
+    // The rooms' cells are reset when the next game scene wakes.
+    {0.2f, [] {}},
     {0.3f, [] { TrashData::QuitGame(); }},
     {0.4f, [] { FurnitureID::QuitGame(); }},
     {0.5f,
      [] {
          StoryCharacter::QuitGame();
+         // Pictures are shared and go with the last holder, so there is nothing to wait for.
          Log::Info("Unload unused assets");
      }},
     {0.6f, [] { Log::Info("Forced Garbage Collection"); }},
@@ -70,20 +77,29 @@ constexpr QuitStep QuitSteps[] = {
          Log::Info("Reset savegame");
          Game().saveManager->QuitGame();
      }},
-    {0.8f,
+    {0.7f,
      [] {
          Log::Info("Reset game state");
          Game().stateManager->gameState.Reset(GameState::Menu);
+         Log::Info("Load main menu scene");
      }},
     {0.9f,
      [] {
-         Log::Info("Load main menu scene");
          Game().LoadScene(SceneNames::Menu);
          // Only now, because the old scene's last hooks still use them.
          Log::Info("Reset game manager references");
          static_cast<GameSceneReferences&>(Game()) = {};
      }},
 };
+
+/// Number formatting and parsing never follow the machine's language.
+void UseInvariantCulture() {
+    const char* current = std::setlocale(LC_ALL, nullptr);
+    const std::string invariant = std::locale::classic().name();
+    Log::Info("Settings culture from {} to {}", current ? current : "", invariant);
+    std::setlocale(LC_ALL, invariant.c_str());
+    std::locale::global(std::locale::classic());
+}
 
 } // namespace
 
@@ -133,6 +149,7 @@ void GameManager::Awake() {
         return;
     }
     gameDataContainer->Init();
+    UseInvariantCulture();
 
     InitPlatform();
     InitInput();
