@@ -69,7 +69,7 @@ void SceneLoadManager::LoadGameScene() {
     isLoading = true;
     Log::Info("[SceneLoad] Start Coroutine.");
     running.Stop();
-    running = StartRoutine(LoadInStages(SceneNames::Game));
+    running = StartRoutine(LoadInStages(gameSceneName));
 }
 
 void SceneLoadManager::UpdateLoadScreen(float progress, std::string_view text) {
@@ -153,9 +153,19 @@ RoutineOf<bool> SceneLoadManager::BringUpScene(std::string scene) {
 }
 
 Routine SceneLoadManager::CollectScripts(Scripts& scripts) {
+    const SceneObject& scene = Scenes::ActiveRoot();
+    std::vector<Handle<SceneObject>> rootObjects(scene.Children().begin(), scene.Children().end());
+    for (BrinBehaviour* own : scene.GetAllInChildren<BrinBehaviour>(true)) {
+        if (&own->Object() == &scene) scripts.emplace_back(own);
+    }
     co_await NextFrame();
-    const std::vector<BrinBehaviour*> found = Scenes::ActiveRoot().GetAllInChildren<BrinBehaviour>(true);
-    scripts.assign(found.begin(), found.end());
+    // One root object a frame, so that a large scene never stalls a frame.
+    for (const Handle<SceneObject>& rootObject : rootObjects) {
+        if (!rootObject) continue;
+        const std::vector<BrinBehaviour*> found = rootObject->GetAllInChildren<BrinBehaviour>(true);
+        scripts.insert(scripts.end(), found.begin(), found.end());
+        co_await NextFrame();
+    }
     co_await NextFrame();
 }
 
@@ -218,15 +228,16 @@ void SceneLoadManager::BeginGame(const std::string& scene, const Stopwatch& whol
     isLoading = false;
     onLoadScene.Raise(false, scene);
     GameManager::GameIsRunning = true;
-    Contain([] { Game().dialogueHeadRenderer->UpdateCurrentSavegame(); });
     Contain(CustomerStory::CheckStoryAchievement);
     Contain(Room::AchievementCheck);
 }
 
 Routine SceneLoadManager::Reveal(std::string scene) {
+    co_await NextFrame();
+    // The save list's portrait of this shop, taken once its shopkeeper stands in the scene.
+    Contain([] { Game().dialogueHeadRenderer->UpdateCurrentSavegame(); });
     // The new shop settles behind the screen for a few frames.
-    constexpr int SettlingFrames = 4;
-    for (int frame = 0; frame < SettlingFrames; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         co_await NextFrame();
     }
     sceneLoadCanvas->StopBlocking();

@@ -33,6 +33,8 @@ public:
 
     Handle<LoadingScreen> sceneLoadCanvas;
     float fadeTime = 1;
+    /// The scene that `LoadGameScene` brings up in stages.
+    std::string gameSceneName = "GameScene";
 
     /// True and the scene's name when a staged load starts; false when its start hooks are done.
     Event<bool, const std::string&> onLoadScene;
