@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
+#include "engine/io/system.h"
 #include "engine/render/screen.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/virtual_cursor.h"
@@ -221,13 +222,22 @@ TEST_F(MenuTest, ASaveThatCannotBeReadIsNotLoaded) {
 }
 
 TEST_F(MenuTest, ALinkWithAnAddressGetsAButton) {
+    std::vector<std::string> opened;
+    System::SetLauncher([&opened](const std::vector<std::string>& command) {
+        opened.push_back(command.back());
+        return true;
+    });
     std::ofstream(dataFolder.Path() + "/services.json")
         << R"({"links": {"feedback": "https://example.org/f", "privacy": "https://example.org/p",
+                         "support": "https://example.org/s",
                          "social": [{"name": "Forum", "address": "https://example.org"}, {"name": "Gone"}]}})";
     Launch().Click("MainMenu/Forum").Click("MainMenu/Feedback");
     EXPECT_FALSE(Player::Sees("MainMenu/Gone"));
-    Restart().Click("MainMenu/Settings").Click("Settings/privacySettingsClicked");
+    Restart().Click("MainMenu/Settings").Click("Settings/privacySettingsClicked").Click("Settings/supportLink");
     EXPECT_TRUE(GameSettings::Instance().FeedbackFormClicked);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org", "https://example.org/f", "https://example.org/p",
+                                             "https://example.org/s"));
+    System::SetLauncher([](const std::vector<std::string>&) { return true; });
 }
 
 } // namespace

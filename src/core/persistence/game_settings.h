@@ -156,6 +156,8 @@ public:
     AudioSettings audio;
     TwitchSettings twitchSettings;
     bool privacySettingsClicked = false;
+    /// The button that opens the support form; not in the file.
+    bool supportLink = false;
     /// Binding overrides by action name.
     OrderedMap<std::string, std::string> remapping;
     InternalSettings internalSettings;
