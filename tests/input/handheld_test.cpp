@@ -94,6 +94,13 @@ TEST_F(PcEnvironment, TheMouseIsReplacedOnlyWhileItIsCaptured) {
 
     EXPECT_TRUE(player.Tilt("leftStick", {0.15f, 0}).Sees("CapturedCursor"));
     EXPECT_FALSE(player.Tilt("leftStick", {0.25f, 0}).Sees("CapturedCursor"));
+    // A button that stays down counts once, so the mouse takes over again while it is held.
+    player.Tilt("leftStick", {}).SetPad("buttonWest", 1).Step(2);
+    capture.position += Vec2{1, 0};
+    EXPECT_TRUE(player.Step(2).Sees("CapturedCursor"));
+    EXPECT_FALSE(player.SetPad("buttonWest", 0).SetPad("buttonWest", 1).Step(2).Sees("CapturedCursor"));
+    player.SetPad("buttonWest", 0);
+    capture.position += Vec2{1, 0};
     const Vec2 button = Player::PixelOf(player.Tilt("leftStick", {}).Find("MainMenu/Settings"));
     capture.position = {button.x, 1080 - button.y};
     for (const bool isHeld : {true, false}) {

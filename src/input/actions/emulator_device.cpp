@@ -13,8 +13,11 @@ constexpr std::array<std::pair<MouseCapture::Button, const char*>, 3> Buttons{
     {{MouseCapture::Button::Left, "leftButton"},
      {MouseCapture::Button::Right, "rightButton"},
      {MouseCapture::Button::Middle, "middleButton"}}};
-constexpr std::array PadButtons{"buttonSouth", "buttonNorth", "buttonEast", "buttonWest",
-                                "dpad/up",     "dpad/down",   "dpad/left",  "dpad/right"};
+constexpr std::array<const char*, 4> FaceButtons{"buttonSouth", "buttonNorth", "buttonEast", "buttonWest"};
+
+Vec2 DpadOf(const Device& pad) {
+    return {pad.Value("dpad/right") - pad.Value("dpad/left"), pad.Value("dpad/up") - pad.Value("dpad/down")};
+}
 
 } // namespace
 
@@ -38,8 +41,9 @@ void EmulatorDevice::Start() {
 void EmulatorDevice::Update() {
     if (!MouseCapture::IsMouseCaptureEnabled()) return RemoveVirtualMouse();
     if (virtualMouse == 0) CreateVirtualMouse();
+    const bool isGamepadUsed = IsGamepadBeingUsed();
     if (autoSwitchInputMode) {
-        SetGamepadMode(gamepadMode ? !IsMouseBeingUsed(MouseCapture::GetMouseDelta()) : IsGamepadBeingUsed());
+        SetGamepadMode(gamepadMode ? !IsMouseBeingUsed(MouseCapture::GetMouseDelta()) : isGamepadUsed);
     }
     if (!gamepadMode) SendState();
 }
@@ -75,11 +79,18 @@ void EmulatorDevice::SendState() {
     }
 }
 
-bool EmulatorDevice::IsGamepadBeingUsed() const {
+bool EmulatorDevice::IsGamepadBeingUsed() {
     const Device* pad = Devices::Instance().Current(DeviceKind::Gamepad);
+    bool isPressedNow = false;
+    for (std::size_t i = 0; i < FaceButtons.size(); ++i) {
+        const bool isHeld = pad && pad->IsPressed(FaceButtons[i]);
+        // A button held down only counts when it goes down, so that the mouse can take over meanwhile.
+        isPressedNow = (isHeld && !std::exchange(heldFaceButtons[i], isHeld)) || isPressedNow;
+        heldFaceButtons[i] = isHeld;
+    }
     return pad && (pad->Stick("leftStick").Length() > gamepadStickThreshold ||
-                   pad->Stick("rightStick").Length() > gamepadStickThreshold ||
-                   std::ranges::any_of(PadButtons, [pad](const char* button) { return pad->IsPressed(button); }));
+                   pad->Stick("rightStick").Length() > gamepadStickThreshold || DpadOf(*pad).SqrLength() > 0.1f ||
+                   isPressedNow);
 }
 
 bool EmulatorDevice::IsMouseBeingUsed(Vec2 movement) {

@@ -3,6 +3,8 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+#include <array>
+
 namespace gleanwick {
 
 class Image;
@@ -17,7 +19,8 @@ public:
 
     bool GamepadMode() const { return gamepadMode; }
     void SetGamepadMode(bool on);
-    bool IsGamepadBeingUsed() const;
+    /// Reads the buttons' change since the last call, so ask once a frame.
+    bool IsGamepadBeingUsed();
     static bool IsMouseBeingUsed(Vec2 movement);
 
 protected:
@@ -37,6 +40,7 @@ private:
     /// The device's id; 0 while there is none.
     int virtualMouse = 0;
     bool gamepadMode = false;
+    std::array<bool, 4> heldFaceButtons{};
 };
 
 } // namespace gleanwick
