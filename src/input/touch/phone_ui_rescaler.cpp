@@ -3,6 +3,7 @@
 #include "core/lifecycle/game_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/screen.h"
+#include "items/boxes/item_inventory.h"
 #include "ui/controls/widget.h"
 #include "ui/ui_manager.h"
 
@@ -64,7 +65,11 @@ void PhoneUIRescaler::InitializeUI() {
 }
 
 Routine PhoneUIRescaler::SwitchReferences() {
-    co_await WaitUntil([]() -> bool { return GameManager::GameIsRunning; });
+    // The inventory selects its first storage box, which a loading game has not made yet.
+    co_await WaitUntil([]() -> bool {
+        return GameManager::GameIsRunning && Game().shopScoreManager && Game().uiManager && Game().itemInventory &&
+               !Game().itemInventory->itemBoxes.empty();
+    });
     Game().uiManager->SwitchMobilePlatfromRefrences();
 }
 
