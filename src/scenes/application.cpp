@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "input/input_scene.h"
+#include "platform/android/check_platform.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "platform/logs/brindlewood_logs.h"
 #include "platform/twitch/twitch_manager.h"
@@ -45,6 +46,7 @@ void BuildApplicationRoot(SceneObject& root) {
         .Outlined()
         .As(game.stateManager->stateInfo)
         .Named("StateInfo")
+        .Add<CheckPlatform>(CheckPlatform::ActionType::Enable, std::vector{PlatformFlags::Beta})
         .At(Anchors::Bottom, {0, 52})
         .MayOverlap()
         .OnCanvas(CanvasOrder::Loading)

@@ -171,6 +171,7 @@ TEST_F(DevOverlay, AMadeUpViewerSendsCommands) {
     Open("Tools");
     Click("DumpCountsNeededForEachLevel");
     EXPECT_THAT(LoggedLines("Level 2 needs"), Not(IsEmpty()));
+    EXPECT_EQ(TextOf("TwitchSetup"), "No account is set.");
     Enter("SimilarCheck", "[kitchen]");
     Click("CheckSimilarTest");
     EXPECT_EQ(TextOf("CheckResult"), "Kitchen");

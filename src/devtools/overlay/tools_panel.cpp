@@ -69,6 +69,8 @@ void ToolsPanel::Show() {
 
 void ToolsPanel::ShowChecks() {
     Gui::Heading("Chat");
+    Gui::Label("TwitchSetup",
+               TwitchManager::HasTwitchSetup() ? "A user name and a token are set." : "No account is set.");
     Gui::WideButton("StartAuthentication", "Link a Twitch account",
                     [] { Game().twitchManager->StartAuthentication(); });
     Gui::TextInput("SimilarCheck", "A viewer's word", similarCheck,

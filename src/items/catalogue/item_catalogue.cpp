@@ -87,7 +87,7 @@ void ItemCatalogue::Build() {
             AddVariants(*item);
         }
     }
-    BrindlewoodLogs::ApplicationOnlogMessageReceived(std::exchange(report, {}), "", LogType::Log);
+    BrindlewoodLogs::LogInBuildNoStack(std::exchange(report, {}));
     HandOutBoxMessages(data);
 }
 

@@ -200,6 +200,7 @@ TEST_F(Application, TheAutosaveWaitsForTheShopFloor) {
 TEST_F(Application, TheBetaSwitchShowsTheStateStack) {
     Launch();
     EXPECT_EQ(GameManager::DumpPlatformFlags(), "Public");
+    EXPECT_FALSE(Player::Sees("StateInfo"));
     arguments = {"-brindlewood", ServiceSettings::Instance().betaSwitchValue};
     StartShop().Press("Escape");
     EXPECT_EQ(Player::TextOf("StateInfo"), "Game > Pause > BeforeOpen");
