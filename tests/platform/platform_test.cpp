@@ -64,6 +64,7 @@ TEST_F(Platform, StartsSignedInAsAPublicPcBuildWithItsVersion) {
     EXPECT_TRUE(MobilePlatformManager::HasSystemFeature());
     EXPECT_TRUE(GameManager::IsPlatform(PlatformFlags::Public));
     EXPECT_GE(GameManager::GetBuildInfo().version.major, 1);
+    EXPECT_EQ(Player::TextOf("Version"), GameManager::GetBuildInfo().version.ToString());
 }
 
 TEST_F(Platform, TheCommandLineChoosesBetaPlaytestAndDevice) {
@@ -72,6 +73,9 @@ TEST_F(Platform, TheCommandLineChoosesBetaPlaytestAndDevice) {
     EXPECT_TRUE(GameManager::IsPlatform(PlatformFlags::Beta));
     EXPECT_FALSE(MobilePlatformManager::HasSystemFeature());
     EXPECT_TRUE(Files::IsFolder(dataFolder.Path() + "/Android Playtest"));
+    EXPECT_THAT(Player::TextOf("Version"), testing::EndsWith("<br>Flags: Beta"));
+    EXPECT_EQ((BuildInfo{.branch = "<b>x", .date = "today"}.GetSettingsVersion()),
+              "0.0.0 - <lt>b>x - today - 0<br>Flags: Beta");
 
     for (const char* line : {"-brindlewood  vexa", "-brindlewood vexas", "-brindlewood", "-brindlewood "}) {
         CommandLine::SetArguments({line});

@@ -5,6 +5,7 @@
 #include "engine/base/utf8.h"
 #include "engine/io/asset_files.h"
 #include "engine/io/files.h"
+#include "engine/text/markup.h"
 
 namespace gleanwick {
 namespace {
@@ -72,9 +73,9 @@ void BuildInfo::DumpToLogs() const {
 }
 
 std::string BuildInfo::GetSettingsVersion() const {
-    if (!GameManager::IsPlatform(PlatformFlags::Beta)) return version.ToString();
-    return fmt::format("{} - {} - {} - {}<br>Flags: {}", version.ToString(), branch, date, buildNumber,
-                       GameManager::DumpPlatformFlags());
+    if (!GameManager::IsPlatform(PlatformFlags::Beta)) return Literal(version.ToString());
+    return fmt::format("{} - {} - {} - {}<br>Flags: {}", Literal(version.ToString()), Literal(branch), Literal(date),
+                       buildNumber, GameManager::DumpPlatformFlags());
 }
 
 std::string BuildInfo::GetSteamUploadVersion() const {

@@ -21,7 +21,7 @@ struct BuildInfo {
     static BuildInfo LoadFromLibrary();
 
     void DumpToLogs() const;
-    /// The version label's text; beta builds tell more.
+    /// The version label's markup; beta builds tell more, on a second line.
     std::string GetSettingsVersion() const;
     std::string GetSteamUploadVersion() const;
 

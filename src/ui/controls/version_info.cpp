@@ -8,7 +8,7 @@
 namespace gleanwick {
 
 void VersionInfo::OnEnable() {
-    std::string text = Literal(GameManager::GetBuildInfo().GetSettingsVersion());
+    std::string text = GameManager::GetBuildInfo().GetSettingsVersion();
     if (showPlatformDetails) text += "<br>Platform: " + GameManager::DumpPlatformFlags();
     Object().Get<Text>()->SetText(std::move(text));
 }

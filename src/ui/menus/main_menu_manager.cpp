@@ -47,7 +47,8 @@ Handle<MainMenuManager> MainMenuManager::Instance() {
 }
 
 void MainMenuManager::OnAttach() {
-    Stack(TitlePicture(), Caption().Outlined().RightAligned().InCorner(Anchors::TopRight).Add<VersionInfo>(false),
+    Stack(TitlePicture(),
+          Caption().Named("Version").Outlined().RightAligned().InCorner(Anchors::TopRight).Add<VersionInfo>(false),
           Stack(Column(GameTitle(), Buttons().Add<FingerSized>(SmallestEntryOnHandheld))
                     .Gap(36)
                     .Width(600)
