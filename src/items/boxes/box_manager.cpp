@@ -288,14 +288,21 @@ std::shared_ptr<ItemBox> BoxManager::GetBoxWithID(std::uint32_t id) const {
 }
 
 void BoxManager::ReturnItem(Item& item, std::uint32_t boxID) {
-    std::shared_ptr<ItemBox> box = GetBoxWithID(boxID);
-    Vec2i cell = Furniture::lastPosition;
-    if (!box && *lastBox) {
-        box = lastBox;
-        cell = Game().gridManager->boxSpawnPosition;
+    if (std::shared_ptr<ItemBox> box = GetBoxWithID(boxID)) return PutBack(item, box, Furniture::lastPosition);
+    if (*lastBox) {
+        RespawnLastBox(item);
+        return;
     }
-    if (!box) box = std::make_shared<ItemBox>(std::vector<Item*>{}, GetRandomBoxVisual());
+    PutBack(item, std::make_shared<ItemBox>(std::vector<Item*>{}, GetRandomBoxVisual()), Furniture::lastPosition);
+}
 
+std::shared_ptr<ItemBox> BoxManager::RespawnLastBox(Item& item) {
+    std::shared_ptr<ItemBox> box = lastBox;
+    PutBack(item, box, Game().gridManager->boxSpawnPosition);
+    return box;
+}
+
+void BoxManager::PutBack(Item& item, const std::shared_ptr<ItemBox>& box, Vec2i cell) {
     // In this order: a piece removes itself unless it finds its box listed and filled.
     if (std::ranges::find(itemBoxes, box) == itemBoxes.end()) itemBoxes.push_back(box);
     box->wasBought = true;

@@ -83,6 +83,8 @@ public:
     std::shared_ptr<ItemBox> GetBoxWithID(std::uint32_t id) const;
     /// Returns an item to the box that it was taken from. A box that has left the floor meanwhile comes back.
     void ReturnItem(Item& item, std::uint32_t boxID);
+    /// Brings the last emptied or clicked box back to where deliveries arrive, holding the item.
+    std::shared_ptr<ItemBox> RespawnLastBox(Item& item);
 
     BoxPictures GetVisualSprite(std::string_view pictureName) const;
     /// The name of a random ordinary picture.
@@ -106,6 +108,7 @@ private:
     std::vector<ItemTag*> DrawThemes(bool isEventBox) const;
     std::shared_ptr<ItemBox> MakeThemedBox(const std::vector<ItemTag*>& tags, bool isFree) const;
     void RestoreMissingPieces();
+    void PutBack(Item& item, const std::shared_ptr<ItemBox>& box, Vec2i cell);
 };
 
 } // namespace gleanwick
