@@ -93,6 +93,12 @@ TEST_F(DevAids, UnpackingPlacesWhatFitsAndDropsTheRest) {
     EXPECT_EQ(ItemsInShop(), 2);
     EXPECT_FALSE(first->renderer || ItemPlaceManager::CheatPlaceInstantly);
 
+    // Wherever the pointer is, what fits somewhere finds a place.
+    Goods::Deliver({"teapot", "teapot"});
+    Click("UnpackAll");
+    WaitForUnpacking();
+    EXPECT_EQ(ItemsInShop(), 4);
+
     // The shop has no rail.
     const std::string& hanging = (*std::ranges::find_if(Item::GetAllItems(), &Item::IsHanging))->ID;
     Goods::Deliver({hanging, hanging});
@@ -100,7 +106,7 @@ TEST_F(DevAids, UnpackingPlacesWhatFitsAndDropsTheRest) {
     player.Wait(0.6f);
     EXPECT_TRUE(ItemPlaceManager::CheatPlaceInstantly);
     WaitForUnpacking();
-    EXPECT_EQ(ItemsInShop(), 2);
+    EXPECT_EQ(ItemsInShop(), 4);
 }
 
 TEST_F(DevAids, LeavingTheGameEndsTheUnpacking) {
