@@ -1,4 +1,6 @@
+#include "core/lifecycle/scene_load_manager.h"
 #include "core/persistence/brin_save_game.h"
+#include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "engine/assets/bitmap.h"
 #include "engine/canvas/image.h"
@@ -115,6 +117,21 @@ TEST_F(TwitchScreens, ThePanelOpensOnTheFirstConnectedEveningAndCountsOrders) {
     Restart();
     EXPECT_EQ(Settings().maxBoxesPerDay, 4);
     EXPECT_FALSE(Settings().enableCommandTrash);
+}
+
+TEST_F(TwitchScreens, ThePauseMenuShowsTheChatOnlyInAGameLoadedAfterAConnection) {
+    StartShop().Press("Escape");
+    EXPECT_FALSE(Player::Sees("ChatStatus"));
+    player.Press("Escape");
+    Connect();
+    player.Press("Escape");
+    EXPECT_FALSE(Player::Sees("ChatStatus"));
+
+    Game().saveManager->Save();
+    player.Click("Pause/Quit").Click("QuitPopup/Confirm").WaitUntil([] { return !SceneLoadManager::isLoading; });
+    player.Click("MainMenu/Continue");
+    WaitForShop().Press("Escape");
+    EXPECT_EQ(Player::TextOf("ChatStatus"), "Chat connected");
 }
 
 TEST_F(TwitchScreens, AGamepadReachesThePageAndThePanel) {
