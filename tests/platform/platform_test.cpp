@@ -65,6 +65,8 @@ TEST_F(Platform, StartsSignedInAsAPublicPcBuildWithItsVersion) {
     EXPECT_TRUE(GameManager::IsPlatform(PlatformFlags::Public));
     EXPECT_GE(GameManager::GetBuildInfo().version.major, 1);
     EXPECT_EQ(Player::TextOf("Version"), GameManager::GetBuildInfo().version.ToString());
+    player.Click("MainMenu/Settings");
+    EXPECT_EQ(Player::TextOf("Settings/Version"), GameManager::GetBuildInfo().version.ToString());
 }
 
 TEST_F(Platform, TheCommandLineChoosesBetaPlaytestAndDevice) {

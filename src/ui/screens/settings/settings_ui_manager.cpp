@@ -9,6 +9,7 @@
 #include "input/touch/handheld_helpers.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
+#include "ui/controls/version_info.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/settings/settings_rows.h"
 #include "ui/screens/twitch/twitch_auth_popup.h"
@@ -28,6 +29,7 @@ void SettingsUIManager::OnAttach() {
         Column(Title().As(titleElement), Divider(),
                Scroll(Column().Named("Page").Gap(14).As(container)).As(scrollRect).MinHeight(320).Grow(), Divider(),
                Row(BackButton().As(backButton).Silent().OnClick(this, &SettingsUIManager::Back), Spacer(),
+                   Caption().Named("Version").Centered().Add<VersionInfo>(false), Spacer(),
                    Button("Done", "General/Done").Primary().MinWidth(220).OnClick(this, &SettingsUIManager::FullExit)))
             .Width(880))
         .OnCanvas(CanvasOrder::Settings)
