@@ -8,8 +8,10 @@
 #include "floor/rooms/room_layout.h"
 #include "floor/rooms/room_manager.h"
 #include "floor/rooms/room_style.h"
+#include "floor/rooms/room_style_changer.h"
 #include "localisation/terms/brin_loca.h"
 #include "support/floor_test.h"
+#include "support/log_watch.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +67,22 @@ TEST_F(Rooms, ABoughtRoomIsUsableAtOnceAndAfterAReload) {
         EXPECT_EQ(Floor().instancedFurniture.size(), 4u) << "the counter and three gifts";
         SaveAndReload();
     }
+}
+
+TEST_F(Rooms, ASegmentNamedTwiceIsReportedAndTheLaterPaintSaved) {
+    Room& shop = RoomNamed("Shop");
+    const RoomStyleChanger& first = *shop.roomStyles.front();
+    const auto other = std::ranges::find_if(shop.roomStyles, [&](const Handle<RoomStyleChanger>& segment) {
+        return segment->currentStyle != first.currentStyle;
+    });
+    ASSERT_NE(other, shop.roomStyles.end());
+    (*other)->Object().name = first.Object().name;
+
+    ExpectLoggedError("Room Shop has a duplicate room style " + first.Object().name + "! Please fix this!");
+    const std::optional<RoomData> saved = shop.Serialize();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), shop.roomStyles.size() - 1);
+    EXPECT_EQ(saved->Find(first.Object().name)->style, (*other)->currentStyle);
 }
 
 TEST_F(Rooms, TheLastStoragePriceRepeats) {

@@ -51,7 +51,12 @@ std::optional<RoomData> Room::Serialize() const {
     if (!unlocked) return std::nullopt;
     RoomData data;
     for (const auto& segment : roomStyles) {
-        data[segment->Object().name] = segment->Serialize();
+        if (!segment) continue;
+        const std::string& name = segment->Object().name;
+        if (data.Contains(name)) {
+            Log::Error("Room {} has a duplicate room style {}! Please fix this!", Object().name, name);
+        }
+        data[name] = segment->Serialize();
     }
     return data;
 }
@@ -76,17 +81,19 @@ void Room::SetRoomActive(bool active) {
     for (const auto& wall : removedWalls) {
         wall->SetActive(!active);
     }
-    ShowButtons(!active && !lockedByTutorial);
+    ShowButtons(!active && NeighborUnlocked() && !lockedByTutorial);
 }
 
 void Room::ShowButtons(bool offered) {
     for (const auto& connection : roomConnections) {
-        connection->SetActive(offered && connection->room->unlocked);
+        if (connection) connection->SetActive(offered && connection->room && connection->room->unlocked);
     }
 }
 
 bool Room::NeighborUnlocked() const {
-    return std::ranges::any_of(roomConnections, [](const auto& connection) { return connection->room->unlocked; });
+    return std::ranges::any_of(roomConnections, [](const auto& connection) {
+        return connection && connection->room && connection->room->unlocked;
+    });
 }
 
 void Room::CheckUnlockButtonsState() {
@@ -100,7 +107,7 @@ void Room::DisableUnlockButton() {
 
 void Room::TutorialLocked(bool locked) {
     lockedByTutorial = locked;
-    if (!unlocked) ShowButtons(!locked);
+    if (!unlocked) ShowButtons(NeighborUnlocked() && !locked);
 }
 
 void Room::Click(const RoomConnection& connection) {
@@ -113,6 +120,7 @@ void Room::Click(const RoomConnection& connection) {
 }
 
 void Room::MouseEnter() {
+    if (unlocked) return;
     const ProgressionManager& progression = *Game().progressionManager;
     for (const auto& connection : roomConnections) {
         connection->SetPrice(progression.NextRoomPrice(), progression.CanUnlockNextRoom(), priceColor);
