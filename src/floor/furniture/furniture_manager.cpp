@@ -155,7 +155,9 @@ void FurnitureManager::UpdateCellHeatAround(Vec2i cell, int radius, int width, i
     const CustomerManager& customers = *Game().customerManager;
     for (int x = -radius; x < width + radius; ++x) {
         for (int y = -radius; y < height + radius; ++y) {
-            RoomCellData& data = grid.GetCell(cell + Vec2i{x, y});
+            const Vec2i at = cell + Vec2i{x, y};
+            if (grid.IsCellOutOfBounds(at)) continue;
+            RoomCellData& data = grid.GetCell(at);
             if (data.invalid) continue;
             const float heat = customers.GetCustomersHeatOnCell(data.cell) + float(GetCellNearBlockade(data.cell));
             if (std::exchange(data.heat, heat) != heat) data.SetWalkCellsDirty();

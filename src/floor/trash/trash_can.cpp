@@ -46,6 +46,7 @@ void TrashCan::DayEnded() {
 
 void TrashCan::RightClick(Vec2 /*clickPos*/) {
     if (isDragging || Game().shopManager->ShopIsClosed()) return;
+    if (BrinInput::IsTouchscreen()) CheckBinState();
 
     int collected = 0;
     if (const Room* room = Game().gridManager->GetCell(cell).GetRoom(); room && !isFull) {
@@ -53,14 +54,12 @@ void TrashCan::RightClick(Vec2 /*clickPos*/) {
             collected += piece->TryCollect(true) ? 1 : 0;
         }
     }
-    if (collected > 0) {
-        SetFull(true);
-        // The manager pays, so that the points come even if the can is put away at once.
-        Game().trashManager->StartRoutine(PayLater(collected * communityPointsPerElement));
-    } else {
-        AudioManager::ImpossibleSound();
-    }
-    CheckBinState();
+    if (collected == 0) return AudioManager::ImpossibleSound();
+
+    SetFull(true);
+    // The manager pays, so that the points come even if the can is put away at once.
+    Game().trashManager->StartRoutine(PayLater(collected * communityPointsPerElement));
+    BrinInput::IsTouchscreen() ? CheckBinState() : MouseEnter();
 }
 
 void TrashCan::CheckBinState() {
