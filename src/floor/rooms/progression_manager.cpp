@@ -84,4 +84,8 @@ void ProgressionManager::OpenRoomExpansionPopup(Room& room) {
     onRoomOffered.Raise(NextRoomPrice(), room);
 }
 
+void ProgressionManager::OpenStorageExpansionUI(int price, ItemInventoryUI& itemInventoryUI) {
+    onStorageBoxOffered.Raise(price, itemInventoryUI);
+}
+
 } // namespace gleanwick

@@ -7,6 +7,7 @@
 
 namespace gleanwick {
 
+class ItemInventoryUI;
 class Members;
 class Room;
 
@@ -26,9 +27,12 @@ public:
     /// Pays for the room and unlocks it, if the money is there.
     void UnlockNextRoom(Room& room);
     void OpenRoomExpansionPopup(Room& room);
+    void OpenStorageExpansionUI(int price, ItemInventoryUI& itemInventoryUI);
 
     /// The purchase popup listens to this: the price and the room.
     Event<int, Room&> onRoomOffered;
+    /// The storage box popup listens to this: the price and the panel that gets the box.
+    Event<int, ItemInventoryUI&> onStorageBoxOffered;
 
     std::vector<int> roomUnlockCosts{25, 150, 250, 500, 500, 500, 500, 500, 500, 500, 500, 500};
     std::vector<int> storageBoxUnlockCosts{50, 150, 250, 500};

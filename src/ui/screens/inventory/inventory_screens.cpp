@@ -46,7 +46,7 @@ void AddInventoryScreens(UIManager& ui) {
 
     auto& storage = AddPanel<ItemInventoryUI>(dock, "ItemInventory", storageTab);
     AssetFiles::Read("data/scene/item_inventory_ui.json", storage);
-    storage.storageExpansionUI = ui.Object().AddChild("StorageExpansion").Add<StorageExpansionUI>();
+    ui.Object().AddChild("StorageExpansion").Add<StorageExpansionUI>();
     ui.itemInventoryUI = storage;
 
     auto& furniture = AddPanel<FurnitureInventoryUI>(dock, "FurnitureInventory", furnitureTab);

@@ -11,7 +11,6 @@
 #include "platform/integration/platform_integration.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/inventory/inventory_box_slot_button.h"
-#include "ui/screens/inventory/storage_expansion_ui.h"
 
 namespace gleanwick {
 
@@ -98,7 +97,7 @@ Widget ItemInventoryUI::BuyButton() {
         .MinWidth(0)
         .Add<FingerSized>()
         .Padding({10, 0, 10, 0})
-        .OnClick(this, [this] { storageExpansionUI->Open(NextBoxPrice(), *this); })
+        .OnClick(this, [this] { Game().progressionManager->OpenStorageExpansionUI(NextBoxPrice(), *this); })
         .As(newBoxButton);
 }
 

@@ -12,7 +12,6 @@ namespace gleanwick {
 class InventoryBox;
 class InventoryBoxSlotButton;
 class Members;
-class StorageExpansionUI;
 class Text;
 
 /// The storage panel: a row with a button for each storage box and one that buys another, above the chosen box's slots.
@@ -21,7 +20,6 @@ public:
     int maxBoxes = 8;
     /// By the box's position. Beyond the end the last repeats.
     std::vector<Color> boxColors;
-    Handle<StorageExpansionUI> storageExpansionUI;
     /// Hidden once the player has every box.
     Handle<BrindlewoodButton> newBoxButton;
 

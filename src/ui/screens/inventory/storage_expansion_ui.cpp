@@ -3,6 +3,7 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "floor/rooms/progression_manager.h"
 #include "items/boxes/item_inventory.h"
 #include "localisation/terms/brin_loca.h"
 #include "platform/integration/platform_integration.h"
@@ -29,6 +30,10 @@ void StorageExpansionUI::OnAttach() {
         .OnBack(this, &StorageExpansionUI::Close)
         .Hidden()
         .BuildInto(Object());
+}
+
+void StorageExpansionUI::GameStart(BrinSaveGame& /*save*/) {
+    Game().progressionManager->onStorageBoxOffered.Add(this, &StorageExpansionUI::Open);
 }
 
 void StorageExpansionUI::Open(int boxPrice, ItemInventoryUI& panel) {

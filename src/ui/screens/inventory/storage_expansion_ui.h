@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/lifecycle/brin_behaviour.h"
 
 namespace gleanwick {
 
@@ -8,8 +8,10 @@ class ItemInventoryUI;
 class Text;
 
 /// Asks whether to buy one more storage box.
-class StorageExpansionUI : public Component {
+class StorageExpansionUI : public BrinBehaviour {
 public:
+    void GameStart(BrinSaveGame& save) override;
+
     void Open(int boxPrice, ItemInventoryUI& panel);
     void TryBuy();
     void Close();
