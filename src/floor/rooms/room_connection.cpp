@@ -38,9 +38,13 @@ void RoomConnection::OnAttach() {
 
 void RoomConnection::Setup(Room& owner) {
     parent = owner;
-    const Color32 id = Game().selectionManager->GetNextID();
-    unlockButtonRenderer->SetPick(id);
-    Game().selectionManager->Set(id, this);
+    colorID = Game().selectionManager->GetNextID();
+    unlockButtonRenderer->SetPick(colorID);
+    Game().selectionManager->Set(colorID, this);
+}
+
+void RoomConnection::OnDestroy() {
+    if (GameManager::GameIsRunning && Game().selectionManager) Game().selectionManager->Unset(colorID, this);
 }
 
 void RoomConnection::SetActive(bool active) {

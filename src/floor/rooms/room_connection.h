@@ -31,9 +31,11 @@ public:
 
 protected:
     void OnAttach() override;
+    void OnDestroy() override;
 
 private:
     Handle<Room> parent;
+    Color32 colorID;
     Handle<Animator> animator;
     Handle<SpriteRenderer> unlockButtonRenderer;
     Handle<SceneObject> pricePopup;
