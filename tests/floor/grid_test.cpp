@@ -37,6 +37,31 @@ TEST_F(FloorGrid, WalkCellsFollowTheirFourGameCells) {
     }
 }
 
+TEST_F(FloorGrid, BoundsCountBothEndsAndLookUpsNeverFail) {
+    StartShop();
+    const RoomBounds& bounds = Cells().GetBounds();
+    const Vec2i start{bounds.startX, bounds.startY};
+    const Vec2i end = start + Vec2i{bounds.sizeX, bounds.sizeY};
+    EXPECT_FALSE(Cells().IsCellOutOfBounds(start));
+    EXPECT_FALSE(Cells().IsCellOutOfBounds(end));
+    EXPECT_TRUE(Cells().IsCellOutOfBounds(end + Vec2i{1, 0}));
+    EXPECT_TRUE(Cells().IsCellOutOfBounds(start - Vec2i{0, 1}));
+
+    RoomCellData& oneWay = Cells().GetCell(12, 17);
+    oneWay.walkOnlyUp = oneWay.walkOnlyDown = true;
+    EXPECT_EQ(Cells().GetMoveRestriction(12, 17), MoveRestriction::None);
+    oneWay.walkOnlyDown = false;
+    EXPECT_EQ(Cells().GetMoveRestriction(12, 17), MoveRestriction::UpOnly);
+
+    for (int x = start.x; x <= end.x; ++x) {
+        for (int y = start.y; y <= end.y; ++y) {
+            if (RoomCellData& cell = Cells().GetCell(x, y); !cell.invalid) cell.isBlocked = true;
+        }
+    }
+    ASSERT_NE(Cells().FindRandomAvailableCell(), nullptr) << "a full floor still gives a cell";
+    EXPECT_FALSE(Cells().FindRandomAvailableCell()->invalid);
+}
+
 TEST_F(FloorGrid, NearestCellSearchesInRingsAndGivesFiguresRoom) {
     StartShop();
     Goods::Stand("SideTable", {14, 16});
