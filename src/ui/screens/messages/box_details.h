@@ -8,7 +8,6 @@ namespace gleanwick {
 class ItemBox;
 class Locale;
 class Plate;
-class Text;
 
 /// The phone's right half: who offers the chosen box, what is in it, and the button that buys it.
 class BoxDetails : public Component {
@@ -28,7 +27,7 @@ private:
     Handle<Locale> boxMessageText;
     Handle<SceneObject> tagHolder;
     Handle<SceneObject> boxItemPreviews;
-    Handle<Text> moneyText;
+    Handle<SceneObject> moneyText;
     Handle<Locale> buybutton;
 };
 
