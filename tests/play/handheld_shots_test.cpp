@@ -74,7 +74,7 @@ TEST_P(ShotsOfHandhelds, Menus) {
     Shoot("settings");
     player.Click("Settings/Back").Click("Settings/twitchSettings");
     Shoot("settings_chat");
-    player.Click("Settings/Done").Click("MainMenu/NewGame");
+    player.Click("Settings/Done").Click("Settings/Done").Click("MainMenu/NewGame");
     Shoot("new_game");
     player.Click("Pronouns");
     Shoot("pronouns");

@@ -136,6 +136,8 @@ TEST_P(Menus, SettingsTakeEffectAtOnceAndSurviveARestart) {
     }
     GoBack("Settings");
     player.Click("Settings/twitchSettings").Click("maxBoxesPerDay/Increase").Click("Settings/Done");
+    EXPECT_EQ(Player::TextOf("Settings/Title"), "Einstellungen");
+    player.Click("Settings/Done");
     EXPECT_EQ(State(), GameState::Menu);
 
     Restart().WaitFor("MainMenu");

@@ -139,7 +139,7 @@ TEST_F(TwitchScreens, AGamepadReachesThePageAndThePanel) {
     SetAccount();
     player.Click("TwitchAccount/Connect");
     AwaitStatus(TwitchStatus::Connected);
-    player.Click("Settings/Done");
+    player.Click("Settings/Done").Click("Settings/Done");
 
     Play(BrinSaveGame::New("Shop", "Ada"));
     EndTheDay();

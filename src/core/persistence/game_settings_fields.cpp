@@ -1,6 +1,7 @@
 // The table of all settings. One entry puts a setting into the file and onto the settings screen.
 
 #include "core/persistence/game_settings.h"
+#include "engine/base/type_name.h"
 #include "engine/io/members.h"
 #include "platform/integration/service_settings.h"
 
@@ -18,7 +19,8 @@ SettingsField Unstored(std::string name, T& value, SettingsFieldAttribute attrib
         field.value = static_cast<SettingsGroup*>(&value);
     } else if constexpr (std::is_enum_v<T>) {
         field.value = SettingsChoice{[&value] { return EnumName(value); },
-                                     [&value](const std::string& text) { value = ParseEnum<T>(text).value_or(value); }};
+                                     [&value](const std::string& text) { value = ParseEnum<T>(text).value_or(value); },
+                                     TypeNameOf(value)};
     }
     return field;
 }

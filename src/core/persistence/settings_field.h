@@ -53,6 +53,8 @@ struct SettingsFieldAttribute {
 struct SettingsChoice {
     std::function<std::string()> get;
     std::function<void(const std::string&)> set;
+    /// The enumeration's own name, for the log.
+    std::string typeName;
 };
 
 /// The one description of a setting, which drives both the file and the screen. It points into its group.

@@ -42,8 +42,8 @@ Widget SettingsUIDropdown(const SettingsField& field) {
         dropdown.SetValueWithoutNotify(current == entries.end() ? 0 : static_cast<int>(current - entries.begin()));
         dropdown.onValueChanged.AddUnowned([=](int index) {
             AudioExtensions::PlayOnce(onClickSFX);
-            Log::Info("[Settings] Dropdown change {} {}", field.name,
-                      std::holds_alternative<SettingsChoice>(field.value));
+            const auto* choice = std::get_if<SettingsChoice>(&field.value);
+            Log::Info("[Settings] Dropdown change {} {}", choice ? choice->typeName : "String", choice != nullptr);
             field.SetText(entries[static_cast<size_t>(index)]);
             field.NotifyChanged();
         });

@@ -24,14 +24,13 @@ constexpr const char* onForwardSFX = "ui/forward";
 } // namespace
 
 void SettingsUIManager::OnAttach() {
-    Dialog(
-        "Settings",
-        Column(Title().As(titleElement), Divider(),
-               Scroll(Column().Named("Page").Gap(14).As(container)).As(scrollRect).MinHeight(320).Grow(), Divider(),
-               Row(BackButton().As(backButton).Silent().OnClick(this, &SettingsUIManager::Back), Spacer(),
-                   Caption().Named("Version").Centered().Add<VersionInfo>(false), Spacer(),
-                   Button("Done", "General/Done").Primary().MinWidth(220).OnClick(this, &SettingsUIManager::FullExit)))
-            .Width(880))
+    Dialog("Settings",
+           Column(Title().As(titleElement), Divider(),
+                  Scroll(Column().Named("Page").Gap(14).As(container)).As(scrollRect).MinHeight(320).Grow(), Divider(),
+                  Row(BackButton().As(backButton).Silent().OnClick(this, &SettingsUIManager::Back), Spacer(),
+                      Caption().Named("Version").Centered().Add<VersionInfo>(false), Spacer(),
+                      Button("Done", "General/Done").Primary().MinWidth(220).OnClick(this, &SettingsUIManager::Save)))
+               .Width(880))
         .OnCanvas(CanvasOrder::Settings)
         .Add<ZoomOnHandheld>()
         .As(navigationGroup)

@@ -27,6 +27,8 @@ public:
     bool IsOpen() const { return IsActiveAndEnabled(); }
     /// One page up, or out from the top page.
     void Back();
+    /// The same as `Back`: every page is saved as it is left.
+    void Save() { Back(); }
     void FullExit();
     void ShowSettingsForObject(SettingsGroup& page);
 
