@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
+#include "floor/furniture/furniture_placement_grid.h"
 #include "input/actions/brin_input.h"
 #include "input/selection/selection_manager.h"
 #include "input/touch/touch_screen_drag_controller.h"
@@ -17,6 +18,7 @@
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "items/score/shop_score_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -192,6 +194,10 @@ void ItemPlaceManager::ItemPlacement(ItemRenderer& renderer) {
 
 void ItemPlaceManager::Preview(ItemRenderer& renderer, const ItemPlace& place) {
     SceneObject& object = renderer.Object();
+    // The grid keeps the dragged item's slot up to date while it is previewed.
+    if (FurniturePlacementGrid::GetTemporaryGrid() != place.grid || renderer.cell != place.cell) {
+        Game().audioManager->GridSmall(object);
+    }
     if (object.Parent() != &place.grid->Object()) object.SetParent(place.grid->Object());
     object.SetPosition(place.pos);
     if (renderer.item->IsHanging()) renderer.SetFlipped(place.grid->hangingIsFlipped);

@@ -1,11 +1,15 @@
 #include "ui/controls/generic_popup.h"
 
+#include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
 
 namespace gleanwick {
 
 void GenericPopup::OnAttach() {
-    Widget no = Button("No", question.no).OnClick(this, &GenericPopup::ClickNo);
+    Widget no = Button("No", question.no).Silent().OnClick(this, [this] {
+        AudioManager::CancelSound();
+        ClickNo();
+    });
     Widget yes = Button("Yes", question.yes).Primary().OnClick(this, &GenericPopup::ClickYes);
     if (question.isDestructive) yes.Danger();
     (question.isDestructive ? no : yes).SelectedFirst();

@@ -113,6 +113,7 @@ Routine SleepUI::AdvanceDayAndShowSales() {
     sold.resize(std::min(sold.size(), MostPictures));
     Game().shopManager->NextDay();
 
+    container->DestroyChildren();
     for (const Item* item : sold) {
         co_await WaitForSeconds(waitTimePerItem);
         SoldItem(*item).Build(*container);
