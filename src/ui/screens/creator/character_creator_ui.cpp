@@ -18,6 +18,7 @@
 #include "localisation/terms/locale.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/brindlewood_button.h"
+#include "ui/controls/scroll_helpers.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/dialogue_head_renderer.h"
 #include "ui/screens/creator/character_creator_preview.h"
@@ -83,6 +84,7 @@ Widget CharacterCreatorUI::Wardrobe() {
                            .Padding({0, 10, 0, 8})
                            .Width(IsHandheld() ? 120 : 86)
                            .As(category.tab)
+                           .Add<GamepadExecuteClickOnSelect>()
                            .OnClick(this, [this, index] { ShowCategory(index); }));
         panels.push_back(panel.Named(name).As(category.panel).Grow().Hidden());
     };
