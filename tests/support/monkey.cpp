@@ -122,7 +122,8 @@ void Monkey::Move() {
                                                                  {2, &Monkey::LetGo}};
     int roll = whim.Range(0, 100);
     for (const auto& [percent, move] : Habits) {
-        if ((roll -= percent) < 0) return Make(move);
+        roll -= percent;
+        if (roll < 0) return Make(move);
     }
 }
 

@@ -274,11 +274,11 @@ void Player::MoveFingerTo(Vec2 pixel) {
 }
 
 void Player::ClickWithFinger() {
-    if (isFingerDown) {
-        PointerUp();
-    } else if (PointerDown(); !GameManager::Exists() || !IsCarrying() || Game().touchscreenInput->WasUITouched()) {
-        PointerUp();
-    }
+    const bool wasDown = isFingerDown;
+    if (!wasDown) PointerDown();
+    // A tap that picked something up stays on it, so that the next tap puts it down.
+    const bool holds = !wasDown && GameManager::Exists() && IsCarrying() && !Game().touchscreenInput->WasUITouched();
+    if (!holds) PointerUp();
 }
 
 Player& Player::PointAt(std::string_view path) {

@@ -96,7 +96,7 @@ TEST_F(SaveFiles, ASaveWithABrokenBackupTooIsSkipped) {
     const std::string damages[] = {"", "\x89PNG\xff", "{\"metaData\": {", cutBehindTheHeader};
     for (const std::string& main : damages) {
         for (const std::string& backup : damages) {
-            SCOPED_TRACE(main + " and " + backup);
+            SCOPED_TRACE(fmt::format("{} and {}", main, backup));
             Files::Write(PathOf(*broken), main);
             Files::Write(PathOf(*broken) + ".backup", backup);
             EXPECT_THAT(Listed(), ElementsAre(good->metaData.saveName));
