@@ -14,6 +14,7 @@
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "support/floor_test.h"
+#include "ui/controls/brindlewood_button.h"
 
 namespace gleanwick {
 namespace {
@@ -243,6 +244,26 @@ TEST_F(Browsing, TheShopMarksWhatResearchUnlockedOnce) {
     EXPECT_TRUE(Player::Sees("Sideboard/New"));
     player.Click("Categories/Cabinets");
     EXPECT_FALSE(Player::Sees("FurnitureShop/New"));
+}
+
+TEST_F(Browsing, SteppingRoundTheTabsKeepsTheShownOneInView) {
+    UsePhone();
+    StartShop();
+    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+        for (ProgressionDataLevel& level : card->levels) {
+            level.isUnlocked = true;
+        }
+    }
+    player.Click("HUD/FurnitureShop").Click("PreviousCategory");
+    const auto& tabs = Player::Find("FurnitureShop/Categories").Children();
+    const auto shown = std::ranges::find_if(tabs.rbegin(), tabs.rend(), &SceneObject::IsActiveSelf);
+    ASSERT_NE(shown, tabs.rend());
+    Element& last = Element::Of(**shown);
+    ASSERT_TRUE(last.Object().Get<BrindlewoodButton>()->IsChosen());
+    EXPECT_EQ(last.VisibleScreenRect(), last.ScreenRect());
+    player.Click("NextCategory");
+    Element& first = Element::Of(*tabs.front());
+    EXPECT_EQ(first.VisibleScreenRect(), first.ScreenRect());
 }
 
 } // namespace

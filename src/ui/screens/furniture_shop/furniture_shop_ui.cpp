@@ -8,6 +8,7 @@
 #include "input/navigation/navigation_group.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/controls/scroll_helpers.h"
 #include "ui/controls/widgets.h"
 #include "ui/hud/counters.h"
 #include "ui/screens/furniture_shop/furniture_shop_button.h"
@@ -25,12 +26,13 @@ constexpr float CloseSeconds = 0.25f;
 
 void FurnitureShopUI::OnAttach() {
     Modal("FurnitureShop",
-          Phone(Column(
-              TopBar(),
-              Row(Scroll(Column().Named("Categories").Gap(Theme::SmallGap).As(tabColumn)).Width(310).As(tabScroll),
-                  Scroll(Grid(4).Named("Offers").Gap(12).As(content)).Grow().As(contentScroll))
-                  .AlignY(Align::Stretch)
-                  .Grow())))
+          Phone(Column(TopBar(), Row(Scroll(Column().Named("Categories").Gap(Theme::SmallGap).As(tabColumn))
+                                         .Width(310)
+                                         .Add<VerticalScrollToSelection>()
+                                         .As(tabScroll),
+                                     Scroll(Grid(4).Named("Offers").Gap(12).As(content)).Grow().As(contentScroll))
+                                     .AlignY(Align::Stretch)
+                                     .Grow())))
         .OnBack(this, &FurnitureShopUI::Close)
         .As(navigationGroup)
         .As(screen)
@@ -86,7 +88,7 @@ void FurnitureShopUI::ShowCategory(FurnitureShopCategory& tab) {
     }
     currentCategoryIndex = static_cast<int>(std::ranges::find(categories, Handle(&tab)) - categories.begin());
     contentScroll->ScrollToTop();
-    tabScroll->ScrollIntoView(Element::Of(tab.Object()));
+    tabScroll->ScrollTo(&tab.Object());
     UpdateNavigationGroup();
 }
 

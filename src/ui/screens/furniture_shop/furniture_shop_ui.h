@@ -9,6 +9,7 @@ namespace gleanwick {
 class FurnitureShopCategory;
 class NavigationGroup;
 class ScrollView;
+class VerticalScrollToSelection;
 class Widget;
 
 /// The phone screen that sells furniture, decoration items and paint into the furniture inventory.
@@ -37,7 +38,8 @@ private:
     Handle<SceneObject> screen;
     Handle<NavigationGroup> navigationGroup;
     Handle<SceneObject> tabColumn;
-    Handle<ScrollView> tabScroll;
+    /// Keeps the shown tab in view.
+    Handle<VerticalScrollToSelection> tabScroll;
     Handle<SceneObject> content;
     Handle<ScrollView> contentScroll;
 };
