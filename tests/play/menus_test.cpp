@@ -149,6 +149,19 @@ TEST_P(Menus, SettingsTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(GameSettings::Instance().twitchSettings.maxBoxesPerDay, 4);
 }
 
+TEST_F(MenuTest, APageBringsItsNumbersIntoRangeAndKeepsAnUnlistedChoice) {
+    Launch();
+    GameSettings::Instance().twitchSettings.maxBoxesPerDay = 9;
+    GameSettings::Instance().general.Language = BrinLanguage::None;
+    player.Click("MainMenu/Settings").Click("Settings/twitchSettings");
+    EXPECT_EQ(GameSettings::Instance().twitchSettings.maxBoxesPerDay, 5);
+    player.Click("Settings/Back").Click("Settings/general");
+    EXPECT_EQ(Player::TextOf("Language"), "English");
+    EXPECT_EQ(GameSettings::Instance().general.Language, BrinLanguage::None);
+    player.Click("Language").Click("Option1");
+    EXPECT_EQ(LoggedLines("[Settings] Dropdown change BrinLanguage true").size(), 1U);
+}
+
 TEST_P(Menus, CreditsCanBeSkippedOnceTheyMove) {
     Launch().Use(GetParam()).Click("MainMenu/Credits").Press("Escape").Use(GetParam()).Wait(3);
     EXPECT_EQ(State(), GameState::Credits);

@@ -112,8 +112,10 @@ std::optional<Widget> SettingsRowFor(const SettingsField& field) {
     const auto labelled = [&](Widget control) { return SettingsRow(field.LabelTerm(), std::move(control)); };
     if (attribute.isButton) {
         if (!attribute.valueChangedMethod) return std::nullopt;
-        return SettingsButton(field).Edit<PushButton>(
-            [=](PushButton& button) { button.onClick.AddUnowned(attribute.valueChangedMethod); });
+        return SettingsButton(field).Silent().Edit<PushButton>([=](PushButton& button) {
+            button.onClick.AddUnowned([] { AudioExtensions::PlayOnce(onClickSFX); });
+            button.onClick.AddUnowned(attribute.valueChangedMethod);
+        });
     }
     if (attribute.showValue) return labelled(SettingsUITextPreview(field));
     if (attribute.isDropDown) return labelled(SettingsUIDropdown(field));
