@@ -178,6 +178,8 @@ TEST_F(Planning, TheTutorialAllowsOnlyTomorrowAndNoDeleting) {
 TEST_F(Planning, TheOverviewListsWaitingStoriesFirstAndCutsOff) {
     StartStoryShop();
     SkipTo("Attic");
+    // A story that awaits two events still takes one line.
+    Talk("Attic").requirements.push_back({StoryRequirementType::Event, "BookClub"});
     for (const std::size_t requests : {3, 4}) {
         while (Stories().requests.size() < requests) {
             Stories().CreateRequestFrom(Talk("Wish"));

@@ -215,7 +215,10 @@ std::vector<CustomerStory*> StoryManager::GetAllStoriesWaitingForEvent() const {
             if (!event) continue;
             const bool hasBegun =
                 event->stories.empty() ? event->TimesHeld() > 0 : event->stories.front()->WasStarted();
-            if (!hasBegun) waiting.push_back(story);
+            if (!hasBegun) {
+                waiting.push_back(story);
+                break;
+            }
         }
     }
     return waiting;
