@@ -163,9 +163,9 @@ TEST_F(MenuTest, APageBringsItsNumbersIntoRangeAndKeepsAnUnlistedChoice) {
 }
 
 TEST_P(Menus, CreditsCanBeSkippedOnceTheyMove) {
-    Launch().Use(GetParam()).Click("MainMenu/Credits").Press("Escape").Use(GetParam()).Wait(3);
+    Launch().Use(GetParam()).Click("MainMenu/Credits").Press("Escape").Use(GetParam()).Wait(5);
     EXPECT_EQ(State(), GameState::Credits);
-    player.Click("Credits/Skip").WaitFor("MainMenu", 2);
+    player.Click("Credits/Skip").WaitFor("MainMenu", 5);
     EXPECT_EQ(State(), GameState::Menu);
 }
 
@@ -175,7 +175,7 @@ TEST_F(MenuTest, CreditsEndByThemselvesAndAtOnceWhenEmpty) {
     player.frameTime = 0.25f;
     player.Wait(credits.totalSecondsToDisplay);
     EXPECT_EQ(State(), GameState::Credits);
-    player.WaitFor("MainMenu", 5);
+    player.WaitFor("MainMenu", 10);
     credits.settings.entries.clear();
     player.Click("MainMenu/Credits").Step(3);
     EXPECT_TRUE(Player::Sees("MainMenu"));

@@ -12,9 +12,9 @@ class NavigationGroup;
 class CreditsUI : public Component {
 public:
     CreditsSettings settings;
-    float fadeTime = 0.6f;
-    float delayBeforeScroll = 1;
-    float delayAfterCredits = 0.2f;
+    float fadeTime = 2;
+    float delayBeforeScroll = 2;
+    float delayAfterCredits = 2;
     float totalSecondsToDisplay = 32;
     /// Skipping is allowed as soon as the text moves, and not only after a fifth of the screen.
     bool forceSkip = true;
