@@ -89,7 +89,7 @@ Insets ScrollView::ContentInsets() const {
 void ScrollView::Arrange(const Rect& content) {
     viewport = content;
     const Vec2 overflow = GetElement().LaidOutOverflow();
-    const bool vertical = overflow.y > SmallestOverflow;
+    const bool vertical = overflow.y - spacerHeight > SmallestOverflow;
     const bool horizontal = overflow.x > SmallestOverflow;
     if (vertical == showsVerticalBar && horizontal == showsHorizontalBar) return;
     showsVerticalBar = vertical;

@@ -13,6 +13,8 @@ public:
     bool inertia = true;
     /// Multiplies the step of a wheel notch.
     float scrollSensitivity = 1;
+    /// So much of the content's height is a spacer that alone shows no bar.
+    float spacerHeight = 0;
 
     explicit ScrollView(Axis axis = Axis::Vertical) : axis(axis) {}
 

@@ -85,6 +85,21 @@ TEST_F(CanvasLayout, TextWrapsThenShrinksAndAScrollViewGivesWay) {
     EXPECT_THAT(FindLayoutFaults(), ElementsAre());
 }
 
+TEST_F(CanvasLayout, AScrollViewShowsItsBarOnlyForMoreThanItsSpacer) {
+    Handle<ScrollView> view;
+    Show(Scroll(Column(Block("Spacer", 100, 300), Block("Lines", 100, 150))).As(view).Height(400).At(Anchors::Center));
+    const auto barWidth = [&] {
+        view->GetElement().MarkLayoutDirty();
+        view->GetElement().UpdateLayout();
+        return view->ContentInsets().right;
+    };
+    EXPECT_GT(barWidth(), 0);
+    view->spacerHeight = 300;
+    EXPECT_EQ(barWidth(), 0) << "the lines alone fit";
+    view->spacerHeight = 10;
+    EXPECT_GT(barWidth(), 0);
+}
+
 TEST_F(CanvasLayout, FaultsAreFoundButNotBehindADialog) {
     const Widget button = Button("Low", Words("ok")).At(Anchors::Center);
     const std::pair<Widget, std::string> cases[] = {

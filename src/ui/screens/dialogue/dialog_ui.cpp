@@ -127,6 +127,7 @@ void DialogUI::PlayConversation(StoryConversation& conversation) {
 void DialogUI::Open() {
     textBoxHolder->DestroyChildren();
     Widget("Empty Space").Height(ChatHeight).As(emptySpace).Build(*textBoxHolder);
+    scrollRect->spacerHeight = ChatHeight;
     Game().stateManager->gameState.Push(GameState::Dialogue);
     window->SetActive(true);
     scrollRect->ScrollToTop();
@@ -241,6 +242,7 @@ void DialogUI::ScrollDownSmooth() {
     const float newHeight = std::max(scrollRect->ViewportSize().y + ScrollLead - linesHeight, 0.0f);
     const float offset = scrollRect->Offset().y;
     emptySpace->EditLayout().height = newHeight;
+    scrollRect->spacerHeight = newHeight;
     // The earlier lines stay where they are, and glide up from there.
     scrollRect->SetOffset({0, std::max(offset + newHeight - spacerHeight, 0.0f)});
     scrollDownRountine.Stop();
