@@ -12,6 +12,7 @@
 #include "ui/controls/brindlewood_scroll_rect.h"
 #include "ui/controls/brindlewood_slider.h"
 #include "ui/controls/brindlewood_toggle.h"
+#include "ui/tutorial/clear_of_tutorial_note.h"
 
 namespace gleanwick {
 namespace {
@@ -130,7 +131,8 @@ Widget Modal(std::string name, Widget content) {
         .Centered()
         .BlocksPointer()
         .Appears(Entrance::Fade)
-        .With(std::move(content.Appears(Entrance::Pop).Add<FingerSized>().Add<GrowOnHandheld>()))
+        .With(std::move(
+            content.Appears(Entrance::Pop).Add<FingerSized>().Add<GrowOnHandheld>().Add<ClearOfTutorialNote>()))
         .Navigable();
 }
 

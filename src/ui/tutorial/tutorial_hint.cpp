@@ -15,6 +15,7 @@
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/dialogue/portraits.h"
+#include "ui/tutorial/clear_of_tutorial_note.h"
 #include "ui/tutorial/object_paths.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/tutorial/tutorial_gates.h"
@@ -112,7 +113,10 @@ void TutorialHint::PlaceNote() {
     const float width = std::min(NoteWidth, (right - left) * unitsPerPixel - 2 * NoteMargin);
     const Vec2 position{(left + right - screenWidth) / 2 * unitsPerPixel,
                         shownCue->atBottom ? NoteMargin : -NoteMargin};
-    if (position == element.AnchoredPosition() && width == element.GetLayout().width) return;
+    if (position == element.AnchoredPosition() && width == element.GetLayout().width) {
+        ClearOfTutorialNote::SetCovered(shownCue->atBottom ? element.ScreenRect().max.y : 0);
+        return;
+    }
 
     Layout& layout = element.EditLayout();
     layout.anchorMin = layout.anchorMax = layout.pivot = shownCue->atBottom ? Anchors::Bottom : Anchors::Top;
@@ -124,7 +128,7 @@ void TutorialHint::Show(const TutorialCue* cue) {
     if (std::exchange(shownCue, cue) == cue) return;
     arrow->target = cue && cue->showsArrow ? cue->target : TutorialTarget{};
     note->SetActive(cue != nullptr);
-    if (!cue) return;
+    if (!cue) return ClearOfTutorialNote::SetCovered(0);
     text->SetTerm(cue->text);
     for (SceneObject* line : controlLines->Children()) {
         line->SetActive(line->name == cue->controls);

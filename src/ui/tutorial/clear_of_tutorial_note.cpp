@@ -1,0 +1,42 @@
+#include "ui/tutorial/clear_of_tutorial_note.h"
+
+#include "engine/canvas/element.h"
+#include "engine/canvas/theme.h"
+#include "engine/scene/scene_object.h"
+#include "input/touch/handheld_helpers.h"
+
+#include <algorithm>
+
+namespace gleanwick {
+namespace {
+
+constexpr float Gap = 8;
+/// Past this the text would be too small to read; the note then covers the rest.
+constexpr float SmallestScale = 0.7f;
+
+} // namespace
+
+// It shrinks towards the room between the note and the top of the screen, about the one point that keeps it in there.
+void ClearOfTutorialNote::LateUpdate() {
+    Element& window = Element::Of(Object());
+    Element* parent = window.Parent();
+    if (!parent) return;
+    if (!original) original = window.GetLayout().pivot;
+    // A handheld has grown the window for fingers already this frame.
+    const GrowOnHandheld* grown = Object().Get<GrowOnHandheld>();
+    const float wanted = grown && grown->IsEnabled() ? Object().LocalScale().x : 1;
+
+    float scale = wanted;
+    Vec2 pivot = *original;
+    const Rect frame = window.Frame();
+    const float noteTop = covered > 0 ? parent->LocalToScreen().Inverse().Point({0, covered}).y + Gap : 0;
+    const float roomTop = parent->Size().y - Theme::ScreenMargin / 2;
+    if (noteTop > frame.min.y && frame.Height() > 1 && roomTop > noteTop) {
+        scale = std::clamp((roomTop - noteTop) / frame.Height(), SmallestScale, std::min(wanted, 0.99f));
+        pivot.y = (noteTop - frame.min.y) / (frame.Height() * (1 - scale));
+    }
+    if (window.GetLayout().pivot != pivot) window.EditLayout().pivot = pivot;
+    if (Object().LocalScale().x != scale) Object().SetLocalScale({scale, scale});
+}
+
+} // namespace gleanwick
