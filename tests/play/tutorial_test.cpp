@@ -5,6 +5,7 @@
 #include "customers/scheduling/customer_manager.h"
 #include "customers/stories/customer_story.h"
 #include "customers/stories/story_character.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/selectable.h"
 #include "floor/rooms/progression_data.h"
 #include "floor/rooms/room_connection.h"
@@ -17,6 +18,7 @@
 #include "localisation/terms/brin_loca.h"
 #include "ui/controls/brindlewood_button.h"
 #include "ui/hud/time_ui.h"
+#include "ui/tutorial/clear_of_tutorial_note.h"
 #include "ui/tutorial/tutorial_hint.h"
 #include "ui/ui_manager.h"
 
@@ -167,6 +169,28 @@ TEST_F(LongTutorial, AContraryPlayerCannotGetStuck) {
     player.PointAt(fmt::format("EventView/Day{}", Game().shopManager->day + 1));
     EXPECT_FALSE(Player::Sees("EventView/Delete"));
     PlayUntil("Done");
+}
+
+// A note that appears late, or over the screen that it speaks of, leaves the player guessing.
+TEST_F(LongTutorial, NotesPointAtOnceAndCoverNoWindow) {
+    StartTutorial();
+    std::set<std::string> checked;
+    onCue = [&checked](const TutorialCue& cue) {
+        if (cue.text == "Tutorial/StoreHanger" && checked.insert(Step()).second) {
+            EXPECT_EQ(Element::Of(Player::Find("Pointing/Arrow")).alpha, 1) << Step();
+        }
+        if (!cue.atBottom) return;
+        const Rect note = Element::Of(Player::Find("Tutorial/Note")).ScreenRect();
+        for (const ClearOfTutorialNote* window : Player::Find("UI").GetAllInChildren<ClearOfTutorialNote>()) {
+            const Rect frame = Element::Of(window->Object()).ScreenRect();
+            EXPECT_GE(frame.min.y, note.max.y) << cue.text << " covers " << window->Object().name;
+            checked.insert(window->Object().Parent()->name);
+        }
+    };
+    PlayUntil("Done");
+    for (const char* seen : {"EmptyBox", "ResearchBoard", "Pinboard", "Phone", "FurnitureShop"}) {
+        EXPECT_TRUE(checked.contains(seen)) << seen;
+    }
 }
 
 using SkippedTutorial = TutorialTest;

@@ -59,17 +59,6 @@ private:
     void Update() override;
 };
 
-/// Shows the picture on its object once the player has carried a hanging item about for a while.
-class TutorialShowArrowWhenHanging : public Component {
-public:
-    void Describe(Members& /*members*/) {}
-
-private:
-    void Update() override;
-
-    float timer = 0;
-};
-
 class TutorialLockOrUnlockGameEventOnEnable : public Component {
 public:
     void Describe(Members& members);
