@@ -8,6 +8,7 @@
 #include "engine/render/animator.h"
 #include "input/navigation/navigation_group.h"
 #include "input/navigation/navigation_group_manager.h"
+#include "input/touch/device_layout.h"
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr const char* pointsAddedSfx = "shop/points";
 constexpr float HideSeconds = 0.15f;
 constexpr float NoteSeconds = 1;
+constexpr float PopupTop = -104;
 
 bool IsShopShown() {
     return Game().stateManager->CurrentGameState() == GameState::Game;
@@ -44,6 +46,14 @@ Widget Note(std::string name, std::string icon) {
         .Hidden();
 }
 
+// Under the balances it leaves the counter and the door in view. A phone has its screen buttons there.
+void PlacePopup(SceneObject& popup) {
+    const bool isPhone = CurrentLayout() == DeviceLayout::Phone;
+    Layout& layout = Element::Of(popup).EditLayout();
+    layout.anchorMin = layout.anchorMax = layout.pivot = isPhone ? Anchors::Top : Anchors::TopRight;
+    layout.anchoredPosition = {isPhone ? 0 : -Theme::ScreenMargin, PopupTop};
+}
+
 void AnimatePopup(SceneObject& popup) {
     popup.Add<Animator>()
         .AddEntry(Clip()
@@ -66,7 +76,7 @@ void CommunityPointsUI::OnAttach() {
                   .Gap(12))
             .Named("Popup")
             .Width(480)
-            .At(Anchors::Top, {0, -104})
+            .At(Anchors::TopRight, {-Theme::ScreenMargin, PopupTop})
             .Then(AnimatePopup)
             .As(shopPointsPopupAnimator)
             .Navigable()
@@ -117,6 +127,7 @@ void CommunityPointsUI::ShowPopup(float organized, float decoScore) {
     PointsBreakdownView(*today).Build(*breakdownHolder);
     shopPointsPopupDisableButton->SetActive(true);
     Element::Of(*shopPointsPopup).ignoresPointer = false;
+    PlacePopup(*shopPointsPopup);
     shopPointsPopup->SetActive(true);
 
     popupRoutine.Stop();
