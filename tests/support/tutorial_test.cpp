@@ -54,7 +54,12 @@ void TutorialTest::ClickThroughScreens() {
     for (const char* button : {"Dialogue/Keep", "Dialogue/Option1", "Dialogue/Next", "Unlocked/Close",
                                "RoomExpansion/Buy", "EndOfDay/Continue", "ShopPoints/Close"}) {
         if (!Player::Sees(button)) continue;
-        player.Click(button);
+        // The cursor would take longer to get to the points than they stay; the pad's back button is at hand.
+        if (player.UsedHands() == Hands::Gamepad && std::string_view(button) == "ShopPoints/Close") {
+            player.PressPad("buttonEast");
+        } else {
+            player.Click(button);
+        }
         return;
     }
 }

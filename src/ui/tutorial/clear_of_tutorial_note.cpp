@@ -6,6 +6,7 @@
 #include "input/touch/handheld_helpers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gleanwick {
 namespace {
@@ -16,8 +17,24 @@ constexpr float SmallestScale = 0.7f;
 
 } // namespace
 
+void ClearOfTutorialNote::SetCovered(float pixels) {
+    if (std::exchange(covered, pixels) == pixels) return;
+    for (ClearOfTutorialNote* window : open) {
+        window->MakeRoom();
+    }
+}
+
+void ClearOfTutorialNote::OnEnable() {
+    open.push_back(this);
+    MakeRoom();
+}
+
+void ClearOfTutorialNote::OnDisable() {
+    std::erase(open, this);
+}
+
 // It shrinks towards the room between the note and the top of the screen, about the one point that keeps it in there.
-void ClearOfTutorialNote::LateUpdate() {
+void ClearOfTutorialNote::MakeRoom() {
     Element& window = Element::Of(Object());
     Element* parent = window.Parent();
     if (!parent) return;

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 #include <optional>
+#include <vector>
 
 namespace gleanwick {
 
@@ -11,14 +12,20 @@ namespace gleanwick {
 /// covers none of it.
 class ClearOfTutorialNote : public Component {
 public:
-    /// How far up from the screen's bottom edge the note reaches, in pixels; 0 while it is elsewhere or hidden.
-    static void SetCovered(float pixels) { covered = pixels; }
+    /// How far up from the screen's bottom edge the note reaches, in pixels; 0 while it is elsewhere or hidden. The
+    /// open windows make room in the same frame, so that the player never sees nor clicks them where they were.
+    static void SetCovered(float pixels);
 
 protected:
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override { MakeRoom(); }
 
 private:
+    void MakeRoom();
+
     static inline float covered = 0;
+    static inline std::vector<ClearOfTutorialNote*> open;
     std::optional<Vec2> original;
 };
 

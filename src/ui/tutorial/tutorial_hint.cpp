@@ -113,15 +113,13 @@ void TutorialHint::PlaceNote() {
     const float width = std::min(NoteWidth, (right - left) * unitsPerPixel - 2 * NoteMargin);
     const Vec2 position{(left + right - screenWidth) / 2 * unitsPerPixel,
                         shownCue->atBottom ? NoteMargin : -NoteMargin};
-    if (position == element.AnchoredPosition() && width == element.GetLayout().width) {
-        ClearOfTutorialNote::SetCovered(shownCue->atBottom ? element.ScreenRect().max.y : 0);
-        return;
+    if (position != element.AnchoredPosition() || width != element.GetLayout().width) {
+        Layout& layout = element.EditLayout();
+        layout.anchorMin = layout.anchorMax = layout.pivot = shownCue->atBottom ? Anchors::Bottom : Anchors::Top;
+        layout.anchoredPosition = position;
+        layout.width = width;
     }
-
-    Layout& layout = element.EditLayout();
-    layout.anchorMin = layout.anchorMax = layout.pivot = shownCue->atBottom ? Anchors::Bottom : Anchors::Top;
-    layout.anchoredPosition = position;
-    layout.width = width;
+    ClearOfTutorialNote::SetCovered(shownCue->atBottom ? element.ScreenRect().max.y : 0);
 }
 
 void TutorialHint::Show(const TutorialCue* cue) {
