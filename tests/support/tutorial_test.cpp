@@ -54,9 +54,9 @@ void TutorialTest::ClickThroughScreens() {
     for (const char* button : {"Dialogue/Keep", "Dialogue/Option1", "Dialogue/Next", "Unlocked/Close",
                                "RoomExpansion/Buy", "EndOfDay/Continue", "ShopPoints/Close"}) {
         if (!Player::Sees(button)) continue;
-        // The cursor would take longer to get to the points than they stay; the pad's back button is at hand.
+        // The cursor would take longer to get to the points than they stay: the back button leads into them instead.
         if (player.UsedHands() == Hands::Gamepad && std::string_view(button) == "ShopPoints/Close") {
-            player.PressPad("buttonEast");
+            player.PressPad("buttonEast").PressPad("buttonSouth");
         } else {
             player.Click(button);
         }

@@ -186,7 +186,9 @@ TEST_F(Hud, TheNightShowsTheEndedDayAndRemembersItsBrightness) {
 }
 
 TEST_F(Hud, AGamepadGetsThroughADay) {
-    player.Use(Hands::Gamepad).Click("HUD/OpenShop").Click("ShopPoints/Close").Wait(0.5f).Click("HUD/Speed4");
+    player.Use(Hands::Gamepad).Click("HUD/OpenShop").Wait(0.2f).PressPad("buttonEast").PressPad("buttonSouth");
+    EXPECT_FALSE(Player::Sees("ShopPoints/Close")) << "the back button leads into it";
+    player.Wait(0.5f).Click("HUD/Speed4");
     EXPECT_EQ(ShopManager::GameSpeed(), 4);
     player.PressPad("start").PressPad("start").Step(2);
     EXPECT_EQ(State(), GameState::Game) << "the pause button also resumes";
