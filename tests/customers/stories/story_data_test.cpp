@@ -1,5 +1,7 @@
 #include "customers/stories/story_assets.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
+#include "engine/base/utf8.h"
 #include "engine/io/asset_files.h"
 #include "localisation/terms/brin_loca.h"
 #include "support/story_test.h"
@@ -25,6 +27,15 @@ std::string ErrorIn(const std::string& file, std::string_view from, std::string_
     return {};
 }
 
+/// The members of a line's text, one for each language of the game.
+std::string TextInEveryLanguage() {
+    std::vector<std::string> members;
+    for (const BrinLanguage language : BrinLoca::GetAllLanguages()) {
+        members.push_back(fmt::format(R"("{}": "a")", Utf8::ToLower(EnumName(language))));
+    }
+    return fmt::format("{}", fmt::join(members, ", "));
+}
+
 struct Mistake {
     std::string_view from;
     std::string_view to;
@@ -46,15 +57,23 @@ TEST_F(StoryData, IdsAndTermsAreDerived) {
     EXPECT_EQ(Story().GetNextConversation(&conversations.front()), &conversations[1]);
     EXPECT_EQ(Story().GetNextConversation(&conversations.back()), nullptr);
 
+    // Reloading links each story to its teller once, however many stories a character has.
+    EXPECT_THAT(Hazel().stories, testing::Contains(&Story()));
+    const std::vector<CustomerStory*> hazels = Hazel().stories;
+    const std::vector<CustomerStory*> party = TeaParty().stories;
+    ASSERT_THAT(party, testing::SizeIs(testing::Ge(1)));
     Game().gameDataContainer->ReloadAll();
-    EXPECT_EQ(Hazel().stories, std::vector{&Story()});
-    EXPECT_EQ(TeaParty().stories.size(), 1U);
+    EXPECT_EQ(Hazel().stories, hazels);
+    EXPECT_EQ(TeaParty().stories, party);
 }
 
 TEST_F(StoryData, MistakesInAStoryNameTheirMember) {
-    constexpr std::string_view SecondBox = R"("id": "More", "type": "Box", "requirements": [{"WaitDays": 2}],
-        "box": {"itemsInBox": ["Teapot"]}, "lines": [{"english": "a", "german": "b"}]}, {"id": "Photo",)";
     Launch();
+    const std::string text = TextInEveryLanguage();
+    const std::string secondBox = fmt::format(R"("id": "More", "type": "Box", "requirements": [{{"WaitDays": 2}}],
+        "box": {{"itemsInBox": ["Teapot"]}}, "lines": [{{{}}}]}}, {{"id": "Photo",)",
+                                              text);
+    const std::string thirdOption = fmt::format(R"("choice": "Milk", {}}}, {{"choice": "Rum")", text);
     for (const auto& [from, to, reported] : std::initializer_list<Mistake>{
              {R"("id": "Hello")", R"("id": "")", "conversations[0].id"},
              {R"("id": "Hello")", R"("id": "Done")", "conversations[0].id"},
@@ -62,10 +81,9 @@ TEST_F(StoryData, MistakesInAStoryNameTheirMember) {
              {R"("id": "Found")", R"("id": "Found", "buyInfo": {"tag": "Toys"})", "conversations[1].buyInfo: differs"},
              {R"("id": "Found")", R"("id": "Found", "type": "Request")", "conversations[1].type: a Dialogue must"},
              {R"("BoxDialogue")", R"("Dialogue")", "conversations[3].type: a BoxDialogue must"},
-             {R"("id": "Photo",)", SecondBox, "conversations[3].type: the next Box"},
+             {R"("id": "Photo",)", secondBox, "conversations[3].type: the next Box"},
              {R"("choice": "Tease")", R"("who": "Otto")", "conversations[4].lines[5].after"},
-             {R"("choice": "Milk")", R"("choice": "Milk", "english": "a", "german": "b"}, {"choice": "Rum")",
-              "conversations[0].lines[6].choice: options come in adjacent pairs"},
+             {R"("choice": "Milk")", thirdOption, "conversations[0].lines[6].choice: options come in adjacent pairs"},
              {R"("german": "Der Tee natürlich.")", R"("german": "")", "conversations[0].lines[4].german"},
              {R"("who": "Player")", R"("who": "Nobody")", "conversations[0].lines[1].who"},
              {R"("WaitDays")", R"("Wait")", "conversations[0].requirements[0]"},
