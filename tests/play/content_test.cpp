@@ -100,5 +100,41 @@ TEST_F(Content, EveryRewardBelongsToOneEventAndNothingIsOnTwoCards) {
     }
 }
 
+/// Every file that README.md and docs/ name, and every page that they link to. A name with a placeholder is a pattern.
+TEST_F(Content, EveryFileAndPageThatTheDocsNameExists) {
+    // What a reader is shown how to add, and what the game writes into the data folder.
+    const std::set<std::string> examples = {"people/tops/aran.svg", "preferences.json"};
+    const Pattern named(R"re(`([\w./-]+\.(?:json|iso|svg|parts|abc|md))`)re");
+    const Pattern linked(R"re(\]\(([^)#:]+)[^)]*\))re");
+    const std::string root = GLEANWICK_TESTS_DIR "/../";
+    const std::vector<std::string> assets = Files::List(root + "assets", Files::Depth::WithSubfolders);
+
+    std::vector<std::string> pages = {"README.md"};
+    for (const std::string& file : Files::List(root + "docs")) {
+        if (file.ends_with(".md")) pages.push_back("docs/" + file);
+    }
+    int found = 0;
+    for (const std::string& page : pages) {
+        const std::string text = Files::Read(root + page);
+        const std::string folder = page.substr(0, page.rfind('/') + 1);
+        for (const PatternMatch& match : linked.Matches(text)) {
+            ++found;
+            EXPECT_TRUE(Files::Exists(root + folder + std::string(match.Group(1))))
+                << page << " links to " << match.Group(1);
+        }
+        for (const PatternMatch& match : named.Matches(text)) {
+            std::string name(match.Group(1));
+            if (examples.contains(name)) continue;
+            while (name.starts_with("../"))
+                name.erase(0, 3);
+            const auto isNamed = [&name](const std::string& file) { return ("/" + file).ends_with("/" + name); };
+            ++found;
+            EXPECT_TRUE(Files::Exists(root + name) || std::ranges::any_of(assets, isNamed))
+                << page << " names " << name;
+        }
+    }
+    EXPECT_GT(found, 60);
+}
+
 } // namespace
 } // namespace gleanwick
