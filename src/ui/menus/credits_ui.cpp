@@ -41,6 +41,8 @@ void CreditsUI::OnEnable() {
     canSkip = skipNow = false;
     creditsCanvas->alpha = skipNowContainer->alpha = 0;
     skipNowContainer->interactable = false;
+    // Out of navigation too, so that the gamepad's pointer does not point at it before it shows.
+    skipNowContainer->Object().SetActive(false);
     Game().stateManager->gameState.Push(GameState::Credits);
     CanvasEvents::Select(nullptr);
     StartRoutine(Play());
@@ -87,6 +89,7 @@ Routine CreditsUI::ScrollBy() {
 void CreditsUI::OfferSkip() {
     skipNowContainer->alpha = MoveTowards(skipNowContainer->alpha, 1, Time::DeltaTime());
     if (std::exchange(canSkip, true)) return;
+    skipNowContainer->Object().SetActive(true);
     skipNowContainer->interactable = true;
     navigationGroup->TryRefreshSelection();
 }
