@@ -9,7 +9,15 @@ rm -f "$build"/*.deb
 (cd "$build" && cpack >/dev/null)
 dpkg-deb -x "$build"/gleanwick-goods_*.deb "$place"
 desktop-file-validate "$place"/usr/share/applications/*.desktop
-appstreamcli validate --no-net "$place"/usr/share/metainfo/*.xml
+appstreamcli validate-tree --no-net "$place"
+# A software centre's catalogue is composed from the same files: this finds the desktop file and renders the icon.
+catalogue=$place/catalogue
+appstreamcli compose --no-color --no-net --prefix=/usr --origin=gleanwick-goods --result-root="$catalogue" "$place" \
+    >"$place/compose.log" 2>&1 || { cat "$place/compose.log"; exit 1; }
+for size in 48 64 128; do
+    [ -s "$catalogue/usr/share/swcatalog/icons/gleanwick-goods/${size}x$size/games.gleanwick.GleanwickGoods.png" ] ||
+        { echo "The catalogue has no icon of $size pixels." >&2; exit 1; }
+done
 
 mkdir -m 777 "$place/home"
 chmod 755 "$place"
