@@ -47,20 +47,22 @@ Handle<MainMenuManager> MainMenuManager::Instance() {
 }
 
 void MainMenuManager::OnAttach() {
-    Stack(TitlePicture(),
-          Caption().Named("Version").Outlined().RightAligned().InCorner(Anchors::TopRight).Add<VersionInfo>(false),
-          Stack(Column(GameTitle(), Buttons().Add<FingerSized>(SmallestEntryOnHandheld))
-                    .Gap(36)
-                    .Width(600)
-                    .At({0.06f, 0.5f})
-                    .Pivot(Anchors::Left)
-                    .Add<GrowOnHandheld>()
-                    .Appears(Entrance::FromLeft),
-                Links().Add<FingerSized>(FingerSized::InTallWindow).InCorner(Anchors::BottomRight))
-              .Named("MainMenu")
-              .Navigable()
-              .As(buttonContainer)
-              .Hidden())
+    // The version goes with the buttons: the settings screen shows it itself.
+    Stack(
+        TitlePicture(),
+        Stack(Column(GameTitle(), Buttons().Add<FingerSized>(SmallestEntryOnHandheld))
+                  .Gap(36)
+                  .Width(600)
+                  .At({0.06f, 0.5f})
+                  .Pivot(Anchors::Left)
+                  .Add<GrowOnHandheld>()
+                  .Appears(Entrance::FromLeft),
+              Caption().Named("Version").Outlined().RightAligned().InCorner(Anchors::TopRight).Add<VersionInfo>(false),
+              Links().Add<FingerSized>(FingerSized::InTallWindow).InCorner(Anchors::BottomRight))
+            .Named("MainMenu")
+            .Navigable()
+            .As(buttonContainer)
+            .Hidden())
         .OnCanvas(CanvasOrder::Hud)
         .Build(Object());
 
