@@ -28,7 +28,8 @@ void SettingsUIManager::OnAttach() {
            Column(Title().As(titleElement), Divider(),
                   Scroll(Column().Named("Page").Gap(14).As(container)).As(scrollRect).MinHeight(320).Grow(), Divider(),
                   Row(BackButton().As(backButton).Silent().OnClick(this, &SettingsUIManager::Back), Spacer(),
-                      Caption().Named("Version").Centered().Add<VersionInfo>(false), Spacer(),
+                      // In the middle, whether or not there is a way back.
+                      Caption().Named("Version").Centered().At(Anchors::Center).Add<VersionInfo>(false),
                       Button("Done", "General/Done").Primary().MinWidth(220).OnClick(this, &SettingsUIManager::Save)))
                .Width(880))
         .OnCanvas(CanvasOrder::Settings)
