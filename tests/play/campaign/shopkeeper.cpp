@@ -240,7 +240,7 @@ void Shopkeeper::BuyBoxes() {
         player.Click("HUD/Phone");
         const auto wanted = std::ranges::find_if(boxes, [](const auto& box) { return IsWanted(*box); });
         const auto above = std::count_if(boxes.begin(), wanted, [](const auto& box) { return !box->wasBought; });
-        const std::shared_ptr<ItemBox>& box = *wanted;
+        const std::shared_ptr<ItemBox> box = *wanted;
         player.Click(fmt::format("Offer{}", above + 1)).Click("Buy");
         ReturnToShop();
         if (!box->wasBought) throw std::runtime_error("A box could not be bought");
