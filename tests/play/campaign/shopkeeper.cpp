@@ -240,6 +240,7 @@ void Shopkeeper::BuyBoxes() {
         player.Click("HUD/Phone");
         const auto wanted = std::ranges::find_if(boxes, [](const auto& box) { return IsWanted(*box); });
         const auto above = std::count_if(boxes.begin(), wanted, [](const auto& box) { return !box->wasBought; });
+        // A copy, since buying sorts the list again. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::shared_ptr<ItemBox> box = *wanted;
         player.Click(fmt::format("Offer{}", above + 1)).Click("Buy");
         ReturnToShop();
