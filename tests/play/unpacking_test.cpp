@@ -269,7 +269,6 @@ TEST_P(Unpacking, ThePhoneSellsAndRerollsOffers) {
     const int money = Game().shopManager->Money();
     player.Click("HUD/Phone");
     EXPECT_EQ(Player::TextOf("Details/Buy"), "Take it");
-    EXPECT_EQ(Player::TextOf("Details/Price"), "Free");
     player.Click("Offer3").Click("Details/Buy").Click("Details/Buy");
     EXPECT_EQ(Game().shopManager->Money(), money - 30) << "The next offer is too dear";
     EXPECT_FALSE(Player::Sees("Offer4"));

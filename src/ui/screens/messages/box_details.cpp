@@ -32,7 +32,7 @@ void BoxDetails::OnAttach() {
                Column(Heading().MaxLines(1).As(boxNameText), Wrap().Gap(6).As(tagHolder)).Gap(Theme::SmallGap).Grow()),
            Paragraph().MaxLines(4).As(boxMessageText), Grid(PreviewColumns).Named("Items").Gap(10).As(boxItemPreviews),
            Spacer(),
-           Row(Pill(Stack().As(moneyText)), Spacer(),
+           Row(Pill(PriceTag().As(moneyText)), Spacer(),
                Button("Buy", "General/BuyBoxButton")
                    .Primary()
                    .Silent()
@@ -60,8 +60,7 @@ void BoxDetails::Show(const ItemBox& box) {
     }
     ShowItems(box);
 
-    moneyText->DestroyChildren();
-    BoxPrice(box).Build(*moneyText);
+    moneyText->SetText(PriceLabel(box));
     buybutton->SetTerm(box.price == 0 ? "General/Claim" : "General/BuyBoxButton");
 }
 

@@ -8,6 +8,7 @@ namespace gleanwick {
 class ItemBox;
 class Locale;
 class Plate;
+class Text;
 
 /// The phone's right half: who offers the chosen box, what is in it, and the button that buys it.
 class BoxDetails : public Component {
@@ -27,7 +28,7 @@ private:
     Handle<Locale> boxMessageText;
     Handle<SceneObject> tagHolder;
     Handle<SceneObject> boxItemPreviews;
-    Handle<SceneObject> moneyText;
+    Handle<Text> moneyText;
     Handle<Locale> buybutton;
 };
 

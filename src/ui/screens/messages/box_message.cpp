@@ -27,10 +27,8 @@ Widget BoxPicture(const ItemBox& box, float size) {
     return Stack(Icon(std::string(pictures.box.Name()), size), Icon(std::string(pictures.lid.Name()), size)).Size(size);
 }
 
-Widget BoxPrice(const ItemBox& box) {
-    if (box.wasBought) return Label("General/BoughtBox").Named("Price").TextColor(Theme::SoftTextColor).MaxLines(1);
-    if (box.price == 0) return Label("General/FreeBox").Named("Price").TextColor(Theme::GoodTextColor).MaxLines(1);
-    return PriceTag().Edit<Text>([price = box.price](Text& amount) { amount.SetText(std::to_string(price)); });
+std::string PriceLabel(const ItemBox& box) {
+    return box.price == 0 || box.wasBought ? "-" : std::to_string(box.price);
 }
 
 void BoxMessage::OnAttach() {
@@ -39,12 +37,13 @@ void BoxMessage::OnAttach() {
     Widget theme = itemBox->tags.empty() ? Caption("Game/MixedBox") : Row().Gap(6);
     const StoryCharacter* sender = itemBox->story ? itemBox->story->mainCharacter : nullptr;
     Widget picture = sender ? Portrait(*sender, 92) : BoxPicture(*itemBox, 92);
-    Tile("Offer",
-         Row(picture, Column(Row(Label().Bold().MaxLines(1).Grow().As(seller), BoxPrice(*itemBox)).Gap(Theme::SmallGap),
-                             theme.As(tags))
-                          .Gap(6)
-                          .Grow())
-             .Gap(12))
+    Tile("Offer", Row(picture, Column(Row(Label().Bold().MaxLines(1).Grow().As(seller), Icon("ui/coin", 32),
+                                          Label().Bold().Showing(PriceLabel(*itemBox)))
+                                          .Gap(Theme::SmallGap),
+                                      theme.As(tags))
+                                   .Gap(6)
+                                   .Grow())
+                      .Gap(12))
         .AlignX(Align::Stretch)
         .Padding({10, 6, 16, 10})
         .Silent()

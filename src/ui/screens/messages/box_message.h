@@ -32,7 +32,7 @@ private:
 
 /// The box with its lid on.
 Widget BoxPicture(const ItemBox& box, float size);
-/// Its price in coins, or that it is free or already paid for.
-Widget BoxPrice(const ItemBox& box);
+/// Its price, or a dash when there is nothing to pay.
+std::string PriceLabel(const ItemBox& box);
 
 } // namespace gleanwick
