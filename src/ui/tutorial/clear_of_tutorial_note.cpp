@@ -18,19 +18,19 @@ constexpr float SmallestScale = 0.7f;
 } // namespace
 
 void ClearOfTutorialNote::SetCovered(float pixels) {
-    if (std::exchange(covered, pixels) == pixels) return;
-    for (ClearOfTutorialNote* window : open) {
-        window->MakeRoom();
+    if (std::exchange(*covered, pixels) == pixels) return;
+    for (const Handle<ClearOfTutorialNote>& window : *open) {
+        if (window) window->MakeRoom();
     }
 }
 
 void ClearOfTutorialNote::OnEnable() {
-    open.push_back(this);
+    open->emplace_back(this);
     MakeRoom();
 }
 
 void ClearOfTutorialNote::OnDisable() {
-    std::erase(open, this);
+    std::erase_if(*open, [this](const Handle<ClearOfTutorialNote>& window) { return !window || window.Get() == this; });
 }
 
 // It shrinks towards the room between the note and the top of the screen, about the one point that keeps it in there.
@@ -46,7 +46,7 @@ void ClearOfTutorialNote::MakeRoom() {
     float scale = wanted;
     Vec2 pivot = *original;
     const Rect frame = window.Frame();
-    const float noteTop = covered > 0 ? parent->LocalToScreen().Inverse().Point({0, covered}).y + Gap : 0;
+    const float noteTop = *covered > 0 ? parent->LocalToScreen().Inverse().Point({0, *covered}).y + Gap : 0;
     const float roomTop = parent->Size().y - Theme::ScreenMargin / 2;
     if (noteTop > frame.min.y && frame.Height() > 1 && roomTop > noteTop) {
         scale = std::clamp((roomTop - noteTop) / frame.Height(), SmallestScale, std::min(wanted, 0.99f));

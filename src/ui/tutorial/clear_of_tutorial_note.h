@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/handle.h"
 #include "engine/base/math.h"
+#include "engine/base/run_local.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -24,8 +26,8 @@ protected:
 private:
     void MakeRoom();
 
-    static inline float covered = 0;
-    static inline std::vector<ClearOfTutorialNote*> open;
+    static inline RunLocal<float> covered;
+    static inline RunLocal<std::vector<Handle<ClearOfTutorialNote>>> open;
     std::optional<Vec2> original;
 };
 
