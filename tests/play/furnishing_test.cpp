@@ -3,6 +3,7 @@
 #include "engine/canvas/selectable.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "floor/furniture/furniture_category.h"
 #include "floor/rooms/progression_data.h"
 #include "floor/rooms/room_style.h"
 #include "floor/rooms/room_style_changer.h"
@@ -13,8 +14,10 @@
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
 #include "support/floor_test.h"
 #include "ui/controls/brindlewood_button.h"
+#include "ui/screens/furniture_goods.h"
 
 namespace gleanwick {
 namespace {
@@ -119,6 +122,23 @@ TEST_P(Furnishing, AStockedPieceIsPutAwayOnlyAfterAsking) {
     player.Click("FurnitureInventory/TakeBack");
     EXPECT_EQ(Item::Parse("cakedome")->data.inventory, 1);
     EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Furnishing, AnEmptyTabSaysWhetherTheStockWaitsUnderAnother) {
+    for (FurnitureCategory* category : FurnitureCategory::GetAll()) {
+        for (const FurnitureGoods& goods : FurnitureGoods::Of(*category)) {
+            goods.AddOwned(-goods.Owned());
+        }
+    }
+    player.Click("Inventory/Furniture").Click("SubTabs/Cabinets");
+    EXPECT_EQ(player.TextOf("Stock/Empty"), BrinLoca::Translate("Game/FurnitureInventoryEmpty"));
+
+    Owned("ClothesRack") = 1;
+    player.Click("SubTabs/Tables");
+    EXPECT_EQ(player.TextOf("Stock/Empty"), BrinLoca::Translate("Game/FurnitureInventoryEmptyHere"));
+    player.Click("SubTabs/Racks");
+    EXPECT_TRUE(player.Sees("Stock/ClothesRack"));
+    EXPECT_FALSE(player.Sees("Stock/Empty"));
 }
 
 TEST_P(Furnishing, ABinnedPieceIsGoneForGood) {

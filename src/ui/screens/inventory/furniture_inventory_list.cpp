@@ -1,9 +1,13 @@
 #include "ui/screens/inventory/furniture_inventory_list.h"
 
 #include "core/shop/shop_manager.h"
+#include "floor/furniture/furniture_category.h"
 #include "input/touch/device_layout.h"
+#include "localisation/terms/locale.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/inventory/furniture_inventory_button.h"
+
+#include <algorithm>
 
 namespace gleanwick {
 
@@ -16,13 +20,20 @@ bool IsListed(const FurnitureGoods& goods) {
     return (ShopManager::goddessMode || goods.Owned() > 0) && (!goods.roomStyle || goods.IsUnlocked());
 }
 
+bool OwnsAnythingElse(const FurnitureCategory* shown) {
+    return std::ranges::any_of(FurnitureCategory::GetAll(), [shown](const FurnitureCategory* category) {
+        return category != shown && !category->hidden && std::ranges::any_of(FurnitureGoods::Of(*category), IsListed);
+    });
+}
+
 } // namespace
 
 void FurnitureInventoryList::OnAttach() {
     // Touching an entry takes it out, so a finger needs somewhere else to scroll by.
     const Insets gutter(0, 0, IsHandheld() ? 56 : 0, 0);
     Stack(Scroll(Grid(Columns).Named("Entries").Padding(gutter).Gap(Theme::SmallGap).As(content)),
-          Well(Paragraph("Game/FurnitureInventoryEmpty").Centered().TextColor(Theme::SoftTextColor).Width(400))
+          Well(Paragraph().Centered().TextColor(Theme::SoftTextColor).Width(400).As(emptyText))
+              .Named("Empty")
               .Centered()
               .As(emptyHint))
         .Height(ListHeight)
@@ -34,7 +45,13 @@ void FurnitureInventoryList::Show(const FurnitureCategory* category) {
     for (const FurnitureGoods& goods : category ? FurnitureGoods::Of(*category) : std::vector<FurnitureGoods>()) {
         if (IsListed(goods)) content->AddChild(goods.Name()).Add<FurnitureInventoryButton>(goods);
     }
-    emptyHint->SetActive(content->Children().empty());
+    const bool empty = content->Children().empty();
+    emptyHint->SetActive(empty);
+    // What was just bought may wait under another tab, where a player would not think to look.
+    if (empty) {
+        emptyText->SetTerm(OwnsAnythingElse(category) ? "Game/FurnitureInventoryEmptyHere"
+                                                      : "Game/FurnitureInventoryEmpty");
+    }
 }
 
 Widget FurnitureInventoryList::TakeBackArea(std::string term, std::string icon) {

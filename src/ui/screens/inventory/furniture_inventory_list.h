@@ -5,6 +5,8 @@
 
 namespace gleanwick {
 
+class Locale;
+
 /// The scrolling entries of the furniture inventory or the paint panel, or a hint when there are none.
 class FurnitureInventoryList : public Component {
 public:
@@ -21,6 +23,7 @@ protected:
 private:
     Handle<SceneObject> content;
     Handle<SceneObject> emptyHint;
+    Handle<Locale> emptyText;
 };
 
 } // namespace gleanwick
