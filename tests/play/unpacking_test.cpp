@@ -14,6 +14,7 @@
 #include "items/catalogue/item.h"
 #include "items/placement/item_place_manager.h"
 #include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
 #include "support/game_test.h"
 #include "support/goods.h"
 #include "ui/hud/bin.h"
@@ -58,6 +59,7 @@ TEST_P(Unpacking, ItemsGoFromTheBoxOntoTablesAndRails) {
     ASSERT_TRUE(item);
     EXPECT_FALSE(box->closed);
     EXPECT_TRUE(Player::Sees("ItemInfo/Kitchen"));
+    EXPECT_FALSE(Player::Sees("ItemInfo/Hint")) << "A teapot stands anywhere";
 
     player.ClickAtWorld(FurnitureManager::Cell2World({10, 19}));
     EXPECT_EQ(InHand(), item.Get()) << "The floor takes no items";
@@ -72,6 +74,7 @@ TEST_P(Unpacking, ItemsGoFromTheBoxOntoTablesAndRails) {
     EXPECT_TRUE(Player::Sees("ItemBin"));
     player.ClickAtWorld(Goods::SlotOf(*table, {0, 0}));
     EXPECT_EQ(InHand(), item.Get()) << "A dress does not stand";
+    EXPECT_EQ(Player::TextOf("ItemInfo/Hint"), BrinLoca::Translate("Game/HangsOnARail")) << "and the card says so";
     Turn();
     player.ClickAtWorld(Goods::SlotOf(rack, {3, 0}));
     EXPECT_EQ(item->parentGrid, rack.grids[0]);

@@ -65,7 +65,7 @@ Widget HoverInfoUI::ItemCard() {
                       Row(Icon("ui/lock", 32), Label("Game/ItemLocked").FontSize(25).Bold())
                           .Gap(Theme::SmallGap)
                           .As(lockedTagObject),
-                      Caption().FontSize(20).As(lockHint))
+                      Caption().FontSize(20).Named("Hint").As(lockHint))
                    .Gap(10))
         .Named("ItemInfo")
         .Padding({22, 16, 22, 16})
@@ -139,6 +139,13 @@ void HoverInfoUI::ShowDiscount(bool discounted) {
 }
 
 void HoverInfoUI::ShowLockHint(bool show) {
+    // Nothing else tells a player why a carried dress finds no place on a table.
+    if (!show && itemRenderer && itemRenderer->isDragging && itemRenderer->item->IsHanging()) {
+        lockHint->Object().SetActive(true);
+        lockHint->replaceInputButtons = false;
+        lockHint->SetTerm("Game/HangsOnARail");
+        return;
+    }
     lockHint->Object().SetActive(show && itemRenderer->item->canBeBought && !BrinInput::IsTouchscreen());
     if (!lockHint->Object().IsActiveSelf()) return;
     lockHint->replaceInputButtons = true;
