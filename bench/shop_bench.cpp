@@ -14,7 +14,6 @@
 #include "floor/furniture/furniture_manager.h"
 #include "input/camera/camera_movement.h"
 #include "support/shop_stage.h"
-#include "ui/screens/loading_screen.h"
 
 #include <numbers>
 
@@ -200,8 +199,12 @@ Samples ShopBench::TimeLoads() {
         Game().sceneLoadManager->fadeTime = 0;
         loads.Time([this] {
             Game().LoadScene(SceneNames::Game);
-            const SceneObject& curtain = Game().sceneLoadManager->sceneLoadCanvas->Object();
-            player.WaitUntil([&] { return GameManager::GameIsRunning && !curtain.IsActiveInHierarchy(); });
+            // Without fades, the first frame that is not busy behind the loading screen shows the shop.
+            const auto shopShows = [] { return GameManager::GameIsRunning && !Screen::IsBusy(); };
+            // The frames before it as the game's own loop shows them, at the display's pace.
+            for (player.Step(); !shopShows(); player.Step()) {
+                Graphics::Present();
+            }
             Graphics::DrawAndWait(Graphics::BuildFrame());
         });
         Require(std::ssize(Stage::Wares()) >= size.items - size.customers, "items after loading");

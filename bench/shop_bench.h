@@ -28,7 +28,8 @@ public:
     /// Whole frames with their rasterising.
     Samples TimeDrawnFrames();
     Samples TimeSaves();
-    /// From the main menu of a fresh run, over the reading of the file, to the first drawn frame of the shop.
+    /// From the main menu of a fresh run, over the reading of the file and the frames of the loading screen, to the
+    /// first drawn frame of the shop.
     Samples TimeLoads();
     int MostDrawCalls();
 

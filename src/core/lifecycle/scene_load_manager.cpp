@@ -9,6 +9,7 @@
 #include "customers/stories/customer_story.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/time.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "floor/rooms/room.h"
 #include "platform/integration/platform_integration.h"
@@ -105,6 +106,9 @@ Routine SceneLoadManager::LoadInStages(std::string scene) {
 
     sceneLoadCanvas->Show(0);
     co_await Fade(0, 1);
+    // Behind the curtain the frames need not keep the display's pace, however the load ends.
+    Screen::SetBusy(true);
+    const ScopeExit unbusy([] { Screen::SetBusy(false); });
     Log::Info("[SceneLoad] Faded in.");
     co_await NextFrame();
 
@@ -241,6 +245,7 @@ Routine SceneLoadManager::Reveal(std::string scene) {
         co_await NextFrame();
     }
     sceneLoadCanvas->StopBlocking();
+    Screen::SetBusy(false);
     co_await Fade(1, 0);
 
     sceneLoadCanvas->Hide();

@@ -22,6 +22,7 @@ struct Display {
     FullScreenMode mode = FullScreenMode::FullScreenWindow;
     int targetFrameRate = 0;
     bool vSync = true;
+    bool isBusy = false;
     float saturation = 1;
     Event<> onResized;
     DrawList frame;

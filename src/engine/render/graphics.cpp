@@ -34,17 +34,22 @@ Bitmap Capture(const DrawList& list, float saturation) {
     return picture;
 }
 
+using Clock = std::chrono::steady_clock;
+
+Clock::duration FrameLength(int framesPerSecond) {
+    return Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
+}
+
 void WaitForNextFrame(int framesPerSecond) {
-    using Clock = std::chrono::steady_clock;
     Clock::time_point& next = Display::Instance().nextFrame;
-    next = std::max(next + Clock::duration(std::chrono::seconds(1)) / framesPerSecond, Clock::now());
+    next = std::max(next + FrameLength(framesPerSecond), Clock::now());
     std::this_thread::sleep_until(next);
 }
 
-int FrameCap() {
+int FrameCap(bool withVSync) {
     if (Screen::TargetFrameRate() > 0) return Screen::TargetFrameRate();
     // Some drivers ignore vertical sync. A cap a little above the display's rate stops those from spinning.
-    return Screen::RefreshRate() * (Screen::VSync() ? 9 : 8) / 8;
+    return Screen::RefreshRate() * (withVSync ? 9 : 8) / 8;
 }
 
 Vec2 PixelsPerPoint() {
@@ -86,26 +91,34 @@ const DrawList& BuildFrame() {
     DrawList& frame = Display::Instance().frame;
     const Camera* camera = Camera::Main();
     frame.Reset(Screen::Size(), camera ? camera->backgroundColor.WithAlpha(1) : EmptyScreen);
-    if (camera) camera->Draw(frame);
+    if (camera && !Screen::IsBusy()) camera->Draw(frame);
     RenderQueue::Instance().DrawOverlays(frame);
     return frame;
 }
 
 void Present() {
-    SystemWindow* window = Display::Instance().window.get();
-    if (!window || !window->IsSeen()) {
-        WaitForNextFrame(UnseenFrameRate);
-        return;
-    }
+    Display& display = Display::Instance();
+    SystemWindow* window = display.window.get();
+    if (window && !window->IsSeen()) return WaitForNextFrame(UnseenFrameRate);
+    if (display.isBusy && display.hasShownPicture && Clock::now() < display.nextFrame) return;
     const DrawList& frame = BuildFrame();
-    bool& hasShownPicture = Display::Instance().hasShownPicture;
     // Starting up takes a number of frames, and none of them is worth waiting for the display.
-    if (!hasShownPicture && frame.Runs().empty()) return WaitForNextFrame(StartUpFrameRate);
+    if (!display.hasShownPicture && frame.Runs().empty()) return WaitForNextFrame(StartUpFrameRate);
 
-    window->Device().Draw(frame, GlDevice::Target::Window, Screen::Saturation());
-    window->Swap(Screen::VSync());
-    if (!std::exchange(hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
-    WaitForNextFrame(FrameCap());
+    // Off screen nothing waits for the display, and a busy frame does not.
+    const bool withVSync = window && Screen::VSync() && !display.isBusy;
+    if (window) {
+        window->Device().Draw(frame, GlDevice::Target::Window, Screen::Saturation());
+        window->Swap(withVSync);
+    } else {
+        DrawAndWait(frame);
+    }
+    if (!std::exchange(display.hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
+    if (display.isBusy) {
+        display.nextFrame = Clock::now() + FrameLength(FrameCap(withVSync));
+    } else {
+        WaitForNextFrame(FrameCap(withVSync));
+    }
 }
 
 Bitmap Screenshot() {

@@ -29,7 +29,8 @@ Vec2 ScreenToWindow(Vec2 pixel);
 
 /// Collects what the screen shows now, the world and then the overlays, without drawing it.
 const DrawList& BuildFrame();
-/// Draws a frame into the window and waits for the frame cap. A hidden or minimised window only waits.
+/// Draws a frame into the window and waits for the frame cap. A hidden or minimised window only waits. Without a
+/// window it draws off screen at the display's pace, as a benchmark of the frame loop needs. See `Screen::SetBusy`.
 void Present();
 
 /// These two open an off-screen device on first use when there is no window, and throw when there is none.

@@ -91,6 +91,14 @@ bool VSync() {
     return Display::Instance().vSync;
 }
 
+void SetBusy(bool busy) {
+    Display::Instance().isBusy = busy;
+}
+
+bool IsBusy() {
+    return Display::Instance().isBusy;
+}
+
 void SetKeepAwake(bool on) {
     if (Window()) (on ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }

@@ -36,6 +36,11 @@ void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 void SetVSync(bool on);
 bool VSync();
+/// While busy, the frames only show progress on a screen that covers the world: the world is not drawn, a frame is
+/// shown only once the picture before it has stood for a refresh, and none waits for the display. So work spread over
+/// frames is held neither to the display's pace nor to the drawing.
+void SetBusy(bool busy);
+bool IsBusy();
 void SetKeepAwake(bool on);
 
 /// Of everything that is shown: 0 is grey, 1 unchanged.

@@ -9,6 +9,7 @@
 #include "customers/stories/customer_story.h"
 #include "engine/base/random.h"
 #include "engine/io/files.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/rooms/progression_data.h"
@@ -84,8 +85,9 @@ TEST_F(Application, RunsADayQuitsToTheMenuAndLoadsAgain) {
     EXPECT_THAT(FilesIn("Logs"), SizeIs(1));
 
     Game().LoadScene(SceneNames::Game);
-    player.WaitFor("LoadingScreen");
+    player.WaitFor("LoadingScreen").WaitUntil(Screen::IsBusy);
     WaitForShop();
+    EXPECT_FALSE(Screen::IsBusy());
     Game().uiManager->characterCreator->CloseAndSave();
     EXPECT_THAT(FilesIn("Savegame"), IsEmpty());
 
@@ -176,7 +178,7 @@ TEST_F(Application, ASceneThatCannotBeBuiltLeadsBackToTheMenu) {
     Game().LoadScene(SceneNames::Game);
     player.WaitFor("LoadingScreen");
     WaitForMenu();
-    EXPECT_FALSE(GameManager::GameIsRunning || SceneLoadManager::isLoading);
+    EXPECT_FALSE(GameManager::GameIsRunning || SceneLoadManager::isLoading || Screen::IsBusy());
 }
 
 TEST_F(Application, OnlyTheFirstOfTwoLoadsCounts) {

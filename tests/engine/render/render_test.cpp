@@ -6,6 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
+#include <chrono>
+
 namespace gleanwick {
 namespace {
 
@@ -80,6 +82,25 @@ TEST_F(Render, DrawingAndPickingFollowLayersOrdersAndGroups) {
     shelf.SetActive(false);
     shelf.SetActive(true);
     ExpectInFront(Green);
+}
+
+TEST_F(Render, ABusyFrameShowsNoWorldAndWaitsForNoDisplay) {
+    // Seconds on the machine's clock, which the engine's stopwatches do not follow here.
+    const auto secondsToPresent = [](int frames) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < frames; ++frame) {
+            Graphics::Present();
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    AddSquare(Root(), Red);
+    Screen::SetBusy(true);
+    EXPECT_NE(ShownAt(Graphics::Screenshot(), {}), Red.ToColor32());
+    EXPECT_LT(secondsToPresent(30), 15.0 / Screen::RefreshRate());
+
+    Screen::SetBusy(false);
+    ExpectInFront(Red);
+    EXPECT_GE(secondsToPresent(6), 4.0 / Screen::RefreshRate());
 }
 
 TEST_F(Render, AmongEqualsTheLowerOneIsInFront) {
