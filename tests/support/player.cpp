@@ -356,12 +356,20 @@ void Player::SteerCursorTo(Vec2 pixel) {
     if (!BrinInput::IsGamePad()) Use(Hands::Gamepad);
     if (!BrinInput::IsVirtualMouseActive()) PressPad("dpad/up");
     const VirtualCursor& cursor = BrinInput::GetVirtualCursor();
-    for (int frames = 0; Distance(cursor.CursorPositionOnScreen(), pixel) > 0.25f; ++frames) {
-        if (!cursor.IsActive() || frames > 2000) GiveUp("cannot steer the cursor to {}, {}", pixel.x, pixel.y);
+    // The cursor stops short of the screen's edges, so a point there is given up once it comes no closer.
+    constexpr int Patience = 120;
+    float closest = Distance(cursor.CursorPositionOnScreen(), pixel);
+    for (int frames = 0, stuck = 0; Distance(cursor.CursorPositionOnScreen(), pixel) > 0.25f; ++frames) {
+        if (!cursor.IsActive() || frames > 2000 || stuck > Patience) {
+            GiveUp("cannot steer the cursor to {}, {}", pixel.x, pixel.y);
+        }
         const Vec2 way = pixel - cursor.CursorPositionOnScreen();
         const float share = Clamp01(way.Length() / (cursor.CurrentSpeed() * frameTime));
         const float tilt = Lerp(cursor.stickDeadZone, 1.0f, std::pow(share, 1 / cursor.responseExponent));
         Tilt("leftStick", way.Normalized() * tilt);
+        const float distance = Distance(cursor.CursorPositionOnScreen(), pixel);
+        stuck = distance < closest ? 0 : stuck + 1;
+        closest = std::min(closest, distance);
     }
     Tilt("leftStick", {});
 }
