@@ -25,6 +25,7 @@ class InventoryBox;
 class Item;
 class ItemInventoryUI;
 class ItemRenderer;
+struct ItemPlace;
 class MessageUI;
 class PauseUI;
 class PhotoModeUI;
@@ -62,6 +63,8 @@ public:
     void HideBoxInfo(BoxRenderer& box);
     /// Levels the shown tags for where the dragged item is now.
     void UpdateTagList();
+    /// Marks the items near the candidate cell that share a tag with the dragged one.
+    void ShowContributions(const ItemRenderer& dragged, const ItemPlace& place);
     void HideContributions();
 
     // The recycling bin

@@ -1,4 +1,5 @@
 #include "core/lifecycle/game_manager.h"
+#include "floor/furniture/furniture_placement_grid.h"
 #include "input/glyphs/extra_glyphs_panel.h"
 #include "items/boxes/item_inventory.h"
 #include "items/catalogue/item.h"
@@ -55,6 +56,10 @@ void UIManager::HideBoxInfo(BoxRenderer& box) {
 
 void UIManager::UpdateTagList() {
     hoverInfoUI->UpdateTagList();
+}
+
+void UIManager::ShowContributions(const ItemRenderer& dragged, const ItemPlace& place) {
+    Game().contributionInfoView->VisualizePosition(dragged, place.cell, *place.grid);
 }
 
 void UIManager::HideContributions() {

@@ -18,6 +18,7 @@
 #include "support/game_test.h"
 #include "support/goods.h"
 #include "ui/hud/bin.h"
+#include "ui/hud/hover_info/contributions_info_view.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -81,6 +82,25 @@ TEST_P(Unpacking, ItemsGoFromTheBoxOntoTablesAndRails) {
     EXPECT_EQ(item->cell, (Vec2i{3, 0}));
     EXPECT_TRUE(item->IsFlippedInWorld());
     EXPECT_FALSE(Player::Sees("ItemBin"));
+}
+
+TEST_P(Unpacking, ItemsThatShareATagWithTheOneInHandAreMarkedNearIt) {
+    if (!UsesMouse()) GTEST_SKIP() << "Only the mouse points at a slot without placing";
+    const auto box = Goods::Deliver({"teapot", "teapot"});
+    player.Step().Click(*box->renderer);
+    player.ClickAtWorld(Goods::SlotOf(*table, {2, 1}));
+    player.Click(*box->renderer);
+    ASSERT_TRUE(InHand());
+    SceneObject& view = Game().contributionInfoView->Object();
+    const auto markers = [&view] { return view.GetAllInChildren<ContributionAnimator>().size(); };
+
+    player.MoveToWorld(Goods::SlotOf(*table, {0, 0})).Step(2);
+    EXPECT_EQ(markers(), 1u);
+    player.MoveToWorld(Goods::SlotOf(*table, {0, 1})).Step(2);
+    EXPECT_EQ(markers(), 1u) << "The marker stays while the item moves along the table";
+    player.ClickAtWorld(Goods::SlotOf(*table, {0, 0})).Wait(1.5f);
+    EXPECT_EQ(markers(), 0u);
+    EXPECT_FALSE(view.IsActiveSelf());
 }
 
 TEST_P(Unpacking, TurningGoesRoundAndCancellingRestoresThePose) {

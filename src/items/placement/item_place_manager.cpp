@@ -189,7 +189,14 @@ void ItemPlaceManager::ItemPlacement(ItemRenderer& renderer) {
     } else {
         Preview(renderer, *place);
     }
-    if (!renderer.item->IsDecoration()) Game().uiManager->UpdateTagList();
+    if (renderer.item->IsDecoration()) return;
+    Game().uiManager->UpdateTagList();
+    // A committed drop has already hidden the markers.
+    if (!place) {
+        Game().uiManager->HideContributions();
+    } else if (renderer.isDragging) {
+        Game().uiManager->ShowContributions(renderer, *place);
+    }
 }
 
 void ItemPlaceManager::Preview(ItemRenderer& renderer, const ItemPlace& place) {

@@ -21,6 +21,9 @@ constexpr float GoneAtAlpha = -0.5f;
 
 } // namespace
 
+ContributionAnimator::ContributionAnimator(ContributionsInfoView& owner, std::uint32_t contributor)
+    : view(owner), neighbor(contributor) {}
+
 void ContributionAnimator::OnAttach() {
     image = Object().AddChild("Image").Add<SpriteRenderer>(Sprite("markers/contribution"), 0, SortingLayer::UI);
     image->SetLayer(Layers::Markers);
@@ -28,11 +31,27 @@ void ContributionAnimator::OnAttach() {
 }
 
 void ContributionAnimator::Update() {
+    if (destroyed) return;
     timer = std::fmod(timer + Time::DeltaTime() / bounceTime, 1.0f);
     alpha = std::min(alpha + Time::DeltaTime() * (despawn ? -fadeSpeed : fadeSpeed), 1.0f);
     image->Object().SetLocalPosition({0, std::sin(timer * Pi) * bounceHeight});
     image->SetAlpha(Clamp01(alpha));
-    if (alpha <= GoneAtAlpha) Object().Destroy();
+    if (alpha > GoneAtAlpha) return;
+    Log::Info("despawn");
+    Object().SetActive(false);
+    destroyed = true;
+    if (view) view->Despawned(neighbor);
+    Object().Destroy();
+}
+
+void ContributionAnimator::Despawn() {
+    Log::Info("Despawn Triggered");
+    despawn = true;
+}
+
+void ContributionAnimator::SpawnAgain() {
+    Log::Info("spawn again");
+    despawn = false;
 }
 
 void ContributionsInfoView::SceneAwake() {
@@ -41,8 +60,10 @@ void ContributionsInfoView::SceneAwake() {
 
 void ContributionsInfoView::VisualizePosition(const ItemRenderer& dragged, Vec2i cell,
                                               const FurniturePlacementGrid& grid) {
+    closing = false;
     const std::tuple position{dragged.gameID, grid.parent->gameID, cell};
     if (std::exchange(last, position) == position) return;
+    Object().SetActive(true);
 
     std::vector<ItemRenderer*> allContributors;
     grid.parent->AddAllRenderers(allContributors);
@@ -60,7 +81,7 @@ void ContributionsInfoView::VisualizePosition(const ItemRenderer& dragged, Vec2i
 void ContributionsInfoView::Mark(const ItemRenderer& contributor) {
     Handle<ContributionAnimator>& marker = animators[contributor.gameID];
     if (marker) return marker->SpawnAgain();
-    marker = Object().AddChild("Marker").Add<ContributionAnimator>();
+    marker = Object().AddChild("Marker").Add<ContributionAnimator>(*this, contributor.gameID);
     const Rect bounds = contributor.spriteRenderer->WorldBounds();
     marker->Object().SetPosition({bounds.Center().x, bounds.max.y});
 }
@@ -69,6 +90,15 @@ void ContributionsInfoView::Hide(bool wasPlaced) {
     if (!wasPlaced) return;
     last.reset();
     DespawnAll();
+    closing = true;
+}
+
+void ContributionsInfoView::Despawned(std::uint32_t contributor) {
+    animators.erase(contributor);
+}
+
+void ContributionsInfoView::Update() {
+    if (closing && Object().Children().empty()) Object().SetActive(false);
 }
 
 void ContributionsInfoView::DespawnAll() {

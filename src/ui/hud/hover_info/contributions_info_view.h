@@ -13,21 +13,28 @@ namespace gleanwick {
 class FurniturePlacementGrid;
 class ItemRenderer;
 class SpriteRenderer;
+class ContributionsInfoView;
 
 /// A bouncing marker that fades in, and destroys itself once it has faded out.
 class ContributionAnimator : public Component {
 public:
-    void Despawn() { despawn = true; }
-    void SpawnAgain() { despawn = false; }
+    ContributionAnimator(ContributionsInfoView& owner, std::uint32_t contributor);
+
+    void Despawn();
+    void SpawnAgain();
 
 private:
     void OnAttach() override;
     void Update() override;
 
     Handle<SpriteRenderer> image;
+    Handle<ContributionsInfoView> view;
+    /// The id of the item that it marks.
+    std::uint32_t neighbor;
     float timer = 0;
     float alpha = 0;
     bool despawn = false;
+    bool destroyed = false;
 };
 
 /// Can mark the nearby items that share a tag with one that is being placed.
@@ -37,8 +44,11 @@ public:
 
     void VisualizePosition(const ItemRenderer& dragged, Vec2i cell, const FurniturePlacementGrid& grid);
     void Hide(bool wasPlaced);
+    /// A marker has faded out.
+    void Despawned(std::uint32_t contributor);
 
 private:
+    void Update() override;
     void DespawnAll();
     void Mark(const ItemRenderer& contributor);
 
@@ -46,6 +56,8 @@ private:
     std::map<std::uint32_t, Handle<ContributionAnimator>> animators;
     /// The item, piece and cell that the markers are for.
     std::optional<std::tuple<std::uint32_t, std::uint32_t, Vec2i>> last;
+    /// Goes away once the last marker has faded.
+    bool closing = false;
 };
 
 } // namespace gleanwick

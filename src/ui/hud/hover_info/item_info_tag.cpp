@@ -42,6 +42,7 @@ void ItemInfoTag::OnAttach() {
         .Gap(6)
         .Padding(isBar ? Insets{12, 7, 8, 7} : Insets{9, 5, 6, 5})
         .OnPlate(Palette::Sage, PlateShape::Pill())
+        .OnHover(this, &ItemInfoTag::MouseEnter, &ItemInfoTag::MouseExit)
         .As(background)
         .BuildInto(Object());
 }
@@ -85,6 +86,20 @@ void ItemInfoTag::SetColor(Color color) {
 void ItemInfoTag::ShowTomorrowsUp() {
     Log::Info("{}", itemTag->LocaID());
     ShowEventArrow(Wants(Game().gameEventManager->Tomorrow(), itemTag));
+}
+
+void ItemInfoTag::MouseEnter() {
+    mouseEntered = true;
+    ShowContributions();
+}
+
+void ItemInfoTag::MouseExit() {
+    mouseEntered = false;
+    HideContributions();
+}
+
+void ItemInfoTag::ShowContributions() {
+    if (!itemTag) Log::Error("Item tag is null in 'ShowContributions'");
 }
 
 void ItemInfoTag::ShowEventArrow(bool show) {

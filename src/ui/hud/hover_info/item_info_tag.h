@@ -38,6 +38,15 @@ public:
     /// The arrow follows tomorrow's event, not today's.
     void ShowTomorrowsUp();
 
+    /// The pointer is over the chip.
+    void MouseEnter();
+    void MouseExit();
+    void ShowContributions();
+    void HideContributions() {}
+    void Cleanup() {}
+
+    bool mouseEntered = false;
+
 private:
     void OnAttach() override;
 
