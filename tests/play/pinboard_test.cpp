@@ -192,6 +192,26 @@ TEST_F(Planning, TheOverviewListsWaitingStoriesFirstAndCutsOff) {
     }
 }
 
+TEST_F(Planning, OnlyGoingInOrOutOfAPageSounds) {
+    StartStoryShop();
+    const auto played = [] {
+        std::vector<int> times;
+        for (const char* sound : {"pinboard/open", "pinboard/forward", "pinboard/back", "pinboard/close"}) {
+            times.push_back(Audio::TimesPlayed(sound));
+        }
+        return times;
+    };
+    OpenPinboard();
+    EXPECT_THAT(played(), testing::ElementsAre(1, 0, 0, 0)) << "opening is not coming back";
+    player.Click("MainPage/Calendar");
+    EXPECT_THAT(played(), testing::ElementsAre(1, 1, 0, 0));
+    Back();
+    EXPECT_THAT(played(), testing::ElementsAre(1, 1, 1, 0));
+    Back();
+    EXPECT_THAT(played(), testing::ElementsAre(1, 1, 1, 1));
+    EXPECT_EQ(State(), GameState::Game);
+}
+
 using ShotsOfThePinboard = PinboardTest;
 
 TEST_F(ShotsOfThePinboard, NewShop) {

@@ -4,33 +4,45 @@
 #include "ui/audio/audio_extensions.h"
 
 namespace gleanwick {
+namespace {
+
+// The pinboard's sound set, which its pages share.
+constexpr const char* openSfx = "pinboard/open";
+constexpr const char* closeSfx = "pinboard/close";
+constexpr const char* selectForwardSfx = "pinboard/forward";
+constexpr const char* backSfx = "pinboard/back";
+constexpr const char* eventGrabSx = "pinboard/event_grab";
+constexpr const char* eventScheduleSfx = "pinboard/event_schedule";
+constexpr const char* eventRemoveSfx = "pinboard/event_remove";
+
+} // namespace
 
 void PinboardUISounds::Opened() {
-    AudioExtensions::PlayOnce("pinboard/open");
+    AudioExtensions::PlayOnce(openSfx);
 }
 
 void PinboardUISounds::Closed() {
-    AudioExtensions::PlayOnce("pinboard/close");
+    AudioExtensions::PlayOnce(closeSfx);
 }
 
 void PinboardUISounds::OpenPinboardMainMenuElement() {
-    AudioExtensions::PlayOnce("pinboard/forward");
+    AudioExtensions::PlayOnce(selectForwardSfx);
 }
 
 void PinboardUISounds::ClosePinboardMainMenuElement() {
-    AudioExtensions::PlayOnce("pinboard/back");
+    AudioExtensions::PlayOnce(backSfx);
 }
 
 void PinboardUISounds::StartDragOfEvent() {
-    AudioExtensions::PlayOnce("pinboard/event_grab");
+    AudioExtensions::PlayOnce(eventGrabSx);
 }
 
 void PinboardUISounds::PlacedEventInCalendar() {
-    AudioExtensions::PlayOnce("pinboard/event_schedule");
+    AudioExtensions::PlayOnce(eventScheduleSfx);
 }
 
 void PinboardUISounds::RemoveEvent() {
-    AudioExtensions::PlayOnce("pinboard/event_remove");
+    AudioExtensions::PlayOnce(eventRemoveSfx);
 }
 
 Widget Pin() {
