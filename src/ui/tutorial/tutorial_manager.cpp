@@ -69,6 +69,8 @@ void TutorialManager::SceneAwake() {
 void TutorialManager::BeforeGameStart(BrinSaveGame& save) {
     tutorialActive = save.tutorial.tutorialActive;
     TrashRenderer::tutorialBlocked = false;
+    stepsDone.clear();
+    currentStep = nullptr;
     if (!tutorialActive) return;
 
     stepsDone = save.tutorial.tutorialsDone;
