@@ -114,11 +114,16 @@ TEST_P(UsingThePinboard, AnEarnedPhotoStaysPinned) {
     EXPECT_EQ(Player::TextOf("Album/Hazel"), "???");
     Back();
     TellTheWholeStory();
-    player.Click("Polaroid2").Click("Album/Hazel");
+    player.Click("Polaroid2");
+    EXPECT_EQ(Player::TextOf("Album/Hazel"), "Hazel & Otto");
+    player.Click("Album/Hazel");
     EXPECT_FALSE(Player::Sees("Album"));
     player.Click("Pinboard/Close");
 
     Reload();
+    const auto& saved = Game().saveManager->Savegame()->polaroids;
+    ASSERT_TRUE(saved.Find("Polaroid1") && saved.Find("Polaroid2"));
+    EXPECT_TRUE(*saved.Find("Polaroid2") == &Hazel() && *saved.Find("Polaroid1") == nullptr);
     OpenPinboard();
     EXPECT_EQ(Player::Find("Polaroid2").Get<MainPolaroid>()->storyCharacter, &Hazel());
     EXPECT_EQ(Player::Find("Polaroid1").Get<MainPolaroid>()->storyCharacter, nullptr);
