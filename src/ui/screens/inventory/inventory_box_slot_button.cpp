@@ -4,6 +4,7 @@
 #include "core/shop/shop_manager.h"
 #include "input/actions/brin_input.h"
 #include "input/glyphs/extra_glyphs_panel.h"
+#include "input/touch/touch_screen_drag_controller.h"
 #include "items/boxes/inventory_box.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_place_manager.h"
@@ -55,7 +56,11 @@ void InventoryBoxSlotButton::Click() {
 }
 
 void InventoryBoxSlotButton::Store(ItemRenderer& dragged) {
-    if (dragged.item->IsDecoration()) return AudioManager::ImpossibleSound();
+    if (dragged.item->IsDecoration()) {
+        // A refused swap also ends the finger's drag.
+        if (item && BrinInput::IsTouchscreen()) Game().touchscreenDragController->CancelDragging();
+        return AudioManager::ImpossibleSound();
+    }
 
     Item* swappedOut = box->TryTakeItemAt(slot);
     box->TryStoreItemAt(slot, *dragged.item);
