@@ -5,6 +5,8 @@
 #include "floor/rooms/room_style.h"
 #include "floor/trash/trash_manager.h"
 #include "input/camera/camera_movement.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
 #include "support/floor_test.h"
 
@@ -54,6 +56,12 @@ TEST_F(ShotsOfTheFloor, Rooms) {
         RoomNamed(room).Unlock();
     }
     player.Wait(0.3f).Screenshot("floor_all_rooms");
+}
+
+TEST_F(ShotsOfTheFloor, ItemInHand) {
+    const auto box = Goods::Deliver({"teapot"});
+    player.Step().Click(*box->renderer);
+    player.MoveToWorld(Goods::SlotOf(*PieceOf("WoodenTable"), {0, 0})).Wait(0.4f).Screenshot("floor_item_in_hand");
 }
 
 TEST_F(ShotsOfTheFloor, FurnitureShop) {
