@@ -44,14 +44,15 @@ void ContributionAnimator::Update() {
     Object().Destroy();
 }
 
+// The view asks again on every frame that the item is off the furniture.
 void ContributionAnimator::Despawn() {
+    if (std::exchange(despawn, true)) return;
     Log::Info("Despawn Triggered");
-    despawn = true;
 }
 
 void ContributionAnimator::SpawnAgain() {
+    if (!std::exchange(despawn, false)) return;
     Log::Info("spawn again");
-    despawn = false;
 }
 
 void ContributionsInfoView::SceneAwake() {
