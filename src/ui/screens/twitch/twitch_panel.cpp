@@ -14,8 +14,8 @@
 namespace gleanwick {
 namespace {
 
-const SoundEvent OpenSound = "ui/popup_open";
-const SoundEvent CloseSound = "ui/popup_close";
+const SoundEvent OpenSound = "menu/chat_open";
+const SoundEvent CloseSound = "menu/chat_close";
 
 TwitchSettings& Settings() {
     return GameSettings::Instance().twitchSettings;
