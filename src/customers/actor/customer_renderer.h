@@ -112,6 +112,8 @@ private:
     // customer_renderer_walking.cpp
     bool WalkFailed() const { return lastMovementResult != CustomerMovementResult::ReachedTarget; }
     Routine RecoverAfterFailedMovement(CustomerState nextState);
+    /// Whether the figure reached the cell and is still in that state; after a failed walk it waits to try again.
+    RoutineOf<bool> WalkToCellIn(CustomerState state, Vec2i cell);
     bool TryMoveToNearestAvailableNavigationCell();
     bool TryHandleExitMovementFallback();
     void ReleaseNavigationOccupancy();

@@ -119,10 +119,7 @@ Routine CustomerRenderer::EventParticipantWalkSomewhere(Stroll stroll) {
         if (!returns) co_return;
     }
 
-    co_await WalkToCell(TryFindCellOnEventFloor().value_or(customer->cell));
-    if (customer->state != CustomerState::EventParticipant) co_return;
-    if (WalkFailed()) {
-        co_await RecoverAfterFailedMovement(CustomerState::EventParticipant);
+    if (!co_await WalkToCellIn(CustomerState::EventParticipant, TryFindCellOnEventFloor().value_or(customer->cell))) {
         co_return;
     }
     IdleAtEvent(false);
@@ -133,12 +130,7 @@ Routine CustomerRenderer::EventParticipantWalkSomewhere(Stroll stroll) {
 }
 
 RoutineOf<bool> CustomerRenderer::VisitPieceDuringEvent(Stroll stroll) {
-    co_await WalkToCell(stroll.cell);
-    if (customer->state != CustomerState::EventParticipant) co_return false;
-    if (WalkFailed()) {
-        co_await RecoverAfterFailedMovement(CustomerState::EventParticipant);
-        co_return false;
-    }
+    if (!co_await WalkToCellIn(CustomerState::EventParticipant, stroll.cell)) co_return false;
 
     if (Random::Value() <= ChanceToTakeAnItem) {
         customerAnimation->PlayLookAnimation();

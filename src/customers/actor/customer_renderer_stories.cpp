@@ -40,12 +40,7 @@ void CustomerRenderer::TalkAtCounter() {
 
 Routine CustomerRenderer::WalkToHeroPosition() {
     LeaveQueue();
-    co_await WalkToCell(Game().furnitureManager->heroWaitCell);
-    if (customer->state != CustomerState::WalkToHeroPosition) co_return;
-    if (WalkFailed()) {
-        co_await RecoverAfterFailedMovement(CustomerState::WalkToHeroPosition);
-        co_return;
-    }
+    if (!co_await WalkToCellIn(CustomerState::WalkToHeroPosition, Game().furnitureManager->heroWaitCell)) co_return;
     customer->state = CustomerState::HeroWaitToTalk;
     // Again, for a figure that was loaded on its way here.
     customerAnimation->PlayWaitingForConversation(true);
@@ -78,12 +73,7 @@ void CustomerRenderer::ClickWaitingHero() {
 Routine CustomerRenderer::WalkToHeroTutorialCell() {
     co_await WaitUntil(
         [] { return GameManager::GameIsRunning && Game().stateManager->CurrentGameState() == GameState::Game; });
-    co_await WalkToCell(Game().furnitureManager->tutorialSpot);
-    if (customer->state != CustomerState::WalkToTutorialSpot) co_return;
-    if (WalkFailed()) {
-        co_await RecoverAfterFailedMovement(CustomerState::WalkToTutorialSpot);
-        co_return;
-    }
+    if (!co_await WalkToCellIn(CustomerState::WalkToTutorialSpot, Game().furnitureManager->tutorialSpot)) co_return;
     customer->state = CustomerState::TutorialConversation;
     waitingForSaleElement->Show(Sprite("bubbles/talk"));
     SetWaitingForClick(true);

@@ -67,6 +67,16 @@ Routine CustomerRenderer::RecoverAfterFailedMovement(CustomerState nextState) {
     if (customer->state == stateBefore) customer->state = nextState;
 }
 
+RoutineOf<bool> CustomerRenderer::WalkToCellIn(CustomerState state, Vec2i cell) {
+    co_await WalkToCell(cell);
+    if (customer->state != state) co_return false;
+    if (WalkFailed()) {
+        co_await RecoverAfterFailedMovement(state);
+        co_return false;
+    }
+    co_return true;
+}
+
 bool CustomerRenderer::TryTeleportToCell(Vec2i cell) {
     CustomerManager& manager = *Game().customerManager;
     if (!manager.TryRegisterOccupiedCell(*this, cell)) return false;

@@ -120,7 +120,8 @@ TEST_F(Render, PickingHitsWhatIsPaintedAlsoWhenMirrored) {
 
     int hits = 0;
     for (int i = 0; i < 480 * 480; i += 7) {
-        const Vec2 pixel{i % 480 + 0.5f, 479.5f - static_cast<float>(i / 480)};
+        const int row = i / 480;
+        const Vec2 pixel{static_cast<float>(i % 480) + 0.5f, 479.5f - static_cast<float>(row)};
         const int alpha = shot.Pixels()[i].a;
         const bool isHit = camera.Pick(pixel, Layers::Furniture) != Nothing;
         hits += isHit ? 1 : 0;
