@@ -5,8 +5,11 @@
 #include "customers/scheduling/customer_manager.h"
 #include "customers/stories/customer_story.h"
 #include "customers/stories/story_character.h"
+#include "engine/canvas/canvas_events.h"
 #include "engine/canvas/element.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
+#include "engine/render/screen.h"
 #include "floor/rooms/progression_data.h"
 #include "floor/rooms/room_connection.h"
 #include "floor/trash/trash_manager.h"
@@ -176,7 +179,8 @@ TEST_F(LongTutorial, NotesPointAtOnceAndCoverNoWindow) {
     StartTutorial();
     std::set<std::string> checked;
     onCue = [&checked](const TutorialCue& cue) {
-        if (cue.text == "Tutorial/StoreHanger" && checked.insert(Step()).second) {
+        // While the box is emptied the storage is pointed at later, by an arrow of its own.
+        if (cue.text == "Tutorial/StoreHanger" && Step() != "EmptyBox" && checked.insert(Step()).second) {
             EXPECT_EQ(Element::Of(Player::Find("Pointing/Arrow")).alpha, 1) << Step();
         }
         if (!cue.atBottom) return;
@@ -188,9 +192,43 @@ TEST_F(LongTutorial, NotesPointAtOnceAndCoverNoWindow) {
         }
     };
     PlayUntil("Done");
-    for (const char* seen : {"EmptyBox", "ResearchBoard", "Pinboard", "Phone", "FurnitureShop"}) {
+    for (const char* seen : {"ResearchBoard", "Pinboard", "Phone", "FurnitureShop"}) {
         EXPECT_TRUE(checked.contains(seen)) << seen;
     }
+}
+
+// A player who carries the dress about for a while has not found the storage: only then does an arrow point at it.
+TEST_F(LongTutorial, AnArrowPointsAtTheStorageOnceTheDressHasHungForAWhile) {
+    StartTutorial();
+    const auto arrowShows = [] {
+        SceneObject* arrow = Player::TryFind("StorageArrow/Pointing/Arrow");
+        return arrow && arrow->Get<Image>()->IsEnabled() && Element::Of(*arrow).alpha == 1;
+    };
+    bool checked = false;
+    onCue = [&](const TutorialCue& cue) {
+        if (checked || Step() != "EmptyBox" || cue.text != "Tutorial/StoreHanger") return;
+        checked = true;
+        // The player took the dress a moment ago.
+        EXPECT_FALSE(arrowShows()) << "at once";
+        player.Wait(2.3f);
+        EXPECT_FALSE(arrowShows()) << "before its time";
+        player.Wait(0.6f);
+        ASSERT_TRUE(arrowShows());
+
+        SceneObject& slot = *cue.target.FindObject();
+        const Rect arrow = Element::Of(Player::Find("StorageArrow/Pointing/Arrow")).ScreenRect();
+        const Rect slotArea = Element::Of(slot).ScreenRect();
+        EXPECT_TRUE(Rect::FromSize({0, 0}, Screen::Size().ToVec2()).Contains(arrow.Center()));
+        EXPECT_GT(arrow.Center().x, slotArea.max.x) << "beside the slot, covering none of it";
+        const Element* inView = CanvasEvents::HitTest(slotArea.Center());
+        EXPECT_TRUE(inView && inView->Object().Path().starts_with(slot.Path())) << "the slot is covered";
+
+        player.Press("escape").Step();
+        EXPECT_NE(State(), GameState::ItemPlacement);
+        EXPECT_FALSE(arrowShows()) << "with the dress put down";
+    };
+    PlayUntil("OpenShop");
+    EXPECT_TRUE(checked);
 }
 
 using SkippedTutorial = TutorialTest;

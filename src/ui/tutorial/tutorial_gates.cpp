@@ -1,10 +1,12 @@
 #include "ui/tutorial/tutorial_gates.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "core/state/state_manager.h"
 #include "customers/events/game_event.h"
 #include "customers/events/game_event_instance.h"
 #include "customers/stories/customer_story.h"
 #include "engine/base/strings.h"
+#include "engine/base/time.h"
 #include "engine/canvas/image.h"
 #include "engine/devices/devices.h"
 #include "engine/io/members.h"
@@ -23,6 +25,7 @@
 namespace gleanwick {
 namespace {
 
+constexpr float SecondsBeforeArrow = 3;
 constexpr const char* AZERTY_Sprite = "glyphs/keys_zqsd";
 
 void Show(const Handle<SceneObject>& object, bool show) {
@@ -100,6 +103,16 @@ void TutorialLockInventoryUntilHanger::Update() {
     // Hidden first: that lifts the lock, under which the storage would not open.
     Object().SetActive(false);
     Game().uiManager->itemInventoryUI->Open();
+}
+
+void TutorialShowArrowWhenHanging::Awake() {
+    sprite = Object().GetInChildren<Image>();
+}
+
+void TutorialShowArrowWhenHanging::Update() {
+    if (!GameManager::GameIsRunning || !sprite) return;
+    timer = Game().stateManager->CurrentGameState() == GameState::ItemPlacement ? timer + Time::DeltaTime() : 0;
+    sprite->SetEnabled(timer >= SecondsBeforeArrow && CarriesHangingItem());
 }
 
 void TutorialLockOrUnlockGameEventOnEnable::Describe(Members& members) {

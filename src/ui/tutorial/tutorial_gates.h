@@ -9,6 +9,7 @@
 namespace gleanwick {
 
 class GameEvent;
+class Image;
 class Members;
 class TrashData;
 
@@ -57,6 +58,19 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+};
+
+/// Shows the picture on its object once the player has carried a hanging item about for a while.
+class TutorialShowArrowWhenHanging : public Component {
+public:
+    void Describe(Members& /*members*/) {}
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    Handle<Image> sprite;
+    float timer = 0;
 };
 
 class TutorialLockOrUnlockGameEventOnEnable : public Component {

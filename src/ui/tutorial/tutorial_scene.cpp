@@ -36,6 +36,7 @@ void AddGates(Entry entry) {
     entry.Offer<TutorialSpawnTrash>("TutorialSpawnTrash");
     entry.Offer<FocusHere>("FocusHere");
     entry.Offer<TutorialArrow>("TutorialArrow");
+    entry.Offer<TutorialShowArrowWhenHanging>("TutorialShowArrowWhenHanging");
 }
 
 void AddTriggers(Entry entry) {
