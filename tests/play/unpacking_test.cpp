@@ -85,7 +85,6 @@ TEST_P(Unpacking, ItemsGoFromTheBoxOntoTablesAndRails) {
 }
 
 TEST_P(Unpacking, ItemsThatShareATagWithTheOneInHandAreMarkedNearIt) {
-    if (!UsesMouse()) GTEST_SKIP() << "Only the mouse points at a slot without placing";
     const auto box = Goods::Deliver({"teapot", "teapot"});
     player.Step().Click(*box->renderer);
     player.ClickAtWorld(Goods::SlotOf(*table, {2, 1}));
