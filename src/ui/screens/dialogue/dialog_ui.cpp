@@ -103,10 +103,8 @@ void DialogUI::Update() {
     if (std::exchange(scrollRange, range) != range && !scrollDownRountine.IsRunning())
         scrollRect->SetOffset({0, range});
 
-    if (Game().stateManager->CurrentGameState() != GameState::Dialogue) {
-        // Nor must the press that closes the pause menu.
-        lastBusyFrame = Time::FrameCount() + 1;
-    } else if (BrinInput::KeyDown("Interface/NextLine")) {
+    // Behind the pause menu the key is not ours.
+    if (Game().stateManager->CurrentGameState() == GameState::Dialogue && BrinInput::KeyDown("Interface/NextLine")) {
         TriggerNextLine();
     }
 }
@@ -148,11 +146,12 @@ void DialogUI::Close() {
 // Lines
 
 void DialogUI::TriggerNextLine() {
-    if (currentConversation && nextButton->IsActiveAndEnabled() && Time::FrameCount() > lastBusyFrame) PlayNextLine();
+    if (currentConversation && nextButton->IsActiveAndEnabled()) PlayNextLine();
 }
 
 void DialogUI::PlayNextLine() {
-    lastBusyFrame = Time::FrameCount();
+    // One press is at once a click, a submit and "Interface/NextLine": whichever shows the line takes the press.
+    BrinInput::ConsumeKeyDown("Interface/NextLine");
     const std::vector<StoryLine>& lines = currentConversation->lines;
     while (++currentConversationLine < std::ssize(lines)) {
         const auto line = lines.begin() + currentConversationLine;

@@ -2,8 +2,6 @@
 
 #include "engine/scene/component.h"
 
-#include <cstdint>
-
 namespace gleanwick {
 
 class Animator;
@@ -67,8 +65,6 @@ private:
 
     StoryConversation* currentConversation = nullptr;
     int currentConversationLine = -1;
-    /// One press is at once a click, a submit and "Interface/NextLine", and must only count once.
-    std::int64_t lastBusyFrame = -1;
 };
 
 } // namespace gleanwick
