@@ -4,6 +4,8 @@
 #include "engine/audio/audio.h"
 #include "engine/base/enum_names.h"
 #include "engine/canvas/text.h"
+#include "engine/devices/input_action.h"
+#include "input/actions/brin_input.h"
 #include "localisation/terms/locale.h"
 #include "support/story_test.h"
 #include "ui/screens/pinboard/photo_collection.h"
@@ -165,6 +167,13 @@ TEST_F(Planning, TheGamepadCannotStrikeOutToday) {
     player.PointAt("Day3");
     EXPECT_TRUE(Player::Sees("Day3/DeleteHint"));
     EXPECT_FALSE(Player::Sees("Day3/Delete"));
+
+    AllowLoggedError("control path leftPaddle not found");
+    BrinInput::TryGetAction("Interface/RightClick")
+        ->inputAction->LoadBindingOverrides(R"({"bindings":[{"index":1,"path":"<Gamepad>/leftPaddle"}]})");
+    player.Use(Hands::Mouse).Use(Hands::Gamepad).PointAt("Day3");
+    EXPECT_FALSE(Player::Sees("Day3/DeleteHint")) << "a bin without the button that empties it";
+    EXPECT_TRUE(Events().HasEventOn(3));
 }
 
 TEST_F(Planning, TheTutorialAllowsOnlyTomorrowAndNoDeleting) {

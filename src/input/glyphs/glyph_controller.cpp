@@ -6,7 +6,7 @@
 
 namespace gleanwick {
 
-void GlyphController::Awake() {
+void GlyphController::OnAttach() {
     BrinInput::AddInputTypeChangeListener(this, &GlyphController::Refresh);
     Refresh(BrinInput::GetInputType());
 }

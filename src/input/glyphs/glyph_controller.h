@@ -9,7 +9,8 @@
 namespace gleanwick {
 
 /// Shows on its object's Image the control that performs an action on the device in use.
-/// The object is active exactly while there is such a picture.
+/// The object is active exactly while there is such a picture. It follows the device from the moment it is added,
+/// shown or not, so that whatever shows it may first ask HasGlyph.
 class GlyphController : public Component {
 public:
     std::string actionReference;
@@ -23,7 +24,7 @@ public:
     void ToggleVisibility(bool visible);
 
 private:
-    void Awake() override;
+    void OnAttach() override;
 
     bool hasGlyph = false;
 };

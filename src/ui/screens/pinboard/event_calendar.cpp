@@ -6,6 +6,7 @@
 #include "customers/events/game_event_instance.h"
 #include "customers/events/game_event_manager.h"
 #include "input/actions/brin_input.h"
+#include "input/glyphs/glyph_controller.h"
 #include "input/navigation/register_button.h"
 #include "input/touch/device_layout.h"
 #include "input/touch/handheld_helpers.h"
@@ -52,7 +53,7 @@ void EventCalendarDay::OnAttach() {
                   .Silent()
                   .OnClick(this, &EventCalendarDay::DeleteEvent)
                   .As(deleteButton))
-        .With(Row(ActionGlyph(DeleteAction, 36), Icon("ui/bin", 36))
+        .With(Row(ActionGlyph(DeleteAction, 36).As(deleteGlyph), Icon("ui/bin", 36))
                   .Named("DeleteHint")
                   .Gap(4)
                   .At(Anchors::TopRight, {-10, -10})
@@ -79,7 +80,8 @@ void EventCalendarDay::Listen() {
         if (carried) TryUpdateEvent(*carried->gameEvent);
     });
     Object().Add<RegisterButtonWhenSelected>(DeleteAction).callback.Add(this, &EventCalendarDay::DeleteEvent);
-    BrinInput::AddInputTypeChangeListener(this, [this](InputType) { UpdateDeleteControls(); });
+    // The glyph refreshes at every change of the device, and must have done so before the hint asks it.
+    deleteGlyph->OnRefreshed.Add(this, &EventCalendarDay::UpdateDeleteControls);
 }
 
 bool EventCalendarDay::ShouldShowDeleteButton() const {
@@ -127,7 +129,8 @@ void EventCalendarDay::ShowEvent(const GameEvent* event, float alpha) {
 
 void EventCalendarDay::UpdateDeleteControls() {
     deleteButton->SetActive(ShouldShowDeleteButton() && !BrinInput::IsGamePad());
-    deleteHint->SetActive(ShouldShowDeleteButton() && BrinInput::IsGamePad() && hasSelection);
+    deleteHint->SetActive(ShouldShowDeleteButton() && BrinInput::IsGamePad() && hasSelection &&
+                          deleteGlyph->HasGlyph());
 }
 
 std::string EventCalendar::WeekdayTerm(int day) {

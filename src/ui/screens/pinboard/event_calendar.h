@@ -9,6 +9,7 @@
 namespace gleanwick {
 
 class GameEvent;
+class GlyphController;
 class Image;
 class Locale;
 class Selectable;
@@ -48,6 +49,7 @@ private:
     Handle<Locale> eventName;
     Handle<SceneObject> deleteButton;
     Handle<SceneObject> deleteHint;
+    Handle<GlyphController> deleteGlyph;
     bool canPlanEvents = false;
     bool hasSelection = false;
 };
