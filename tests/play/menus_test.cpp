@@ -70,7 +70,9 @@ TEST_P(Menus, ANewShopStartsWithWhatWasChosen) {
         EXPECT_EQ(Player::Find("NewGame/Back/Glyph").Get<Image>()->GetSprite(),
                   BrinInput::TryGetGlyph("Interface/Cancel"));
     }
+    const int backsBefore = Audio::TimesPlayed("ui/back");
     GoBack("NewGame");
+    EXPECT_EQ(Audio::TimesPlayed("ui/back"), backsBefore + 1);
     player.Click("MainMenu/NewGame");
     EXPECT_EQ(Player::TextOf("Pronouns"), "she / her");
 
@@ -89,8 +91,12 @@ TEST_P(Menus, ShopsAreListedNewestFirstDeletedAndLoaded) {
     EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Newest");
     player.Click("MainMenu/Load").Click(*Slot(0).Find("Row/Delete")).Click("DeletePopup/No");
     player.Click(*Slot(0).Find("Row/Delete")).Click("DeletePopup/Yes");
+    const int backsBefore = Audio::TimesPlayed("ui/back");
+    const int clicksBefore = Audio::TimesPlayed("ui/click");
     GoBack("LoadGames");
     EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Middle");
+    EXPECT_EQ(Audio::TimesPlayed("ui/back"), backsBefore + 1) << "going back sounds as going back, not as a click";
+    EXPECT_EQ(Audio::TimesPlayed("ui/click"), clicksBefore);
 
     Restart().Use(GetParam()).Click("MainMenu/Load");
     ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 2U);

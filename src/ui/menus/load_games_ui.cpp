@@ -5,6 +5,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "input/navigation/navigation_group.h"
 #include "input/touch/handheld_helpers.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/controls/generic_popup.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/main_menu_manager.h"
@@ -16,7 +17,7 @@ void LoadGamesUI::OnAttach() {
     Dialog("LoadGames",
            Column(Title("Menu/LoadTitle"), Paragraph("Menu/NoSaves").Centered().MinHeight(140).As(emptyNotice),
                   Scroll(Column().Named("Slots").Gap(14).As(container)).MaxHeight(680).As(scrollView),
-                  BackButton().AlignSelf(Align::Start).OnClick(this, &LoadGamesUI::Close))
+                  BackButton().AlignSelf(Align::Start).Silent().OnClick(this, &LoadGamesUI::Close))
                .Gap(20)
                .Width(920))
         .Add<ZoomOnHandheld>()
@@ -72,6 +73,7 @@ void LoadGamesUI::DeleteSaveSlot() {
 }
 
 void LoadGamesUI::Close() {
+    AudioManager::BackSound();
     Object().SetActive(false);
     MainMenuManager::Instance()->BackToMainMenu();
 }

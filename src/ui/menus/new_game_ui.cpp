@@ -9,6 +9,7 @@
 #include "engine/canvas/toggle.h"
 #include "localisation/terms/brin_loca.h"
 #include "ui/audio/audio_extensions.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/controls/typed_text.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/main_menu_manager.h"
@@ -54,7 +55,7 @@ void NewGameUI::OnAttach() {
     Dialog("NewGame",
            Column(Title("Menu/NewGameTitle"),
                   Row(picture.Padding(24).Width(370), form.Gap(18).Width(560)).Gap(32).AlignY(Align::Stretch),
-                  Row(BackButton().OnClick(this, &NewGameUI::Back), Spacer(),
+                  Row(BackButton().Silent().OnClick(this, &NewGameUI::Back), Spacer(),
                       Button("Start", "Menu/Start")
                           .Primary()
                           .MinWidth(320)
@@ -110,6 +111,7 @@ void NewGameUI::StartGame() {
 }
 
 void NewGameUI::Back() {
+    AudioManager::BackSound();
     Object().SetActive(false);
     MainMenuManager::Instance()->BackToMainMenu();
 }
