@@ -34,7 +34,7 @@ void BaseScrollToSelection::LateUpdate() {
     if (std::exchange(shouldUpdateCanvases, false) && !previousSelection) {
         Element& content = scrollRect->Content();
         content.UpdateLayout();
-        if (!content.Children().empty()) previousAnchoredPosition = PositionInContent(*content.Children().front());
+        if (!content.Children().empty()) CachePreviousElementPosition(PositionInContent(*content.Children().front()));
     }
     if (Selectable* selected = CanvasEvents::Selected()) ScrollTo(&selected->Object());
 }
@@ -57,7 +57,7 @@ void BaseScrollToSelection::ScrollTo(SceneObject* object) {
         scrollRect->SetOffset(scrollRect->Offset() +
                               CalculateOffset(position - previousAnchoredPosition.value_or(position)));
     }
-    previousAnchoredPosition = position;
+    CachePreviousElementPosition(position);
     previousSelection = object;
 }
 
