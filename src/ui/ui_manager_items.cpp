@@ -1,4 +1,5 @@
 #include "core/lifecycle/game_manager.h"
+#include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture_placement_grid.h"
 #include "input/glyphs/extra_glyphs_panel.h"
 #include "items/boxes/item_inventory.h"
@@ -8,6 +9,7 @@
 #include "ui/hud/hover_info/contributions_info_view.h"
 #include "ui/hud/hover_info/hover_info_ui.h"
 #include "ui/screens/inventory/furniture_inventory_ui.h"
+#include "ui/screens/inventory/inventory_check_open_or_close.h"
 #include "ui/screens/inventory/item_inventory_ui.h"
 #include "ui/screens/messages/message_ui.h"
 #include "ui/ui_manager.h"
@@ -85,8 +87,7 @@ void UIManager::ShowBinFor(const Handle<IClickable>& thing) {
 void UIManager::SwitchMobilePlatfromRefrences() {
     UpdateFurnitureInventoryUI();
     UpdateItemInventoryUI();
-    itemInventoryUI->Close();
-    furnitureInventoryUI->Close();
+    inventoryUI->Get<InventoryCheckOpenOrClose>()->CloseInventory();
 }
 
 void UIManager::SwitchToItemModeAndShowInventory() {

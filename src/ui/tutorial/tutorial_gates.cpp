@@ -18,6 +18,7 @@
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "ui/screens/inventory/furniture_inventory_ui.h"
+#include "ui/screens/inventory/inventory_check_open_or_close.h"
 #include "ui/screens/inventory/item_inventory_ui.h"
 #include "ui/tutorial/tutorial_manager.h"
 #include "ui/ui_manager.h"
@@ -89,8 +90,7 @@ void EnableMouseGamepadObjects::ApplyInputType() {
 
 void TutorialLockInventoryUntilHanger::OnEnable() {
     if (!Game().tutorialManager->tutorialActive) return Object().SetActive(false);
-    Game().uiManager->itemInventoryUI->Close();
-    Game().uiManager->furnitureInventoryUI->Close();
+    Game().uiManager->inventoryUI->Get<InventoryCheckOpenOrClose>()->CloseInventory();
     LockInventories(true);
 }
 

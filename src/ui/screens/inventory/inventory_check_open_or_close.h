@@ -22,6 +22,7 @@ public:
 
     /// Opens the panel that goes with the selection mode.
     void OpenInventory();
+    /// Every panel, the paint panel with the furniture inventory.
     void CloseInventory();
 
 private:
