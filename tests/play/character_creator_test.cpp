@@ -74,6 +74,9 @@ TEST_F(Creator, WorksWithTheGamepadAlone) {
     EXPECT_EQ(Worn("OnePiece").color, 11) << "wraps around";
     player.PressPad("rightShoulder").PressPad("rightShoulder");
     EXPECT_TRUE(IsMarked("BodyTab"));
+    player.PressPad("leftShoulder").PressPad("leftShoulder");
+    EXPECT_TRUE(IsMarked("OnePieceTab")) << "and back the other way";
+    player.PressPad("rightShoulder").PressPad("rightShoulder");
     player.Nudge({1, 0});
     EXPECT_TRUE(IsMarked("FaceTab")) << "a tab opens as the gamepad reaches it";
     player.Nudge({-1, 0});
