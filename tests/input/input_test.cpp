@@ -153,6 +153,15 @@ TEST_F(InputTest, AWindowsShortcutsRestUnderAPopupAndTheHandPointsAtTheFocus) {
     EXPECT_FALSE(player.Use(Hands::Mouse).Step().Sees("SelectedElementPointer/Hand"));
 }
 
+TEST_F(InputTest, AtTheScreensLeftEdgeTheHandRestsOnTheControl) {
+    player.Use(Hands::Gamepad).PressPad("dpad/right").Wait(1);
+    ASSERT_EQ(Selected(), "Slot1");
+    const Rect slot = Element::Of(Player::Find("Slot1")).ScreenRect();
+    const Rect hand = Element::Of(Player::Find("SelectedElementPointer/Hand")).ScreenRect();
+    EXPECT_GE(hand.min.x, 0);
+    EXPECT_NEAR(hand.Center().x, slot.min.x, 1);
+}
+
 TEST_F(InputTest, TheHintsFollowWhatIsHoveredAndCarriedAndTheDevice) {
     const auto box = Goods::Deliver({"teapot", "radio"});
     player.Step().PointAt(box->renderer->Object()).Step();

@@ -8,9 +8,6 @@
 #include "ui/controls/widgets.h"
 
 namespace gleanwick {
-namespace {
-constexpr float HandSize = 56;
-}
 
 void SelectedElementPointer::OnAttach() {
     Stack(Icon("cursors/select", HandSize).Named("Hand").At({0, 0}).Pivot({0.5f, 0.5f}).As(handRect).Hidden())

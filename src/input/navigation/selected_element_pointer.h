@@ -25,6 +25,9 @@ private:
 /// The hand that points at the selected control while the gamepad is in use.
 class SelectedElementPointer : public Component {
 public:
+    /// The hand's width and height, in canvas units.
+    static constexpr float HandSize = 56;
+
     float leftOffset = 16;
     float verticalOffset = 0;
     float smoothTime = 0.08f;

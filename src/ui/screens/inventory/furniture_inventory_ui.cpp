@@ -157,6 +157,7 @@ void FurnitureInventoryUI::UpdateFurnitureInventory() {
 }
 
 void FurnitureInventoryUI::UpdateNavigationGroup() {
+    PointAtControlsOnTheirEdge();
     std::vector<Selectable*> controls;
     for (const SceneObject* part : {tabRow.Get(), subTabRow.Get(), &Content()}) {
         std::ranges::copy(part->GetAllInChildren<Selectable>(true), std::back_inserter(controls));

@@ -4,6 +4,7 @@
 #include "core/shop/shop_manager.h"
 #include "input/navigation/navigation_group.h"
 #include "input/navigation/navigation_group_manager.h"
+#include "input/navigation/selected_element_pointer.h"
 #include "input/selection/selection_manager.h"
 #include "ui/controls/widgets.h"
 #include "ui/tutorial/tutorial_blocker.h"
@@ -62,6 +63,15 @@ void InventoryPanel::EnableNavigation() {
 
 bool InventoryPanel::IsNavigationEnabled() const {
     return navigationGroup->IsEnabled();
+}
+
+void InventoryPanel::PointAtControlsOnTheirEdge() {
+    for (Selectable* control : panel->GetAllInChildren<Selectable>(true)) {
+        SceneObject& object = control->Object();
+        if (!object.Get<OverrideSelectedElementPointerOffset>()) {
+            object.Add<OverrideSelectedElementPointerOffset>(-SelectedElementPointer::HandSize / 2, 0.0f);
+        }
+    }
 }
 
 } // namespace gleanwick

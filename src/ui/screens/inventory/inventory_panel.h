@@ -42,6 +42,9 @@ protected:
     void BuildPanel(Widget content);
     /// The panel has just been shown.
     virtual void OnOpened() = 0;
+    /// The panels stand at the screen's left edge, where the gamepad's hand left of a control would be cut off: it
+    /// rests on the control's left edge instead. For the controls the panel has now.
+    void PointAtControlsOnTheirEdge();
 
     Handle<SceneObject> panel;
 

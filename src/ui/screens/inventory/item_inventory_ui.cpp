@@ -115,6 +115,7 @@ void ItemInventoryUI::SelectBox(const std::shared_ptr<InventoryBox>& box) {
 }
 
 void ItemInventoryUI::UpdateNavigationGroup() {
+    PointAtControlsOnTheirEdge();
     navigationGroup->UpdateDynamicButtons(*panel);
     navigationGroup->defaultSelected = slotGrid->GetInChildren<Selectable>(true);
 }
