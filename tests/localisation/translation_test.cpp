@@ -142,7 +142,9 @@ TEST_F(Translation, NumbersAreGroupedByLanguage) {
 }
 
 TEST_F(Translation, ShopNamesTakeOneWordFromEachSlot) {
-    const ShopNameGenerator generator{{{{{{"Old"}}, {{"Corner"}}}}}};
+    NameGenerator pattern;
+    pattern.elements = {{{"Old"}}, {{"Corner"}}};
+    const ShopNameGenerator generator{{pattern}};
     EXPECT_EQ(generator.GetRandomShopName(), "Old Corner");
     Choose(BrinLanguage::ChineseSimplified);
     EXPECT_EQ(generator.GetRandomShopName(), "OldCorner");

@@ -3,6 +3,8 @@
 #include "engine/base/random.h"
 
 #include <algorithm>
+#include <concepts>
+#include <type_traits>
 #include <vector>
 
 namespace gleanwick {
@@ -16,9 +18,10 @@ protected:
     ~IWeightable() = default;
 };
 
-/// A list with weighted random picks. T is a pointer to something with `GetWeight`; an empty list picks null.
+/// A list with weighted random picks. T points to an `IWeightable`; an empty list picks null.
 /// The total is kept as entries come and go, so a weight that changes afterwards needs `RefreshTotalWeight`.
 template <class T>
+    requires std::derived_from<std::remove_cv_t<std::remove_pointer_t<T>>, IWeightable>
 class WeightedList {
 public:
     WeightedList() = default;

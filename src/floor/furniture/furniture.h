@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/weighted_list.h"
 #include "engine/base/run_local.h"
 #include "engine/scene/component.h"
 #include "floor/furniture/furniture_template.h"
@@ -26,7 +27,7 @@ enum class IDMode;
 ///
 /// furniture.cpp has its looks and its record, furniture_dragging.cpp the player's handling of it and
 /// furniture_queries.cpp what customers and the score ask.
-class Furniture : public Component, public IClickable, public FurnitureProperties {
+class Furniture : public Component, public IClickable, public IWeightable, public FurnitureProperties {
 public:
     static inline RunLocal<Handle<Furniture>> draggedFurniture;
     /// The cell of the piece that was last taken back.
@@ -47,6 +48,8 @@ public:
     void Click(Vec2 clickPos) override;
     void RightClick(Vec2 /*clickPos*/) override {}
     bool IsClickable() const final { return furnitureType != FurnitureType::PrePlacedFurniture; }
+    /// Every piece is as likely as any other.
+    float GetWeight() const final { return 1; }
     void MouseEnter() override;
     void MouseExit() override;
     void SelectionModeChanged(IDMode mode);

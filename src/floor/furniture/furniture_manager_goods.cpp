@@ -2,6 +2,7 @@
 
 #include "floor/furniture/furniture_manager.h"
 
+#include "core/collections/weighted_list.h"
 #include "engine/base/random.h"
 #include "floor/furniture/furniture.h"
 #include "items/catalogue/item.h"
@@ -36,13 +37,13 @@ ItemRenderer* RandomItemOn(const Pieces& pieces, Test test) {
 
 std::optional<FurnitureManager::BrowsingSpot>
 FurnitureManager::GetRandomFurnitureWithWalkableCell(const CustomerRenderer* customer) const {
-    for (Pieces untried = instancedFurniture; !untried.empty();) {
-        const auto drawn = untried.begin() + static_cast<std::ptrdiff_t>(Random::Index(untried.size()));
-        if (Furniture* piece = drawn->Get(); piece && piece->furnitureType == FurnitureType::Furniture) {
-            if (const auto cell = piece->TryGetNearestAvailableCustomerPoint(customer))
-                return BrowsingSpot{piece, *cell};
-        }
-        untried.erase(drawn);
+    WeightedList<Furniture*> untried;
+    for (const Handle<Furniture>& piece : instancedFurniture) {
+        if (piece) untried.Add(piece.Get());
+    }
+    while (Furniture* piece = untried.GetRandomAndRemove()) {
+        if (piece->furnitureType != FurnitureType::Furniture) continue;
+        if (const auto cell = piece->TryGetNearestAvailableCustomerPoint(customer)) return BrowsingSpot{piece, *cell};
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/weighted_list.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/sound_event.h"
 
@@ -10,7 +11,7 @@ namespace gleanwick {
 class Members;
 
 /// A kind of trash.
-class TrashData {
+class TrashData final : public IWeightable {
 public:
     static TrashData* Parse(std::string_view name);
     /// By `probability`.
@@ -18,7 +19,7 @@ public:
     static void QuitGame();
 
     const std::string& AssetName() const { return name; }
-    float GetWeight() const { return probability; }
+    float GetWeight() const override { return probability; }
     void Describe(Members& members);
 
     std::string name;

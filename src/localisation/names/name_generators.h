@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/weighted_list.h"
+
 #include <string>
 #include <vector>
 
@@ -25,10 +27,10 @@ struct NameList {
 };
 
 /// One pattern of shop names: a word from each list, in order.
-struct NameGenerator {
+struct NameGenerator final : IWeightable {
     std::string GetRandomName() const;
     /// Patterns with more ways to start are drawn more often.
-    float GetWeight() const;
+    float GetWeight() const override;
     void Describe(Members& members);
 
     std::vector<NameList> elements;

@@ -9,9 +9,10 @@ namespace {
 
 using Collections = EngineTest;
 
-struct Weight {
+struct Weight final : IWeightable {
+    explicit Weight(float weight) : value(weight) {}
+    float GetWeight() const override { return value; }
     float value;
-    float GetWeight() const { return value; }
 };
 
 TEST_F(Collections, RemovingMovesTheLastElementIntoTheGap) {
