@@ -3,7 +3,6 @@
 #include "core/collections/string_extensions.h"
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/file_time.h"
-#include "engine/base/utf8.h"
 #include "localisation/terms/brin_loca.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
@@ -14,8 +13,8 @@ namespace {
 
 /// A long name must leave room for the line below it.
 std::string Shortened(const std::string& name) {
-    constexpr size_t Longest = 25;
-    return Utf8::Length(name) <= Longest ? name : std::string(Utf8::Left(name, Longest)) + "…";
+    constexpr int Longest = 26;
+    return StringExtensions::Truncate(name, Longest, "…");
 }
 
 } // namespace

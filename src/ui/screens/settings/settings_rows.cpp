@@ -1,5 +1,6 @@
 #include "ui/screens/settings/settings_rows.h"
 
+#include "core/collections/string_extensions.h"
 #include "engine/base/log.h"
 #include "engine/canvas/dropdown.h"
 #include "engine/canvas/slider.h"
@@ -38,8 +39,7 @@ Widget SettingsUIDropdown(const SettingsField& field) {
         options.push_back(field.attribute.dropdownUseRawValues ? entry : "Settings/" + entry);
     }
     return DropdownList(field.name, options).Width(ControlWidth).Edit<Dropdown>([=](Dropdown& dropdown) {
-        const auto current = std::ranges::find(entries, field.GetText());
-        dropdown.SetValueWithoutNotify(current == entries.end() ? 0 : static_cast<int>(current - entries.begin()));
+        dropdown.SetValueWithoutNotify(StringExtensions::GetIndexOf(entries, field.GetText()));
         dropdown.onValueChanged.AddUnowned([=](int index) {
             AudioExtensions::PlayOnce(onClickSFX);
             const auto* choice = std::get_if<SettingsChoice>(&field.value);
