@@ -49,14 +49,12 @@ std::shared_ptr<BrinSaveGame> BrinSaveGame::New(const std::string& shopName, con
 
 FileIOStatus BrinSaveGame::Save() {
     Log::Info("Saving the game.");
-    serializedFile = metaData.saveName;
-    serializedFolder = PlatformIntegration::Instance().SavegameFolderName();
     metaData.lastPlayed = FileTime::Now();
     metaData.gameVersion = GameManager::GetBuildInfo().version;
     metaData.isNew = false;
     metaData.isUploaded = false;
     metaData.isDeleted = false;
-    return SerializedClass::Save();
+    return SaveAt(PlatformIntegration::Instance().SavegameFolderName(), metaData.saveName);
 }
 
 void BrinSaveGame::Describe(Members& members) {
