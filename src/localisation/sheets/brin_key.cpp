@@ -27,14 +27,14 @@ void BrinKeyVariant::Merge(const BrinKeyVariant& other) {
     path += "\r\n" + other.path;
     descr += "; " + other.descr;
     for (const auto& [language, translation] : other.Lang) {
-        if (!Lang.TryAdd(language, translation) && Utf8::Trim(Lang[language].Value).empty()) {
+        if (!Lang.TryAdd(language, translation) && Utf8::Trim(Lang[language].GetRawValue()).empty()) {
             Lang[language] = translation.Clone();
         }
     }
 }
 
 std::string BrinKey::Original() const {
-    return Variants.empty() ? Key : Variants.begin()->second.Get(BrinLanguage::English).Value;
+    return Variants.empty() ? Key : Variants.begin()->second.Get(BrinLanguage::English).GetRawValue();
 }
 
 BrinKeyVariant& BrinKey::AddVariant(const std::string& variantName, std::string_view originalText,
@@ -60,7 +60,7 @@ std::optional<std::string> BrinKey::Translate(BrinLanguage language, const LocaP
 
 std::string BrinKey::GetRaw(BrinLanguage language) const {
     for (const auto& [name, variant] : Variants) {
-        if (const BrinKeyTranslation* translation = variant.Lang.Find(language)) return translation->Value;
+        if (const BrinKeyTranslation* translation = variant.Lang.Find(language)) return translation->GetRawValue();
     }
     return {};
 }
@@ -68,7 +68,7 @@ std::string BrinKey::GetRaw(BrinLanguage language) const {
 std::string BrinKey::GetAllLange(BrinLanguage language) const {
     std::string texts;
     for (const auto& [name, variant] : Variants) {
-        if (const BrinKeyTranslation* translation = variant.Lang.Find(language)) texts += translation->Value;
+        if (const BrinKeyTranslation* translation = variant.Lang.Find(language)) texts += translation->GetRawValue();
     }
     return texts;
 }
@@ -76,7 +76,7 @@ std::string BrinKey::GetAllLange(BrinLanguage language) const {
 int BrinKey::CountWords() const {
     int words = 0;
     for (const auto& [name, variant] : Variants) {
-        words += CountWordsIn(variant.Get(BrinLanguage::English).Value);
+        words += CountWordsIn(variant.Get(BrinLanguage::English).GetRawValue());
     }
     return words;
 }

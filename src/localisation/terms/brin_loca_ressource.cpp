@@ -24,7 +24,7 @@ const BrinKeyTranslation* BrinLocaResourceData::Find(std::string_view key) const
 Json JsonCodec<BrinLocaResourceData>::Write(const BrinLocaResourceData& data) {
     Json object = Json::EmptyObject();
     for (const auto& [key, translation] : data.List()) {
-        object.Add(key, translation.Value);
+        object.Add(key, translation.GetRawValue());
     }
     return object;
 }
@@ -46,7 +46,7 @@ std::string BrinLocaRessource::Translate(std::string_view key, const LocaParamet
 int BrinLocaRessource::GetWordCount() const {
     int words = 0;
     for (const BrinLocaTranslationPair& pair : data.List()) {
-        words += CountWordsIn(pair.value.Value);
+        words += CountWordsIn(pair.value.GetRawValue());
     }
     return words;
 }

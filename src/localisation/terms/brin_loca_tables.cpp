@@ -125,7 +125,7 @@ const BrinKeyTranslation* BrinLoca::GetKey(std::string_view term, BrinLanguage l
 
 std::string BrinLoca::GetRaw(std::string_view localeTerm, BrinLanguage language) const {
     const BrinKeyTranslation* translation = GetKey(localeTerm, language);
-    return translation ? translation->Value : "Missing";
+    return translation ? translation->GetRawValue() : "Missing";
 }
 
 } // namespace gleanwick

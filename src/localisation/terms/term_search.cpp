@@ -17,7 +17,7 @@ std::vector<std::string> GetSimilar(std::string_view localeTerm) {
 
     std::vector<std::string> keys;
     for (const auto& [key, translation] : container->data.List()) {
-        if (Contains(key, parts->key) || Contains(translation.Value, parts->key)) keys.push_back(key);
+        if (Contains(key, parts->key) || Contains(translation.GetRawValue(), parts->key)) keys.push_back(key);
     }
     return keys;
 }
@@ -32,8 +32,8 @@ Routine SearchSimilar(std::string localeTerm, Found found, std::string container
         if (!container.empty() && !Strings::EqualsIgnoreCase(searched.id, container)) continue;
 
         for (const auto& [key, translation] : searched.data.List()) {
-            if (Contains(Utf8::ToLower(key), word) || Contains(Utf8::ToLower(translation.Value), word)) {
-                found(searched.id + "/" + key, translation.Value);
+            if (Contains(Utf8::ToLower(key), word) || Contains(Utf8::ToLower(translation.GetRawValue()), word)) {
+                found(searched.id + "/" + key, translation.GetRawValue());
             }
         }
         co_await NextFrame();
