@@ -21,6 +21,7 @@
 #include "items/boxes/box_renderer.h"
 #include "items/boxes/item_box.h"
 #include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
 #include "platform/twitch/twitch_authenticator.h"
 #include "platform/twitch/twitch_chat_connection.h"
 #include "platform/twitch/twitch_manager.h"
@@ -175,6 +176,12 @@ TEST_F(DevOverlay, AMadeUpViewerSendsCommands) {
     Enter("SimilarCheck", "[kitchen]");
     Click("CheckSimilarTest");
     EXPECT_EQ(TextOf("CheckResult"), "Kitchen");
+
+    const BrinLanguageInformation& language = BrinLoca::CurrentLanguageInfo();
+    Click("TestPersonName");
+    EXPECT_THAT(language.nameGenerator.variants, Contains(LoggedLines("").back()));
+    Click("TestShopname");
+    EXPECT_THAT(LoggedLines("").back(), HasSubstr(" "));
 }
 
 TEST_F(DevOverlay, EveryCustomerChangesLookAndPose) {

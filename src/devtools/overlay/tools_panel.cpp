@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "items/catalogue/item_tag.h"
 #include "items/score/shop_score_manager.h"
+#include "localisation/terms/brin_loca.h"
 #include "platform/twitch/twitch_manager.h"
 
 namespace gleanwick {
@@ -81,6 +82,14 @@ void ToolsPanel::ShowChecks() {
     });
     Gui::SameLine();
     Gui::Label("CheckResult", checkResult);
+
+    Gui::Divider();
+    Gui::Heading("Names of the language");
+    Gui::Button("TestPersonName", "Log a person's name",
+                [] { BrinLoca::CurrentLanguageInfo().nameGenerator.TestPersonName(); });
+    Gui::SameLine();
+    Gui::Button("TestShopname", "Log a shop's name",
+                [] { BrinLoca::CurrentLanguageInfo().shopNameGenerator.TestShopname(); });
     if (!GameManager::GameIsRunning) return;
 
     Gui::Divider();
