@@ -1,6 +1,5 @@
 #include "platform/android/games_services.h"
 
-#include "engine/base/run_local.h"
 #include "platform/android/achievement_catalogue.h"
 #include "platform/integration/service_settings.h"
 
@@ -12,11 +11,6 @@ namespace {
 using Nothing = std::monostate;
 
 } // namespace
-
-GamesServices& GamesServices::Instance() {
-    static RunLocal<GamesServices> instance;
-    return *instance;
-}
 
 GamesServices::GamesServices()
     : requests(WallClock::IsSimulated() ? BackgroundQueue::Mode::Stepped : BackgroundQueue::Mode::Threaded) {

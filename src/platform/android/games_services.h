@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/singletons.h"
 #include "engine/base/background_queue.h"
 #include "platform/android/store_folder.h"
 
@@ -15,12 +16,11 @@ enum class StoreStatus { Success, SignedOut, BadInputError, InternalError };
 /// The store: sign-in, achievements and saved games. It is kept in the folder that the service settings name, and two
 /// installations that share the folder are two devices of one player.
 /// Requests are worked off in the background; answers come in later frames, in the order of the requests.
-class GamesServices {
+class GamesServices : public BrinSingleton<GamesServices> {
 public:
     template <class Value>
     using Answer = std::function<void(StoreStatus, const Value&)>;
 
-    static GamesServices& Instance();
     GamesServices();
 
     /// Calls the answers that have come; once a frame.
