@@ -79,6 +79,17 @@ TEST_F(Platform, TheCommandLineChoosesBetaPlaytestAndDevice) {
     EXPECT_EQ((BuildInfo{.branch = "<b>x", .date = "today"}.GetSettingsVersion()),
               "0.0.0 - <lt>b>x - today - 0<br>Flags: Beta");
 
+    // The last word for a key counts, as with every option.
+    for (const auto& [line, device] : {std::pair<std::vector<std::string>, std::string>{{"--device", "pc"}, "pc"},
+                                       {{"--device", "pc", "--device", "mobile"}, "mobile"},
+                                       {{"mobile", "--device"}, ""},
+                                       {{"--window", "800x600"}, ""}}) {
+        CommandLine::SetArguments(line);
+        EXPECT_EQ(Layer().GetCommandlineValue("--device"), device);
+        EXPECT_EQ(MobilePlatformManager::HasSystemFeature(), device != "mobile");
+        EXPECT_FALSE(Layer().HasCommandlineValue("--device", ""));
+    }
+
     for (const char* line : {"-brindlewood  vexa", "-brindlewood vexas", "-brindlewood", "-brindlewood "}) {
         CommandLine::SetArguments({line});
         EXPECT_FALSE(PlatformIntegration::HasEnvironment("brindlewood", "vexa")) << line;

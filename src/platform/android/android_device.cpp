@@ -2,11 +2,11 @@
 
 #include "engine/base/scope_exit.h"
 #include "engine/base/utf8.h"
-#include "engine/io/command_line.h"
 #include "engine/io/files.h"
 #include "engine/io/system.h"
 #include "engine/render/screen.h"
 #include "platform/integration/photo_files.h"
+#include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
 
 #include <ifaddrs.h>
@@ -48,8 +48,8 @@ Vec2i DeviceConfiguration::SizeInPixels() const {
 }
 
 bool AndroidDevice::HasSystemFeature(std::string_view feature) {
-    constexpr std::array<std::string_view, 2> asMobile{"--device", "mobile"};
-    return feature == PcEnvironmentFeature && std::ranges::search(CommandLine::Arguments(), asMobile).empty();
+    return feature == PcEnvironmentFeature &&
+           !PlatformIntegration::Instance().HasCommandlineValue("--device", "mobile");
 }
 
 DeviceConfiguration AndroidDevice::Configuration() {

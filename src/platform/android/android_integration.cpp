@@ -69,7 +69,7 @@ void AndroidIntegration::OpenScreenshotFolder() {
     try {
         AndroidDevice::OpenGallery();
     } catch (const std::exception& exception) {
-        LogError(std::string("Failed to open Android Gallery: ") + exception.what());
+        LogException(std::string("Failed to open Android Gallery: ") + exception.what());
         OpenURL("content://media/internal/images/media");
     }
 }

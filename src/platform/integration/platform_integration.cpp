@@ -126,6 +126,17 @@ bool PlatformIntegration::HasEnvironment(std::string_view environment, std::stri
     return std::ranges::count(Strings::Split(commandLine, '-'), wanted, Utf8::Trim) > 0;
 }
 
+bool PlatformIntegration::HasCommandlineValue(std::string_view key, std::string_view value) const {
+    return !value.empty() && GetCommandlineValue(key) == value;
+}
+
+std::string PlatformIntegration::GetCommandlineValue(std::string_view key) const {
+    const std::vector<std::string>& arguments = CommandLine::Arguments();
+    const auto last = std::ranges::find(arguments.rbegin(), arguments.rend(), key);
+    // The reversed iterator's base is the word after the key.
+    return last == arguments.rend() || last.base() == arguments.end() ? std::string() : *last.base();
+}
+
 void PlatformIntegration::OpenKeyboard(std::string_view /*currentText*/,
                                        const std::function<void(std::string)>& /*onDone*/) {
     Log("Virtual keyboard is not implemented on this platform.");

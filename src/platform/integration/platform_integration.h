@@ -55,8 +55,10 @@ public:
     bool IsUsabilityBranch() const;
     /// Whether the command line holds "-environment value". An empty value never matches.
     static bool HasEnvironment(std::string_view environment, std::string_view value);
-    virtual bool HasCommandlineValue(std::string_view /*key*/, std::string_view /*value*/) const { return false; }
-    virtual std::string GetCommandlineValue(std::string_view /*key*/) const { return {}; }
+    /// Whether the command line holds "key value". An empty value never matches.
+    virtual bool HasCommandlineValue(std::string_view key, std::string_view value) const;
+    /// The word after the last `key` on the command line; empty when there is none.
+    virtual std::string GetCommandlineValue(std::string_view key) const;
 
     virtual void OpenKeyboard(std::string_view currentText, const std::function<void(std::string)>& onDone);
     virtual void CloseKeyboard();
