@@ -1,12 +1,15 @@
+#include "core/lifecycle/scene_load_manager.h"
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
 #include "customers/actor/fake_dialogue_customer.h"
 #include "customers/actor/speech_bubble.h"
 #include "customers/stories/story_request.h"
 #include "engine/audio/audio.h"
+#include "engine/devices/input_action.h"
 #include "engine/io/members.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
+#include "input/actions/brin_input.h"
 #include "input/camera/camera_movement.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
@@ -161,6 +164,24 @@ TEST_F(Storytelling, OnePressShowsOneLineAndNeverSkipsAChoice) {
     EXPECT_TRUE(Story().WasLinePlayed(Talk("Hello").lines[7]));
     EXPECT_FALSE(Story().WasLinePlayed(Talk("Hello").lines[6]));
     EXPECT_EQ(Audio::TimesPlayed("voice/warm"), 1);
+}
+
+TEST_F(Storytelling, SpaceReadsOnWithoutStoppingTheClock) {
+    StartStoryShop();
+    player.Click("HUD/OpenShop").Wait(1);
+    const auto shown = [] { return Player::Find("Dialogue/Lines").Children().size() - 1; };
+    Talk("Hello").Play();
+    player.Step(2).Press("Space").Press("Space").Press("Space");
+    EXPECT_EQ(shown(), 4U);
+    ReadDialogue();
+    EXPECT_EQ(ShopManager::GameSpeed(), 1);
+    player.Press("Space");
+    EXPECT_EQ(ShopManager::GameSpeed(), 0) << "afterwards Space stops the clock again";
+
+    Talk("Hello").Play();
+    player.Step(2).Press("Escape").Click("Pause/Quit").Click("QuitPopup/Confirm");
+    player.WaitUntil([] { return !SceneLoadManager::isLoading; });
+    EXPECT_TRUE(BrinInput::TryGetAction("Game/GameSpeed0")->inputAction->IsEnabled()) << "nor after leaving a talk";
 }
 
 TEST_F(Storytelling, ALastLineThatIsAChoiceShowsAsAPlainLine) {

@@ -131,6 +131,8 @@ void DialogUI::Open() {
     scrollRect->ScrollToTop();
     Game().navigationGroupManager->DisableVirtualCursor();
     Game().uiManager->ShowDraggedObjectDuringUI(false);
+    // The keys are the conversation's: Space reads on here, and must not also stop the shop's clock.
+    BrinInput::DisableGameActionMap();
 }
 
 void DialogUI::Close() {
@@ -138,9 +140,16 @@ void DialogUI::Close() {
     heroPhoto->SetActive(false);
     window->SetActive(false);
     Game().stateManager->gameState.Remove(GameState::Dialogue);
+    // Before the cursor, which may start where the mouse is.
+    BrinInput::EnableGameActionMap();
     Game().navigationGroupManager->EnableVirtualCursor();
     Game().uiManager->ShowDraggedObjectDuringUI(true);
     PlatformIntegration::Instance().EndGameEvent("Conversation");
+}
+
+// Quitting to the menu in the middle of a conversation.
+void DialogUI::OnDestroy() {
+    if (window->IsActiveSelf()) BrinInput::EnableGameActionMap();
 }
 
 // Lines

@@ -34,6 +34,7 @@ public:
 private:
     void OnAttach() override;
     void Update() override;
+    void OnDestroy() override;
     Widget Window();
     Widget PhotoPanel();
 
