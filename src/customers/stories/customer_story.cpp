@@ -64,7 +64,7 @@ bool CustomerStory::WasLinePlayed(const StoryLine& line) const {
     case StoryLineType::Box:
     case StoryLineType::Request: return false;
     case StoryLineType::ChoiceAnswer: return Game().storyManager->HasChoice(line.choiceRequirementLine);
-    default: return Game().storyManager->HasChoice(line.locaLineID);
+    default: return Game().storyManager->HasChoice(line.UniqueID());
     }
 }
 
@@ -95,8 +95,8 @@ void CustomerStory::StoryIsDone() {
 }
 
 void CustomerStory::PickedChoice(const StoryLine& line) const {
-    Game().storyManager->AddChoice(line.locaLineID);
-    Log::Info("Saved choice {}", line.locaLineID);
+    Game().storyManager->AddChoice(line.UniqueID());
+    Log::Info("Saved choice {}", line.UniqueID());
 }
 
 StoryConversation* CustomerStory::NextOrFinish() {

@@ -82,7 +82,7 @@ private:
             line.conversationID = conversation.conversationID;
             line.lineID = isOption ? line.ChoiceChar : std::to_string(i + 1);
             line.locaLineID = conversation.name + "_" + line.lineID;
-            if (isOption) CheckLine(options.insert(line.locaLineID).second, i, "choice", "is used twice");
+            if (isOption) CheckLine(options.insert(line.UniqueID()).second, i, "choice", "is used twice");
             if (line.Type == StoryLineType::ChoiceAnswer) CompleteAnswer(line, i);
 
             if (!line.Character)

@@ -25,6 +25,7 @@ struct StoryLineUnlock {
 /// One line of a conversation. Its ids are derived from where it stands in its story.
 struct StoryLine {
     std::string LocaID() const { return sheetName + "/" + locaLineID; }
+    /// What a picked choice is saved under.
     const std::string& UniqueID() const { return locaLineID; }
     void StoryLinePlayed() const;
 
@@ -37,7 +38,7 @@ struct StoryLine {
     std::string StoryID;
     std::string conversationID;
     std::string lineID;     ///< A choice's own id, else the line's number.
-    std::string locaLineID; ///< The three ids above, joined by "_". A picked choice is saved under it.
+    std::string locaLineID; ///< The three ids above, joined by "_".
     std::string Text;       ///< The fallback for the term.
     std::string ChoiceChar;
     std::string choiceRequirementLine; ///< The choice that an answer needs.
