@@ -76,7 +76,7 @@ bool TouchScreenDragController::CheckForItemsInDrag() {
 bool TouchScreenDragController::CheckCanBePlaced() const {
     if (const Handle item = lastDraggedItem.As<ItemRenderer>()) return item->canBePlaced;
     const Handle piece = lastDraggedItem.As<Furniture>();
-    return piece && piece->canBePlaced;
+    return piece && piece->CanBePlaced();
 }
 
 void TouchScreenDragController::Update() {
