@@ -97,11 +97,11 @@ void ItemCatalogue::AddMainItem(Item& item) {
     if (accepted) {
         report += "Added: " + item.ID + "\n";
     } else {
-        Log::Write(item.hasColorVariants ? LogType::Log : LogType::Error,
+        Log::Write(item.HasColorVariants() ? LogType::Log : LogType::Error,
                    "Item with ID " + item.ID + " already exists!");
     }
-    if (accepted || !item.hasColorVariants) item.allItemsOfThisType.push_back(&item);
-    if (item.hasColorVariants) AddColorVariants(item);
+    if (accepted || !item.HasColorVariants()) item.allItemsOfThisType.push_back(&item);
+    if (item.HasColorVariants()) AddColorVariants(item);
 }
 
 void ItemCatalogue::AddVariants(Item& item) {
