@@ -2,6 +2,7 @@
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "customers/scheduling/customer.h"
+#include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_manager.h"
@@ -12,6 +13,7 @@
 #include "items/boxes/item_box.h"
 #include "items/boxes/item_inventory.h"
 #include "items/catalogue/item.h"
+#include "items/catalogue/item_tag.h"
 #include "items/placement/item_place_manager.h"
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
@@ -88,6 +90,8 @@ TEST_P(Unpacking, ItemsThatShareATagWithTheOneInHandAreMarkedNearIt) {
     const auto box = Goods::Deliver({"teapot", "teapot"});
     player.Step().Click(*box->renderer);
     player.ClickAtWorld(Goods::SlotOf(*table, {2, 1}));
+    const Handle first = table->grids[0]->itemRenderers.front();
+    const auto outline = [&first] { return first->spriteRenderer->GetMaterial().outlineColor; };
     player.Click(*box->renderer);
     ASSERT_TRUE(InHand());
     SceneObject& view = Game().contributionInfoView->Object();
@@ -95,9 +99,13 @@ TEST_P(Unpacking, ItemsThatShareATagWithTheOneInHandAreMarkedNearIt) {
 
     player.MoveToWorld(Goods::SlotOf(*table, {0, 0})).Step(2);
     EXPECT_EQ(markers(), 1u);
+    EXPECT_EQ(outline(), ItemTag::Parse("Porcelain")->color) << "in the colour of the first tag they share";
     player.MoveToWorld(Goods::SlotOf(*table, {0, 1})).Step(2);
     EXPECT_EQ(markers(), 1u) << "The marker stays while the item moves along the table";
-    player.ClickAtWorld(Goods::SlotOf(*table, {0, 0})).Wait(1.5f);
+    EXPECT_GT(outline().a, 0);
+    player.ClickAtWorld(Goods::SlotOf(*table, {0, 0}));
+    EXPECT_EQ(outline().a, 0);
+    player.Wait(1.5f);
     EXPECT_EQ(markers(), 0u);
     EXPECT_FALSE(view.IsActiveSelf());
 }

@@ -20,6 +20,7 @@ public:
 
     void SetFlipX(bool value) { flipX = value; }
 
+    const Material& GetMaterial() const { return material; }
     void SetMaterial(Material value) { material = std::move(value); }
     /// Change only the material's outline, keeping its colours.
     void SetOutline(Color outline, float width = Material::DefaultOutlineWidth);

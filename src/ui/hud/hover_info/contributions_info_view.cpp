@@ -21,8 +21,8 @@ constexpr float GoneAtAlpha = -0.5f;
 
 } // namespace
 
-ContributionAnimator::ContributionAnimator(ContributionsInfoView& owner, std::uint32_t contributor)
-    : view(owner), neighbor(contributor) {}
+ContributionAnimator::ContributionAnimator(ContributionsInfoView& owner, ItemRenderer& contributor)
+    : view(owner), item(contributor), neighbor(contributor.gameID) {}
 
 void ContributionAnimator::OnAttach() {
     image = Object().AddChild("Image").Add<SpriteRenderer>(Sprite("markers/contribution"), 0, SortingLayer::UI);
@@ -48,6 +48,7 @@ void ContributionAnimator::Update() {
 void ContributionAnimator::Despawn() {
     if (std::exchange(despawn, true)) return;
     Log::Info("Despawn Triggered");
+    if (item) item->HideContribution();
 }
 
 void ContributionAnimator::SpawnAgain() {
@@ -74,15 +75,17 @@ void ContributionsInfoView::VisualizePosition(const ItemRenderer& dragged, Vec2i
 
     DespawnAll();
     const auto isShared = [&dragged](const ItemTag* tag) { return dragged.item->HasTag(tag); };
-    for (const ItemRenderer* contributor : allContributors) {
-        if (std::ranges::any_of(contributor->item->tags, isShared)) Mark(*contributor);
+    for (ItemRenderer* contributor : allContributors) {
+        const auto shared = std::ranges::find_if(contributor->item->tags, isShared);
+        if (shared != contributor->item->tags.end()) Mark(*contributor, **shared);
     }
 }
 
-void ContributionsInfoView::Mark(const ItemRenderer& contributor) {
+void ContributionsInfoView::Mark(ItemRenderer& contributor, const ItemTag& tag) {
+    contributor.ShowContribution(tag);
     Handle<ContributionAnimator>& marker = animators[contributor.gameID];
     if (marker) return marker->SpawnAgain();
-    marker = Object().AddChild("Marker").Add<ContributionAnimator>(*this, contributor.gameID);
+    marker = Object().AddChild("Marker").Add<ContributionAnimator>(*this, contributor);
     const Rect bounds = contributor.spriteRenderer->WorldBounds();
     marker->Object().SetPosition({bounds.Center().x, bounds.max.y});
 }

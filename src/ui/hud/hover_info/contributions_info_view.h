@@ -12,13 +12,14 @@ namespace gleanwick {
 
 class FurniturePlacementGrid;
 class ItemRenderer;
+class ItemTag;
 class SpriteRenderer;
 class ContributionsInfoView;
 
-/// A bouncing marker that fades in, and destroys itself once it has faded out.
+/// A bouncing marker that fades in, and destroys itself once it has faded out. Its item is outlined meanwhile.
 class ContributionAnimator : public Component {
 public:
-    ContributionAnimator(ContributionsInfoView& owner, std::uint32_t contributor);
+    ContributionAnimator(ContributionsInfoView& owner, ItemRenderer& contributor);
 
     void Despawn();
     void SpawnAgain();
@@ -29,6 +30,7 @@ private:
 
     Handle<SpriteRenderer> image;
     Handle<ContributionsInfoView> view;
+    Handle<ItemRenderer> item;
     /// The id of the item that it marks.
     std::uint32_t neighbor;
     float timer = 0;
@@ -50,7 +52,7 @@ public:
 private:
     void Update() override;
     void DespawnAll();
-    void Mark(const ItemRenderer& contributor);
+    void Mark(ItemRenderer& contributor, const ItemTag& tag);
 
     /// By the marked item's id.
     std::map<std::uint32_t, Handle<ContributionAnimator>> animators;
