@@ -7,7 +7,8 @@
 namespace gleanwick {
 
 void BoxMessageData::SetText(Locale& text) const {
-    text.SetTerm(story.empty() ? "General/NoBoxMessage" : story);
+    if (!story.empty()) return text.SetTerm(story);
+    text.SetTerm(tag && tag->HasMessages() ? tag->GetMessageFromID(messageId) : "General/NoBoxMessage");
 }
 
 void BoxMessageData::Describe(Members& members) {
