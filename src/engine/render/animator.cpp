@@ -124,6 +124,7 @@ void Animator::SetTrigger(std::string_view name) {
     triggerPlayback.Finish(triggers[currentTrigger].clip);
     currentTrigger = trigger - triggers.begin();
     triggerPlayback.Start(trigger->clip);
+    WantUpdates(true);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -132,6 +133,7 @@ void Animator::SetBool(std::string_view name, bool value) {
     flag->playback.Finish(flag->Current());
     flag->isSet = value;
     flag->playback.Start(flag->Current());
+    WantUpdates(true);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -149,6 +151,11 @@ void Animator::Advance(float seconds) {
     if (!triggers.empty()) triggerPlayback.Advance(triggers[currentTrigger].clip, seconds);
 }
 
+bool Animator::IsRunning() const {
+    return triggerPlayback.isRunning ||
+           std::ranges::any_of(flags, [](const Flag& flag) { return flag.playback.isRunning; });
+}
+
 void Animator::OnEnable() {
     SetTrigger(EntryName);
 }
@@ -160,6 +167,7 @@ void Animator::OnDisable() {
 
 void Animator::Update() {
     if (updatesItself) Advance(Time::DeltaTime());
+    if (!IsRunning()) WantUpdates(false);
 }
 
 } // namespace gleanwick

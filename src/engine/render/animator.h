@@ -69,6 +69,8 @@ public:
     bool IsPlaying(std::string_view trigger) const;
 
     void Advance(float seconds);
+    /// Whether a clip plays now; an animator sleeps in between.
+    bool IsRunning() const;
 
 protected:
     void OnEnable() override;

@@ -16,7 +16,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Warning("A routine was not started because {} is inactive.", sceneObject->Path());
         return {};
     }
-    if (!std::exchange(usesRoutines, true)) Ticker::Instance().OrderChanged();
+    if (!std::exchange(usesRoutines, true)) RecountTicks();
 
     const auto frame = std::exchange(routine.frame, nullptr);
     const auto run = std::make_shared<detail::RoutineRun>(frame, frame.promise().failure);
@@ -41,17 +41,27 @@ void Component::ResumeRoutines() {
 
 void Component::Refresh() {
     if (sceneObject->IsActiveInHierarchy() && !std::exchange(awakeWasCalled, true)) Contain([this] { Awake(); });
-    if (!sceneObject->IsActiveInHierarchy()) {
-        StopAllRoutines();
-    } else if (NeedsTicks()) {
-        Ticker::Instance().OrderChanged();
-    }
+    if (!sceneObject->IsActiveInHierarchy()) StopAllRoutines();
 
     const bool shouldBeLive = isSwitchedOn && sceneObject->IsActiveInHierarchy();
     if (shouldBeLive == isLive) return;
     isLive = shouldBeLive;
     if (isLive && !startWasCalled) Ticker::Instance().QueueStart(*this);
     Contain([this] { isLive ? OnEnable() : OnDisable(); });
+}
+
+void Component::WantUpdates(bool wanted) {
+    wantsUpdate = wanted;
+    if (sceneObject) RecountTicks();
+}
+
+void Component::RecountTicks() {
+    const bool ticks = NeedsTicks();
+    if (ticks == isCountedTicking) return;
+    isCountedTicking = ticks;
+    sceneObject->CountTicks(ticks ? 1 : -1);
+    // Dropped ones too: the ticker must not keep a component it stops counting, which may be freed unnoticed.
+    Ticker::Instance().OrderChanged();
 }
 
 } // namespace gleanwick

@@ -43,6 +43,8 @@ protected:
     virtual void OnDisable() {}
     /// Within Destroy, for a component that woke. Handles to everything destroyed with it still hold.
     virtual void OnDestroy() {}
+    /// A component that has nothing to do for a while may stop its updates, and ask for them again later.
+    void WantUpdates(bool wanted);
     /// The object or one of its ancestors got another parent.
     virtual void OnParentChanged() {}
     /// A child was added, removed, reordered, or switched on or off.
@@ -60,6 +62,8 @@ private:
     void Refresh();
     void ResumeRoutines();
     bool NeedsTicks() const { return wantsUpdate || wantsLateUpdate || usesRoutines; }
+    /// Brings the object's count of ticking components in line with NeedsTicks.
+    void RecountTicks();
 
     SceneObject* sceneObject = nullptr;
     std::vector<std::shared_ptr<detail::RoutineRun>> startedRoutines;
@@ -70,6 +74,7 @@ private:
     bool wantsUpdate = true;
     bool wantsLateUpdate = true;
     bool usesRoutines = false;
+    bool isCountedTicking = false;
 };
 
 } // namespace gleanwick

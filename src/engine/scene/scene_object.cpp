@@ -49,6 +49,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     added.sceneObject = this;
     added.OnAttach();
     added.Refresh();
+    added.RecountTicks();
     return added;
 }
 
@@ -91,8 +92,9 @@ void SceneObject::SetParent(SceneObject& newParent, bool keepWorldTransform) {
     Detach();
     parent = &newParent;
     parent->children.push_back(this);
+    parent->CountTicks(ticksBelow);
     TransformChanged();
-    Ticker::Instance().OrderChanged();
+    if (ticksBelow > 0) Ticker::Instance().OrderChanged();
 
     RefreshActivity();
     for (Component* component : GetAllInChildren<Component>(true)) {
@@ -104,6 +106,7 @@ void SceneObject::SetParent(SceneObject& newParent, bool keepWorldTransform) {
 void SceneObject::Detach() {
     if (SceneObject* former = std::exchange(parent, nullptr)) {
         std::erase(former->children, this);
+        former->CountTicks(-ticksBelow);
         former->NotifyChildrenChanged();
     }
 }
@@ -113,7 +116,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-    Ticker::Instance().OrderChanged();
+    if (ticksBelow > 0) Ticker::Instance().OrderChanged();
     parent->NotifyChildrenChanged();
 }
 
@@ -135,6 +138,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActivity() {
     std::vector<Component*> affected;
     PropagateActivity(affected);
+    if (!affected.empty() && isActiveInHierarchy && ticksBelow > 0) Ticker::Instance().OrderChanged();
     if (isDestroyed) std::ranges::reverse(affected);
     for (Component* component : affected) {
         component->Refresh();
@@ -214,6 +218,12 @@ void SceneObject::SetPosition(Vec2 position) {
 
 Vec2 SceneObject::WorldScale() const {
     return parent ? parent->WorldScale() * localScale : localScale;
+}
+
+void SceneObject::CountTicks(int change) {
+    for (SceneObject* object = this; object; object = object->parent) {
+        object->ticksBelow += change;
+    }
 }
 
 void SceneObject::TransformChanged() {

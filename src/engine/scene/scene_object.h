@@ -118,6 +118,8 @@ public:
 
 private:
     friend class SceneTree;
+    friend class Ticker;
+    friend class Component;
 
     explicit SceneObject(std::string objectName) : name(std::move(objectName)) {}
     ~SceneObject();
@@ -132,6 +134,8 @@ private:
     void CollectSubtree(std::vector<SceneObject*>& all);
     void TransformChanged();
     const Affine& ComputeWorldTransform() const;
+    /// Adds to the count of ticking components of this object and its ancestors.
+    void CountTicks(int change);
 
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
@@ -145,6 +149,8 @@ private:
     bool isActiveInHierarchy = false;
     bool isDormant = true;
     bool isDestroyed = false;
+    /// Components here and below that need ticks, active or not: the ticker passes by subtrees without any.
+    int ticksBelow = 0;
 };
 
 } // namespace gleanwick

@@ -34,11 +34,12 @@ void SceneTree::KeepRoots(std::size_t count) {
 void SceneTree::Bury(SceneObject& object) {
     std::erase(roots, &object);
     destroyed.push_back(&object);
+    // The ticker holds only components that it counts.
+    if (object.ticksBelow > 0) Ticker::Instance().OrderChanged();
 }
 
 void SceneTree::FreeDestroyed() {
     if (destroyed.empty()) return;
-    Ticker::Instance().OrderChanged();
     while (!destroyed.empty()) {
         for (SceneObject* object : std::exchange(destroyed, {})) {
             delete object;

@@ -16,6 +16,7 @@ void Ticker::Update() {
     for (Component* component : InOrder()) {
         if (component->wantsUpdate && component->isLive && component->startWasCalled) {
             Contain([component] { component->Update(); });
+            component->RecountTicks();
         }
     }
 }
@@ -31,6 +32,7 @@ void Ticker::LateUpdate() {
     for (Component* component : InOrder()) {
         if (component->wantsLateUpdate && component->isLive && component->startWasCalled) {
             Contain([component] { component->LateUpdate(); });
+            component->RecountTicks();
         }
     }
 }
@@ -59,7 +61,7 @@ const std::vector<Component*>& Ticker::InOrder() {
 }
 
 void Ticker::Collect(const SceneObject& object) {
-    if (!object.IsActiveInHierarchy()) return;
+    if (!object.IsActiveInHierarchy() || object.ticksBelow == 0) return;
     for (const auto& component : object.Components()) {
         if (component->NeedsTicks()) ordered.push_back(component.get());
     }

@@ -33,6 +33,18 @@ TEST_F(Animation, ATriggerThatIsCutShortEndsOnItsLastKey) {
     EXPECT_FALSE(animator.IsPlaying("b"));
 }
 
+TEST_F(Animation, OneThatRestsBetweenClipsWakesForTheNext) {
+    animator.AddTrigger("a", Ramp(first, 10)).AddTrigger("b", Ramp(second, 20));
+    animator.SetTrigger("a");
+    Step(80);
+    EXPECT_EQ(first, 10);
+    EXPECT_FALSE(animator.IsRunning());
+
+    animator.SetTrigger("b");
+    Step(32);
+    EXPECT_FLOAT_EQ(second, 10);
+}
+
 TEST_F(Animation, AFlagLoopsOnTheClockItIsGivenAndTheEntryPlaysAtEachShowing) {
     animator.updatesItself = false;
     animator.AddFlag("walk", Ramp(first, 8).Loop()).AddEntry(Ramp(second, 1));

@@ -15,6 +15,8 @@ public:
 
     std::map<std::string, std::function<void()>> actions;
 
+    void WantsUpdates(bool wanted) { WantUpdates(wanted); }
+
     void Note(const std::string& hook) {
         diary.push_back(Object().name + " " + hook);
         if (actions.contains(hook)) actions[hook]();
@@ -117,6 +119,26 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOneOrderAndEachInSceneOrder) {
     Step();
     EXPECT_THAT(Read(), ElementsAre("first device", "first update", "second update", "first routine", "second routine",
                                     "first late", "second late"));
+}
+
+TEST_F(SceneTest, OnlyComponentsThatAskForTicksGetThemStillInSceneOrder) {
+    Probe& first = AddProbe(Root(), "first");
+    SceneObject& shelf = Root().AddChild("shelf");
+    Probe& resting = AddProbe(shelf, "resting");
+    Probe& last = AddProbe(Root(), "last");
+    resting.actions["update"] = [&] { resting.WantsUpdates(false); };
+    Step();
+    Read();
+    Step();
+    EXPECT_THAT(Read(), ElementsAre("first update", "last update", "first late", "resting late", "last late"));
+
+    resting.WantsUpdates(true);
+    resting.actions.clear();
+    last.Object().SetParent(shelf);
+    first.Object().Destroy();
+    Read();
+    Step();
+    EXPECT_THAT(Read(), ElementsAre("resting update", "last update", "resting late", "last late"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldTransformWithItsMirroring) {
