@@ -22,6 +22,21 @@ class ShopQueue;
 class StoryCharacter;
 class TeleportParticlePool;
 
+/// Where the customers stand at one moment, for the heat of many cells at once: it reads each record once, not once
+/// for every cell.
+class CustomerHeat {
+public:
+    void Add(Vec2i cell, Vec2i nextCell) { spots.push_back({cell, nextCell}); }
+    float On(Vec2i heatMapPosition) const;
+
+private:
+    struct Spot {
+        Vec2i cell;
+        Vec2i nextCell;
+    };
+    std::vector<Spot> spots;
+};
+
 /// Owns the customers: who is in the shop and who will come back, when the next one enters, and the navigation
 /// services that their figures share.
 class CustomerManager : public BrinBehaviour {
@@ -66,7 +81,8 @@ public:
     Customer* GetCustomerByID(uint32_t gameID) const;
     bool CustomersInStore() const;
     Customer* GetClosestCustomer(Vec2i cell, int lookRange) const;
-    float GetCustomersHeatOnCell(Vec2i heatMapPosition) const;
+    float GetCustomersHeatOnCell(Vec2i heatMapPosition) const { return HeatNow().On(heatMapPosition); }
+    CustomerHeat HeatNow() const;
     bool OtherCustomerTargetsCell(Vec2i cell, const CustomerRenderer* me) const;
     bool CouldLeaveEventSpace() const { return eventCustomersWalkingAround < settings.maxEventPeopleWalkingInStore; }
     void UpdateSortingForCustomers();

@@ -47,14 +47,24 @@ Customer* CustomerManager::GetClosestCustomer(Vec2i cell, int lookRange) const {
     return closest;
 }
 
-float CustomerManager::GetCustomersHeatOnCell(Vec2i heatMapPosition) const {
+float CustomerHeat::On(Vec2i heatMapPosition) const {
     constexpr float standingHeat = 3;
     constexpr float reach = 4;
     float heat = 0;
-    for (const auto& [customer, figure] : activeCustomers) {
-        if (customer->cell == heatMapPosition || customer->nextCell == heatMapPosition) heat += standingHeat;
-        const Vec2 offset = customer->cell.ToVec2() - heatMapPosition.ToVec2();
+    for (const auto& [cell, nextCell] : spots) {
+        if (cell == heatMapPosition || nextCell == heatMapPosition) heat += standingHeat;
+        const Vec2i apart = cell - heatMapPosition;
+        if (std::abs(apart.x) >= reach || std::abs(apart.y) >= reach) continue;
+        const Vec2 offset = apart.ToVec2();
         if (offset.SqrLength() < reach * reach) heat += reach - offset.Length();
+    }
+    return heat;
+}
+
+CustomerHeat CustomerManager::HeatNow() const {
+    CustomerHeat heat;
+    for (const auto& [customer, figure] : activeCustomers) {
+        heat.Add(customer->cell, customer->nextCell);
     }
     return heat;
 }

@@ -152,14 +152,14 @@ bool FurnitureManager::CanPlaceFurnitureAt(Vec2i cell, FurnitureType type) const
 
 void FurnitureManager::UpdateCellHeatAround(Vec2i cell, int radius, int width, int height) {
     GridManager& grid = *Game().gridManager;
-    const CustomerManager& customers = *Game().customerManager;
+    const CustomerHeat customers = Game().customerManager->HeatNow();
     for (int x = -radius; x < width + radius; ++x) {
         for (int y = -radius; y < height + radius; ++y) {
             const Vec2i at = cell + Vec2i{x, y};
             if (grid.IsCellOutOfBounds(at)) continue;
             RoomCellData& data = grid.GetCell(at);
             if (data.invalid) continue;
-            const float heat = customers.GetCustomersHeatOnCell(data.cell) + float(GetCellNearBlockade(data.cell));
+            const float heat = customers.On(data.cell) + float(GetCellNearBlockade(data.cell));
             if (std::exchange(data.heat, heat) != heat) data.SetWalkCellsDirty();
         }
     }
