@@ -70,10 +70,16 @@ void DrawList::Reset(Vec2i targetSize, Color backgroundColor) {
     background = backgroundColor;
     transform = {};
     clips.assign(1, Rect{{}, size.ToVec2()});
+    vertices.swap(previous.vertices);
+    indices.swap(previous.indices);
+    runs.swap(previous.runs);
+    resources.swap(previous.resources);
     vertices.clear();
     indices.clear();
     runs.clear();
     resources.clear();
+    firstUnsharedResource = 0;
+    ++picture;
 }
 
 float DrawList::PixelsPerLocalUnit() const {
@@ -109,10 +115,14 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint, con
         return;
     }
     const Rect painted = Remap(picture->painted, page, area);
-    const Rect texelsFromBottom{{0, static_cast<float>(picture->size.y)}, {static_cast<float>(picture->size.x), 0}};
-    polygon.clear();
-    for (const Vec2 texel : picture->hull) {
-        polygon.push_back({Remap(texel, texelsFromBottom, painted), texel, tint.ToColor32()});
+    // The texels count from the top; the same remapping for every corner.
+    const Vec2 scale = painted.Size() / Vec2{static_cast<float>(picture->size.x), -static_cast<float>(picture->size.y)};
+    const Vec2 origin{painted.min.x, painted.max.y};
+    const Color32 color = tint.ToColor32();
+    polygon.resize(picture->hull.size());
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 texel = picture->hull[i];
+        polygon[i] = {origin + texel * scale, texel, color};
     }
     AddPolygon(paint);
 }
@@ -306,8 +316,10 @@ void DrawList::SetPolygon(const Rect& area, const Rect& texels, Color32 color) {
 void DrawList::AddPolygon(const Paint& paint) {
     Rect bounds{{Infinity, Infinity}, {-Infinity, -Infinity}};
     for (Vertex& corner : polygon) {
-        corner.position = transform.Point(corner.position);
-        bounds = bounds.Union({corner.position, corner.position});
+        const Vec2 point = transform.Point(corner.position);
+        corner.position = point;
+        bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+        bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
     }
     const Rect& clip = clips.back();
     if (!clip.Overlaps(bounds)) return;
@@ -324,9 +336,11 @@ void DrawList::AddPolygon(const Paint& paint) {
         runs.push_back({paint, first, static_cast<uint32_t>(indices.size())});
     for (const Vertex& corner : polygon)
         vertices.push_back(corner);
-    for (uint32_t corner = first + 2; corner < vertices.size(); ++corner) {
-        for (const uint32_t index : {first, corner - 1, corner})
-            indices.push_back(index);
+    // A fan from the first corner.
+    for (auto corner = first + 2; corner < vertices.size(); ++corner) {
+        indices.push_back(first);
+        indices.push_back(corner - 1);
+        indices.push_back(corner);
     }
 }
 
@@ -344,9 +358,62 @@ void DrawList::CutPolygon(Vec2 point, Vec2 inward) {
     polygon.swap(clipped);
 }
 
+DrawList::RecordingStart DrawList::StartRecording() {
+    firstUnsharedResource = resources.size();
+    return {static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices.size()),
+            static_cast<uint32_t>(runs.size()), static_cast<uint32_t>(resources.size())};
+}
+
+void DrawList::FinishRecording(const RecordingStart& start, Recording& recording) const {
+    const auto count = [](const auto& list, uint32_t from) { return static_cast<uint32_t>(list.size()) - from; };
+    recording = {.list = this,
+                 .picture = picture,
+                 .firstVertex = start.vertex,
+                 .vertexCount = count(vertices, start.vertex),
+                 .firstIndex = start.index,
+                 .indexCount = count(indices, start.index),
+                 .firstRun = start.run,
+                 .runCount = count(runs, start.run),
+                 .firstResource = start.resource,
+                 .resourceCount = count(resources, start.resource)};
+    // The first shapes may have gone on with the run before.
+    recording.goesOn =
+        recording.indexCount > 0 && (recording.runCount == 0 || runs[start.run].firstIndex != start.index);
+}
+
+bool DrawList::TryReplay(Recording& recording) {
+    if (recording.list != this || recording.picture + 1 != picture) return false;
+    const Recording before = recording;
+    const RecordingStart start = StartRecording();
+    const auto from = [](const auto& list, uint32_t first, uint32_t count) {
+        return std::span(list).subspan(first, count);
+    };
+    for (const auto& resource : from(previous.resources, before.firstResource, before.resourceCount)) {
+        resources.push_back(resource);
+    }
+    const auto addRun = [&](const Paint& paint, uint32_t firstVertex, uint32_t firstIndex) {
+        if (firstIndex == start.index && !runs.empty() && runs.back().paint == paint) return;
+        runs.push_back({paint, firstVertex, firstIndex});
+    };
+    if (before.goesOn) addRun(previous.runs[before.firstRun - 1].paint, start.vertex, start.index);
+    for (const Run& run : from(previous.runs, before.firstRun, before.runCount)) {
+        addRun(run.paint, start.vertex + run.firstVertex - before.firstVertex,
+               start.index + run.firstIndex - before.firstIndex);
+    }
+    const auto shapes = from(previous.vertices, before.firstVertex, before.vertexCount);
+    vertices.insert(vertices.end(), shapes.begin(), shapes.end());
+    for (const uint32_t index : from(previous.indices, before.firstIndex, before.indexCount)) {
+        indices.push_back(index - before.firstVertex + start.vertex);
+    }
+    FinishRecording(start, recording);
+    return true;
+}
+
 template <class T>
 const T* DrawList::Keep(const std::shared_ptr<const T>& resource) {
-    if (resource && (resources.empty() || resources.back().get() != resource.get())) resources.push_back(resource);
+    if (resource && (resources.size() <= firstUnsharedResource || resources.back().get() != resource.get())) {
+        resources.push_back(resource);
+    }
     return resource.get();
 }
 

@@ -18,6 +18,8 @@ struct Plane {
     Vec2 axisY{0, 1};
     Vec2 size{1, 1};
     Vec2 offset{0, 0};
+
+    bool operator==(const Plane&) const = default;
 };
 
 /// Everything that one picture shows, in painting order. Filling it needs no graphics device, and all of it, text and
@@ -55,6 +57,29 @@ public:
         uint32_t firstIndex = 0;
     };
 
+    /// Where some calls' additions lie in a picture, so that the next picture can take them over as they were while
+    /// nothing that they depended on has changed: the transform, the clip and what was passed to them. The one who
+    /// records knows what that was.
+    struct Recording {
+        const DrawList* list = nullptr;
+        uint64_t picture = 0;
+        uint32_t firstVertex = 0;
+        uint32_t vertexCount = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        uint32_t firstRun = 0; // the first that began within; the one before goes on into it when `goesOn`
+        uint32_t runCount = 0;
+        uint32_t firstResource = 0;
+        uint32_t resourceCount = 0;
+        bool goesOn = false;
+    };
+    struct RecordingStart {
+        uint32_t vertex = 0;
+        uint32_t index = 0;
+        uint32_t run = 0;
+        uint32_t resource = 0;
+    };
+
     /// Empties the list, keeping its memory, for a picture of that many pixels.
     void Reset(Vec2i targetSize, Color backgroundColor);
     Vec2i Size() const { return size; }
@@ -69,6 +94,15 @@ public:
     void PopClip();
     /// Whether any of a local rectangle could be seen.
     bool IsVisible(const Rect& area) const;
+    /// The clip in pixels, and whether it is narrower than the picture.
+    const Rect& Clip() const { return clips.back(); }
+    bool IsClipped() const { return clips.size() > 1; }
+
+    RecordingStart StartRecording();
+    void FinishRecording(const RecordingStart& start, Recording& recording) const;
+    /// Adds again what was recorded in the picture before this one, and records where it lies now. False, adding
+    /// nothing, when the recording is of another picture.
+    bool TryReplay(Recording& recording);
 
     /// A sprite at its own size in world units, with its pivot on the origin.
     void AddSprite(const Sprite& sprite, Color tint, const Material& material = {});
@@ -122,6 +156,15 @@ private:
     std::vector<uint32_t> indices;
     std::vector<Run> runs;
     std::vector<std::shared_ptr<const void>> resources; // keeps what the runs point to alive
+    std::size_t firstUnsharedResource = 0;              // a recording holds all of its own
+    // The picture before, which recordings take their shapes from.
+    struct {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<Run> runs;
+        std::vector<std::shared_ptr<const void>> resources;
+    } previous;
+    uint64_t picture = 0;
 };
 
 } // namespace gleanwick

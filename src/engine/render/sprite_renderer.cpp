@@ -18,6 +18,7 @@ SpriteRenderer::SpriteRenderer(Sprite shown, int order, SortingLayer onLayer) : 
 void SpriteRenderer::SetOutline(Color outline, float width) {
     material.outlineColor = outline;
     material.outlineWidth = width;
+    ++settings;
 }
 
 void SpriteRenderer::SetPick(Color32 id, LayerMask pickOn) {
@@ -43,6 +44,17 @@ bool SpriteRenderer::Covers(Vec2 worldPoint) const {
 
 void SpriteRenderer::Draw(DrawList& list) {
     ApplyFlip(list);
+    // A run-time picture may be painted over; the art is not.
+    if (!sprite.GetPicture()) return DrawSprite(list);
+    const DrawnWith now{list.GetTransform(), list.Clip(), list.IsClipped(), settings};
+    if (now == drawnWith && list.TryReplay(drawn)) return;
+    const DrawList::RecordingStart start = list.StartRecording();
+    DrawSprite(list);
+    list.FinishRecording(start, drawn);
+    drawnWith = now;
+}
+
+void SpriteRenderer::DrawSprite(DrawList& list) const {
     if (plane) {
         list.AddPlane(sprite, *plane, color, material);
     } else {

@@ -146,6 +146,39 @@ TEST_F(Render, APlaneIsSeamlessAndPickedAsItsParallelogram) {
     EXPECT_EQ(PickAt({4.5f, 1}), Nothing);
 }
 
+TEST_F(Render, WhatStandsStillIsDrawnAsBeforeAndWhatChangesIsDrawnAnew) {
+    auto& still = Root().AddChild("Still").Add<SpriteRenderer>(Sprite("paint/Checkerboard"));
+    still.Object().SetPosition({-1.5f, 0});
+    auto& moving = Root().AddChild("Moving").Add<SpriteRenderer>(Sprite("paint/Checkerboard"));
+    const auto shown = [] {
+        const Bitmap shot = Graphics::Screenshot();
+        return std::vector(shot.Pixels().begin(), shot.Pixels().end());
+    };
+    const auto runs = [] { return Graphics::BuildFrame().Runs().size(); };
+    const auto before = shown();
+    const std::size_t runsBefore = runs();
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(runs(), runsBefore) << "both share one paint, drawn or drawn again";
+
+    const Vec2 middle = moving.WorldBounds().Center();
+    moving.SetColor(Red);
+    EXPECT_EQ(ShownAt(Graphics::Screenshot(), middle).g, 0);
+    moving.Object().SetPosition({2, 0});
+    const Bitmap moved = Graphics::Screenshot();
+    EXPECT_EQ(ShownAt(moved, middle), ShownAt(moved, middle - Vec2{0, 3})) << "only the background is left";
+    EXPECT_EQ(ShownAt(moved, middle + Vec2{2, 0}).g, 0);
+
+    const Vec2 stillMiddle = still.WorldBounds().Center();
+    const Color32 stillBefore = ShownAt(moved, stillMiddle);
+    ASSERT_NE(stillBefore, ShownAt(moved, stillMiddle - Vec2{0, 3}));
+    camera.Object().SetPosition({0, 3});
+    EXPECT_EQ(ShownAt(Graphics::Screenshot(), stillMiddle), stillBefore) << "the still one follows the camera";
+    still.Object().SetActive(false);
+    Graphics::Screenshot();
+    still.Object().SetActive(true);
+    EXPECT_EQ(ShownAt(Graphics::Screenshot(), stillMiddle), stillBefore) << "after a picture without it";
+}
+
 TEST_F(Render, ReplacedColoursLeaveNoFringe) {
     const std::array sources{Color::Hex(0xe3a19f), Color::Hex(0xfbf0dc)};
     const std::array targets{Blue, Blue};
