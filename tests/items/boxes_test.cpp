@@ -8,7 +8,6 @@
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
 #include "items/catalogue/item_tag.h"
-#include "localisation/terms/brin_loca.h"
 #include "support/game_test.h"
 #include "support/goods.h"
 
@@ -44,19 +43,6 @@ TEST_F(Boxes, ANightBringsOneOrTwoFreeBoxesAndUpToThreeForSale) {
     }
     EXPECT_THAT(free, ElementsAre(1, 2));
     EXPECT_THAT(paid, ElementsAre(1, 2, 3));
-}
-
-TEST_F(Boxes, ASellerWritesANoteOnTheThemeOfABox) {
-    Manager().chanceOfTotalRandomBox = 0;
-    Manager().itemBoxes.clear();
-    Manager().OnNextDay();
-    ASSERT_FALSE(Manager().itemBoxes.empty());
-    for (const auto& box : Manager().itemBoxes) {
-        ASSERT_TRUE(box->message && box->message->tag);
-        EXPECT_THAT(box->tags, testing::Contains(box->message->tag));
-        EXPECT_TRUE(BrinLoca::HasKey(box->message->tag->GetMessageFromID(box->message->messageId)));
-    }
-    EXPECT_FALSE(Manager().MakeCheatBox(ItemTag::Parse("Kitchen"))->message->tag) << "Only a seller writes";
 }
 
 TEST_F(Boxes, OffersLastTwoNightsAtMostAndBoughtBoxesUntilTheyAreEmpty) {

@@ -296,13 +296,9 @@ TEST_P(Unpacking, ThePhoneSellsAndRerollsOffers) {
         boxes.push_back(Game().boxManager->MakeCheatBox(&Goods::Named("teapot")));
         boxes.back()->price = price;
     }
-    boxes.back()->message = BoxMessageData{.tag = ItemTag::Parse("Kitchen"), .messageId = 1};
     const int money = Game().shopManager->Money();
     player.Click("HUD/Phone");
     EXPECT_EQ(Player::TextOf("Details/Buy"), "Take it");
-    EXPECT_EQ(Player::TextOf("Details/Note"), BrinLoca::Translate("General/NoBoxMessage"));
-    player.Click("Offer2");
-    EXPECT_EQ(Player::TextOf("Details/Note"), BrinLoca::Translate("BoxMessages/Kitchen2")) << "The seller's note";
     player.Click("Offer3").Click("Details/Buy").Click("Details/Buy");
     EXPECT_EQ(Game().shopManager->Money(), money - 30) << "The next offer is too dear";
     EXPECT_FALSE(Player::Sees("Offer4"));

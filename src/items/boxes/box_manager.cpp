@@ -204,11 +204,7 @@ std::vector<ItemTag*> BoxManager::GetItemTags(bool eventOnly, int tagCount, bool
 std::shared_ptr<ItemBox> BoxManager::MakeThemedBox(const std::vector<ItemTag*>& tags, bool isFree) const {
     const std::string picture = GetRandomBoxVisual();
     const float share = isFree ? 0 : Random::Range(minPricePercentage, maxPricePercentage);
-    auto box = std::make_shared<ItemBox>(minItems, maxItems, tags, share, picture);
-    // Its seller writes a few words about the first of its themes that has any.
-    const auto noted = std::ranges::find_if(box->tags, &ItemTag::HasMessages);
-    if (noted != box->tags.end()) box->message = (*noted)->GetRandomMessage();
-    return box;
+    return std::make_shared<ItemBox>(minItems, maxItems, tags, share, picture);
 }
 
 std::shared_ptr<ItemBox> BoxManager::MakeTwitchBox(std::vector<ItemTag*> tags) const {

@@ -7,8 +7,7 @@
 namespace gleanwick {
 
 void BoxMessageData::SetText(Locale& text) const {
-    if (!story.empty()) return text.SetTerm(story);
-    text.SetTerm(tag && tag->HasMessages() ? tag->GetMessageFromID(messageId) : "General/NoBoxMessage");
+    text.SetTerm(story.empty() ? "General/NoBoxMessage" : story);
 }
 
 void BoxMessageData::Describe(Members& members) {

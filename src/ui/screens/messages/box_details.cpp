@@ -30,8 +30,8 @@ Widget PreviewTile(Widget content) {
 void BoxDetails::OnAttach() {
     Column(Row(Stack().Size(124).As(picture),
                Column(Heading().MaxLines(1).As(boxNameText), Wrap().Gap(6).As(tagHolder)).Gap(Theme::SmallGap).Grow()),
-           Paragraph().MaxLines(4).Named("Note").As(boxMessageText),
-           Grid(PreviewColumns).Named("Items").Gap(10).As(boxItemPreviews), Spacer(),
+           Paragraph().MaxLines(4).As(boxMessageText), Grid(PreviewColumns).Named("Items").Gap(10).As(boxItemPreviews),
+           Spacer(),
            Row(Pill(PriceTag().As(moneyText)), Spacer(),
                Button("Buy", "General/BuyBoxButton")
                    .Primary()
