@@ -28,6 +28,9 @@ class CustomerHeat {
 public:
     void Add(Vec2i cell, Vec2i nextCell) { spots.push_back({cell, nextCell}); }
     float On(Vec2i heatMapPosition) const;
+    /// The heat of each cell of a block, columns outermost. Each cell gets the sums that `On` gives it, in the same
+    /// order, but a customer is visited once for the block and only the cells within its reach.
+    void OnBlock(Vec2i corner, Vec2i size, std::span<float> heats) const;
 
 private:
     struct Spot {

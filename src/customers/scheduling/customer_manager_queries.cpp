@@ -48,17 +48,34 @@ Customer* CustomerManager::GetClosestCustomer(Vec2i cell, int lookRange) const {
 }
 
 float CustomerHeat::On(Vec2i heatMapPosition) const {
+    float heat = 0;
+    OnBlock(heatMapPosition, {1, 1}, std::span(&heat, 1));
+    return heat;
+}
+
+void CustomerHeat::OnBlock(Vec2i corner, Vec2i size, std::span<float> heats) const {
     constexpr float standingHeat = 3;
     constexpr float reach = 4;
-    float heat = 0;
+    constexpr int reachInCells = 3; // the cells nearer than `reach` on an axis
+    std::ranges::fill(heats, 0.0f);
+    const Vec2i end = corner + size;
+    const auto heatAt = [&](Vec2i at) -> float& {
+        return heats[static_cast<std::size_t>((at.x - corner.x) * size.y + at.y - corner.y)];
+    };
+    const auto isInBlock = [&](Vec2i at) {
+        return at.x >= corner.x && at.y >= corner.y && at.x < end.x && at.y < end.y;
+    };
     for (const auto& [cell, nextCell] : spots) {
-        if (cell == heatMapPosition || nextCell == heatMapPosition) heat += standingHeat;
-        const Vec2i apart = cell - heatMapPosition;
-        if (std::abs(apart.x) >= reach || std::abs(apart.y) >= reach) continue;
-        const Vec2 offset = apart.ToVec2();
-        if (offset.SqrLength() < reach * reach) heat += reach - offset.Length();
+        if (isInBlock(cell)) heatAt(cell) += standingHeat;
+        if (nextCell != cell && isInBlock(nextCell)) heatAt(nextCell) += standingHeat;
+        for (int x = std::max(corner.x, cell.x - reachInCells); x < std::min(end.x, cell.x + reachInCells + 1); ++x) {
+            for (int y = std::max(corner.y, cell.y - reachInCells); y < std::min(end.y, cell.y + reachInCells + 1);
+                 ++y) {
+                const Vec2 offset = (cell - Vec2i{x, y}).ToVec2();
+                if (offset.SqrLength() < reach * reach) heatAt({x, y}) += reach - offset.Length();
+            }
+        }
     }
-    return heat;
 }
 
 CustomerHeat CustomerManager::HeatNow() const {

@@ -152,14 +152,19 @@ bool FurnitureManager::CanPlaceFurnitureAt(Vec2i cell, FurnitureType type) const
 
 void FurnitureManager::UpdateCellHeatAround(Vec2i cell, int radius, int width, int height) {
     GridManager& grid = *Game().gridManager;
-    const CustomerHeat customers = Game().customerManager->HeatNow();
-    for (int x = -radius; x < width + radius; ++x) {
-        for (int y = -radius; y < height + radius; ++y) {
-            const Vec2i at = cell + Vec2i{x, y};
+    const Vec2i corner = cell - Vec2i{radius, radius};
+    const Vec2i size{width + 2 * radius, height + 2 * radius};
+    if (size.x <= 0 || size.y <= 0) return;
+    std::vector<float> customersHeat(static_cast<std::size_t>(size.x * size.y));
+    Game().customerManager->HeatNow().OnBlock(corner, size, customersHeat);
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            const Vec2i at = corner + Vec2i{x, y};
             if (grid.IsCellOutOfBounds(at)) continue;
             RoomCellData& data = grid.GetCell(at);
             if (data.invalid) continue;
-            const float heat = customers.On(data.cell) + float(GetCellNearBlockade(data.cell));
+            const float heat =
+                customersHeat[static_cast<std::size_t>(x * size.y + y)] + float(GetCellNearBlockade(data.cell));
             if (std::exchange(data.heat, heat) != heat) data.SetWalkCellsDirty();
         }
     }
