@@ -25,9 +25,10 @@ constexpr int MaxedAbove = 6;
 
 using Renderers = std::vector<Handle<ItemRenderer>>;
 
-/// A standing piece with those of its items that carry one tag.
+/// A standing piece, by its place among the shop's pieces, with those of its items that carry one tag.
 struct Display {
     const Furniture* piece = nullptr;
+    std::size_t place = 0;
     Renderers items;
 };
 
@@ -35,25 +36,47 @@ bool AreNeighbors(const Furniture& a, const Furniture& b) {
     return a.Lists(b) || b.Lists(a);
 }
 
+/// Whether two pieces are neighbours, each pair asked once however many tags they share.
+class Neighborhood {
+public:
+    explicit Neighborhood(std::size_t pieces) : pieces(pieces), known(pieces * pieces, Unknown) {}
+
+    bool AreNeighbors(const Display& a, const Display& b) {
+        uint8_t& answer = known[a.place * pieces + b.place];
+        if (answer == Unknown) {
+            answer = gleanwick::AreNeighbors(*a.piece, *b.piece) ? 1 : 0;
+            known[b.place * pieces + a.place] = answer;
+        }
+        return answer == 1;
+    }
+
+private:
+    static constexpr uint8_t Unknown = 2;
+    std::size_t pieces;
+    std::vector<uint8_t> known;
+};
+
 /// A list for each of the tags, made in one walk through the shop.
 std::vector<std::vector<Display>> DisplaysOf(const std::vector<ItemTag*>& tags) {
     std::vector<std::vector<Display>> lists(tags.size());
-    const auto enter = [&](const Furniture& piece, const Handle<ItemRenderer>& renderer) {
+    const auto enter = [&](const Furniture& piece, std::size_t place, const Handle<ItemRenderer>& renderer) {
         for (const ItemTag* tag : renderer->item->tags) {
             const auto wanted = std::ranges::find(tags, tag);
             if (wanted == tags.end()) continue;
             std::vector<Display>& displays = lists[static_cast<std::size_t>(wanted - tags.begin())];
-            if (displays.empty() || displays.back().piece != &piece) displays.push_back({&piece});
+            if (displays.empty() || displays.back().piece != &piece) displays.push_back({&piece, place});
             Renderers& items = displays.back().items;
             // A colour may repeat a tag of its item.
             if (items.empty() || items.back() != renderer) items.push_back(renderer);
         }
     };
-    for (const Handle<Furniture>& piece : Game().furnitureManager->instancedFurniture) {
+    const std::vector<Handle<Furniture>>& pieces = Game().furnitureManager->instancedFurniture;
+    for (std::size_t place = 0; place < pieces.size(); ++place) {
+        const Furniture* piece = pieces[place].Get();
         if (!piece || piece->isDragging) continue;
         for (const auto& grid : piece->grids) {
             for (const Handle<ItemRenderer>& renderer : grid->itemRenderers) {
-                if (renderer) enter(*piece, renderer);
+                if (renderer) enter(*piece, place, renderer);
             }
         }
     }
@@ -61,16 +84,15 @@ std::vector<std::vector<Display>> DisplaysOf(const std::vector<ItemTag*>& tags) 
 }
 
 /// Floods the displays: those that a flood reaches are swapped forward, so each group ends up as one run.
-std::vector<Renderers> ConnectedGroups(std::vector<Display> displays) {
+std::vector<Renderers> ConnectedGroups(std::vector<Display> displays, Neighborhood& neighborhood) {
     std::vector<Renderers> groups;
     for (auto first = displays.begin(); first != displays.end();) {
         Renderers group;
         auto reached = first + 1;
         for (auto current = first; current != reached; ++current) {
             group.insert(group.end(), current->items.begin(), current->items.end());
-            reached = std::partition(reached, displays.end(), [current](const Display& other) {
-                return AreNeighbors(*current->piece, *other.piece);
-            });
+            reached = std::partition(reached, displays.end(),
+                                     [&](const Display& other) { return neighborhood.AreNeighbors(*current, other); });
         }
 
         // Only a piece that customers browse links its own items.
@@ -146,8 +168,9 @@ void ShopScoreManager::LoopOverDirties() {
     if (dirtyTags.empty()) return;
     const std::vector<ItemTag*> tags = std::exchange(dirtyTags, {});
     std::vector<std::vector<Display>> displays = DisplaysOf(tags);
+    Neighborhood neighborhood(Game().furnitureManager->instancedFurniture.size());
     for (std::size_t index = 0; index < tags.size(); ++index) {
-        RebuildChains(tags[index], ConnectedGroups(std::move(displays[index])));
+        RebuildChains(tags[index], ConnectedGroups(std::move(displays[index]), neighborhood));
     }
 }
 
