@@ -93,8 +93,10 @@ void RenderQueue::Draw(const std::vector<Sortable*>& members, const View& view) 
     for (Sortable* member : members) {
         if (member->isGroup) {
             auto& group = static_cast<SortingGroup&>(*member);
+            // Sorted first, so that the outline is laid down in one order whenever the members were reordered.
+            const std::vector<Sortable*>& members = SortedMembers(group);
             if (group.HasOutline()) DrawOutline(group, view);
-            Draw(SortedMembers(group), view);
+            Draw(members, view);
         } else if (Renderer* renderer = Prepare(*member, view)) {
             Contain([&] { renderer->Draw(view.list); });
         }

@@ -1,6 +1,8 @@
 #include "engine/assets/texture.h"
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -177,6 +179,95 @@ TEST_F(Render, WhatStandsStillIsDrawnAsBeforeAndWhatChangesIsDrawnAnew) {
     Graphics::Screenshot();
     still.Object().SetActive(true);
     EXPECT_EQ(ShownAt(Graphics::Screenshot(), stillMiddle), stillBefore) << "after a picture without it";
+}
+
+// Twins on two layers go through the same changes: one of each is drawn into a list that keeps the picture before,
+// the other into a new list every time, and both lists must come out alike.
+TEST_F(Render, WhatIsDrawnAgainFromThePictureBeforeIsWhatWouldBeDrawnAnew) {
+    const std::array<Sprite, 4> art{Sprite("paint/Checkerboard"), Sprite("paint/Checkerboard/swatch"),
+                                    Sprite("furniture/ClothesRack"), Sprite("trash/bottle")};
+    const Material swapped = Material().WithColors(std::array{Color::Hex(0xe3a19f)}, std::array{Blue});
+    const Sprite painted(Plain(48, Green));
+    std::vector<std::array<SpriteRenderer*, 2>> twins(14);
+    std::array<SortingGroup*, 2> groups{};
+    for (int side = 0; side < 2; ++side) {
+        SceneObject& shelf = Root().AddChild("Shelf");
+        groups[side] = &shelf.Add<SortingGroup>(2);
+        for (std::size_t i = 0; i < twins.size(); ++i) {
+            const Sprite& sprite = i == 5 ? painted : art[i % art.size()];
+            SceneObject& object = (i % 3 == 2 ? shelf : Root()).AddChild("Sprite");
+            auto& renderer = object.Add<SpriteRenderer>(sprite, static_cast<int>(i % 4));
+            object.SetPosition({static_cast<float>(i) * 0.6f - 4, static_cast<float>(i % 5) * 0.5f - 1});
+            renderer.SetLayer(side == 0 ? Layers::Default : Layers::Portrait);
+            if (i == 7) renderer.SetPlane({{1, 0.5f}, {-1, 0.5f}, {3, 2}, {0.2f, 0.1f}});
+            twins[i][side] = &renderer;
+        }
+    }
+    const auto sameLists = [](const DrawList& drawn, const DrawList& fresh) -> testing::AssertionResult {
+        if (drawn.Vertices().size() != fresh.Vertices().size() || drawn.Runs().size() != fresh.Runs().size() ||
+            !std::ranges::equal(drawn.Indices(), fresh.Indices())) {
+            return testing::AssertionFailure() << "other sizes or indices";
+        }
+        for (std::size_t i = 0; i < drawn.Vertices().size(); ++i) {
+            const DrawList::Vertex &a = drawn.Vertices()[i], &b = fresh.Vertices()[i];
+            if (a.position != b.position || a.texel != b.texel || a.color != b.color) {
+                return testing::AssertionFailure() << "vertex " << i;
+            }
+        }
+        for (std::size_t i = 0; i < drawn.Runs().size(); ++i) {
+            const DrawList::Run &a = drawn.Runs()[i], &b = fresh.Runs()[i];
+            if (a.paint != b.paint || a.firstVertex != b.firstVertex || a.firstIndex != b.firstIndex) {
+                return testing::AssertionFailure() << "run " << i;
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+
+    RandomGenerator random(7);
+    DrawList kept;
+    Affine toPixels = Affine::From({240, 240}, 0, {48, 48});
+    for (int picture = 0; picture < 1000; ++picture) {
+        for (int changes = random.Range(0, 3); changes > 0; --changes) {
+            const auto& twin = twins[static_cast<std::size_t>(random.Range(0, static_cast<int>(twins.size())))];
+            const int what = random.Range(0, 12);
+            const Vec2 place{random.Range(-4.0f, 4.0f), random.Range(-3.0f, 3.0f)};
+            const int choice = random.Range(0, 4);
+            const std::array colors{Color::White(), Red, Red.WithAlpha(0.5f), Color::Clear()};
+            for (std::size_t side = 0; side < twin.size(); ++side) {
+                SpriteRenderer* renderer = twin[side];
+                switch (what) {
+                case 0: renderer->Object().SetPosition(place); break;
+                case 1: renderer->SetColor(colors[choice]); break;
+                case 2: renderer->Object().SetActive(!renderer->Object().IsActiveSelf()); break;
+                case 3: renderer->SetSortingOrder(choice); break;
+                case 4: choice < 2 ? renderer->SetOutline(Green, 2.0f + choice) : renderer->ClearOutline(); break;
+                case 5: renderer->SetFlipX(choice < 2); break;
+                case 6: renderer->SetMaterial(choice < 2 ? swapped : Material()); break;
+                case 7: renderer->SetVisible(!renderer->IsVisible()); break;
+                case 8: renderer->SetSprite(art[choice]); break;
+                case 9: choice < 2 ? groups[side]->SetOutline(Green) : groups[side]->ClearOutline(); break;
+                case 10: toPixels = Affine::From({240 + place.x, 240}, 0, {48, 48}); break;
+                default: break;
+                }
+            }
+            if (what == 11) {
+                // A photo between two pictures, as a camera takes one.
+                DrawList photo;
+                photo.Reset({480, 480}, Color::Black());
+                RenderQueue::Instance().DrawWorld(photo, toPixels, Layers::Default | Layers::Portrait);
+            }
+        }
+        const bool isClipped = random.Range(0, 4) == 0;
+        const bool isSkipped = random.Range(0, 8) == 0;
+        const Vec2i size{random.Range(0, 8) == 0 ? 400 : 480, 480};
+        DrawList fresh;
+        for (auto [list, layer] : {std::pair{&kept, Layers::Default}, {&fresh, Layers::Portrait}}) {
+            list->Reset(size, Color::Black());
+            if (isClipped) list->PushClip({{100, 50}, {380, 400}});
+            if (!isSkipped) RenderQueue::Instance().DrawWorld(*list, toPixels, layer);
+        }
+        ASSERT_TRUE(sameLists(kept, fresh)) << "picture " << picture;
+    }
 }
 
 TEST_F(Render, ReplacedColoursLeaveNoFringe) {
