@@ -47,9 +47,10 @@ void SceneObject::Build(const Template& build) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.sceneObject = this;
+    // Counted before its first hook, which may throw and leave it here.
+    added.RecountTicks();
     added.OnAttach();
     added.Refresh();
-    added.RecountTicks();
     return added;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/base/event.h"
+#include "engine/base/random.h"
 #include "engine/devices/devices.h"
 #include "support/engine_test.h"
 
@@ -139,6 +140,121 @@ TEST_F(SceneTest, OnlyComponentsThatAskForTicksGetThemStillInSceneOrder) {
     Read();
     Step();
     EXPECT_THAT(Read(), ElementsAre("resting update", "last update", "resting late", "last late"));
+}
+
+/// Fails while it is being added, and counts its updates.
+class FailsToAttach : public Component {
+public:
+    int updates = 0;
+
+private:
+    void OnAttach() override { throw std::runtime_error("broken attach"); }
+    void Update() override { ++updates; }
+};
+
+TEST_F(SceneTest, AComponentWhoseAttachingFailedIsTickedOnceItIsLive) {
+    SceneObject& object = Root().AddChild("object");
+    EXPECT_THROW(object.Add<FailsToAttach>(), std::runtime_error);
+    auto* failed = object.Get<FailsToAttach>();
+    ASSERT_NE(failed, nullptr);
+    object.SetActive(false);
+    object.SetActive(true);
+    Step(2);
+    EXPECT_EQ(failed->updates, 2);
+}
+
+/// Counts its updates, which it may stop and ask for again, and acts in them when it is told to.
+class Ticking : public Component {
+public:
+    int updates = 0;
+    bool isWanted = true;
+    std::function<void()> inUpdate;
+
+    void Want(bool wanted) {
+        isWanted = wanted;
+        WantUpdates(wanted);
+    }
+
+private:
+    void Update() override {
+        ++updates;
+        if (inUpdate) inUpdate();
+    }
+};
+
+// Random changes to a tree, some of them made in updates: after those without, a frame updates exactly the live
+// components that want it.
+TEST_F(SceneTest, EveryLiveComponentThatWantsUpdatesGetsOneAfterAnyChangeOfTheTree) {
+    RandomGenerator random(3);
+    std::vector<Handle<SceneObject>> objects{Handle<SceneObject>(Root())};
+    std::vector<Handle<Ticking>> ticking;
+    const auto pick = [&](auto& all) {
+        std::erase_if(all, [](const auto& handle) { return !handle; });
+        return all.empty() ? nullptr : all[static_cast<std::size_t>(random.Range(0, std::ssize(all)))].Get();
+    };
+    const auto forever = []() -> Routine {
+        for (;;)
+            co_await NextFrame();
+    };
+    for (int round = 0; round < 1500; ++round) {
+        bool actsInUpdates = false;
+        for (int changes = random.Range(0, 4); changes > 0; --changes) {
+            SceneObject& object = *pick(objects);
+            SceneObject& other = *pick(objects);
+            const bool isRoot = &object == &Root();
+            Ticking* component = pick(ticking);
+            switch (random.Range(0, 11)) {
+            case 0: objects.emplace_back(object.AddChild("child")); break;
+            case 1: ticking.emplace_back(object.Add<Ticking>()); break;
+            case 2:
+                objects.emplace_back(object.Instantiate("built", [&](SceneObject& built) {
+                    ticking.emplace_back(built.Add<Ticking>());
+                    ticking.emplace_back(built.AddChild("below").Add<Ticking>())->Want(false);
+                }));
+                break;
+            case 3:
+                if (!isRoot) object.SetActive(!object.IsActiveSelf());
+                break;
+            case 4:
+                if (!isRoot && !other.IsInside(object)) object.SetParent(other);
+                break;
+            case 5: object.SetSiblingIndex(random.Range(0, 4)); break;
+            case 6:
+                if (!isRoot && random.Range(0, 3) == 0) object.Destroy();
+                break;
+            case 7:
+                if (component) component->Want(!component->isWanted);
+                break;
+            case 8:
+                if (component) component->SetEnabled(!component->IsEnabled());
+                break;
+            case 9:
+                if (component && component->Object().IsActiveInHierarchy()) component->StartRoutine(forever());
+                break;
+            default:
+                if (!component) break;
+                actsInUpdates = true;
+                component->inUpdate = [component, victim = Handle<SceneObject>(other),
+                                       switched = Handle<Ticking>(*pick(ticking))] {
+                    if (switched) switched->Want(!switched->isWanted);
+                    if (victim && victim.Get() != &Root()) victim->Destroy();
+                    component->Want(false);
+                };
+            }
+        }
+        std::erase_if(ticking, [](const auto& handle) { return !handle; });
+        std::vector<int> expected;
+        for (const auto& component : ticking) {
+            expected.push_back(component->updates + (component->IsActiveAndEnabled() && component->isWanted ? 1 : 0));
+        }
+        Step();
+        for (std::size_t i = 0; i < ticking.size() && !actsInUpdates; ++i) {
+            ASSERT_EQ(ticking[i]->updates, expected[i]) << "round " << round;
+        }
+        for (const auto& component : ticking) {
+            if (component) component->inUpdate = nullptr;
+        }
+    }
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldTransformWithItsMirroring) {
