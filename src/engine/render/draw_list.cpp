@@ -3,6 +3,9 @@
 #include "engine/assets/picture.h"
 #include "engine/assets/texture.h"
 
+#include <atomic>
+#include <utility>
+
 namespace gleanwick {
 
 namespace {
@@ -79,7 +82,8 @@ void DrawList::Reset(Vec2i targetSize, Color backgroundColor) {
     runs.clear();
     resources.clear();
     firstUnsharedResource = 0;
-    ++picture;
+    static std::atomic<uint64_t> pictures = 0;
+    previousPicture = std::exchange(picture, ++pictures);
 }
 
 float DrawList::PixelsPerLocalUnit() const {
@@ -382,15 +386,14 @@ void DrawList::FinishRecording(const RecordingStart& start, Recording& recording
 }
 
 bool DrawList::TryReplay(Recording& recording) {
-    if (recording.list != this || recording.picture + 1 != picture) return false;
+    if (recording.picture != previousPicture || recording.list != this) return false;
     const Recording before = recording;
     const RecordingStart start = StartRecording();
     const auto from = [](const auto& list, uint32_t first, uint32_t count) {
         return std::span(list).subspan(first, count);
     };
-    for (const auto& resource : from(previous.resources, before.firstResource, before.resourceCount)) {
-        resources.push_back(resource);
-    }
+    const auto kept = from(previous.resources, before.firstResource, before.resourceCount);
+    resources.insert(resources.end(), kept.begin(), kept.end());
     const auto addRun = [&](const Paint& paint, uint32_t firstVertex, uint32_t firstIndex) {
         if (firstIndex == start.index && !runs.empty() && runs.back().paint == paint) return;
         runs.push_back({paint, firstVertex, firstIndex});
@@ -402,8 +405,12 @@ bool DrawList::TryReplay(Recording& recording) {
     }
     const auto shapes = from(previous.vertices, before.firstVertex, before.vertexCount);
     vertices.insert(vertices.end(), shapes.begin(), shapes.end());
-    for (const uint32_t index : from(previous.indices, before.firstIndex, before.indexCount)) {
-        indices.push_back(index - before.firstVertex + start.vertex);
+    const auto corners = from(previous.indices, before.firstIndex, before.indexCount);
+    indices.insert(indices.end(), corners.begin(), corners.end());
+    // Mostly nothing before has changed, and the shapes lie where they lay.
+    if (const uint32_t shift = start.vertex - before.firstVertex; shift != 0) {
+        for (uint32_t& index : std::span(indices).subspan(start.index))
+            index += shift;
     }
     FinishRecording(start, recording);
     return true;

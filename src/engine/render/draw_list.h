@@ -164,7 +164,9 @@ private:
         std::vector<Run> runs;
         std::vector<std::shared_ptr<const void>> resources;
     } previous;
+    // Numbers every picture of every list apart, so that no recording is taken for one of another list.
     uint64_t picture = 0;
+    uint64_t previousPicture = 0;
 };
 
 } // namespace gleanwick
