@@ -73,6 +73,7 @@ void DrawList::Reset(Vec2i targetSize, Color backgroundColor) {
     background = backgroundColor;
     transform = {};
     clips.assign(1, Rect{{}, size.ToVec2()});
+    TakeOverFollowers();
     vertices.swap(previous.vertices);
     indices.swap(previous.indices);
     runs.swap(previous.runs);
@@ -318,6 +319,7 @@ void DrawList::SetPolygon(const Rect& area, const Rect& texels, Color32 color) {
 
 // Adds the scratch polygon. Clipping it here, not with the device's scissor, keeps the frame in one batch.
 void DrawList::AddPolygon(const Paint& paint) {
+    TakeOverFollowers();
     Rect bounds{{Infinity, Infinity}, {-Infinity, -Infinity}};
     for (Vertex& corner : polygon) {
         const Vec2 point = transform.Point(corner.position);
@@ -363,6 +365,7 @@ void DrawList::CutPolygon(Vec2 point, Vec2 inward) {
 }
 
 DrawList::RecordingStart DrawList::StartRecording() {
+    TakeOverFollowers();
     firstUnsharedResource = resources.size();
     return {static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices.size()),
             static_cast<uint32_t>(runs.size()), static_cast<uint32_t>(resources.size())};
@@ -388,6 +391,20 @@ void DrawList::FinishRecording(const RecordingStart& start, Recording& recording
 bool DrawList::TryReplay(Recording& recording) {
     if (recording.picture != previousPicture || recording.list != this) return false;
     const Recording before = recording;
+    if (ContinuesFollowers(before)) {
+        Followers& next = *followers;
+        recording.picture = picture;
+        recording.firstVertex = static_cast<uint32_t>(vertices.size()) + next.vertexEnd - next.vertex;
+        recording.firstIndex = static_cast<uint32_t>(indices.size()) + next.indexEnd - next.index;
+        recording.firstRun = static_cast<uint32_t>(runs.size()) + next.runEnd - next.run;
+        recording.firstResource = static_cast<uint32_t>(resources.size()) + next.resourceEnd - next.resource;
+        next.vertexEnd += before.vertexCount;
+        next.indexEnd += before.indexCount;
+        next.runEnd += before.runCount;
+        next.resourceEnd += before.resourceCount;
+        return true;
+    }
+
     const RecordingStart start = StartRecording();
     const auto from = [](const auto& list, uint32_t first, uint32_t count) {
         return std::span(list).subspan(first, count);
@@ -413,11 +430,57 @@ bool DrawList::TryReplay(Recording& recording) {
             index += shift;
     }
     FinishRecording(start, recording);
+    // What lay right after it may follow.
+    const uint32_t vertexEnd = before.firstVertex + before.vertexCount;
+    const uint32_t indexEnd = before.firstIndex + before.indexCount;
+    const uint32_t runEnd = before.firstRun + before.runCount;
+    const uint32_t resourceEnd = before.firstResource + before.resourceCount;
+    followers = Followers{vertexEnd, vertexEnd, indexEnd, indexEnd, runEnd, runEnd, resourceEnd, resourceEnd};
     return true;
+}
+
+// A replay that lay right after the followers in the picture before, within the same run as there, goes with them.
+bool DrawList::ContinuesFollowers(const Recording& recording) const {
+    if (!followers) return false;
+    const Followers& next = *followers;
+    if (recording.firstVertex != next.vertexEnd || recording.firstIndex != next.indexEnd ||
+        recording.firstRun != next.runEnd || recording.firstResource != next.resourceEnd) {
+        return false;
+    }
+    if (recording.indexCount == 0 || next.runEnd > next.run) return true;
+    // The shapes would join whatever run is open now, which must be the one that they joined before.
+    const Paint* before = next.runEnd > 0 ? &previous.runs[next.runEnd - 1].paint : nullptr;
+    const Paint* now = runs.empty() ? nullptr : &runs.back().paint;
+    return before && now ? *before == *now : before == now;
+}
+
+void DrawList::TakeOverFollowers() const {
+    if (!followers) return;
+    const Followers next = *std::exchange(followers, std::nullopt);
+    const auto vertexShift = static_cast<uint32_t>(vertices.size()) - next.vertex;
+    const auto indexShift = static_cast<uint32_t>(indices.size()) - next.index;
+    const auto range = [](const auto& list, uint32_t first, uint32_t end) {
+        return std::span(list).subspan(first, end - first);
+    };
+    const auto kept = range(previous.resources, next.resource, next.resourceEnd);
+    resources.insert(resources.end(), kept.begin(), kept.end());
+    for (const Run& run : range(previous.runs, next.run, next.runEnd)) {
+        runs.push_back({run.paint, run.firstVertex + vertexShift, run.firstIndex + indexShift});
+    }
+    const auto shapes = range(previous.vertices, next.vertex, next.vertexEnd);
+    vertices.insert(vertices.end(), shapes.begin(), shapes.end());
+    const std::size_t firstIndex = indices.size();
+    const auto corners = range(previous.indices, next.index, next.indexEnd);
+    indices.insert(indices.end(), corners.begin(), corners.end());
+    if (vertexShift != 0) {
+        for (uint32_t& index : std::span(indices).subspan(firstIndex))
+            index += vertexShift;
+    }
 }
 
 template <class T>
 const T* DrawList::Keep(const std::shared_ptr<const T>& resource) {
+    TakeOverFollowers();
     if (resource && (resources.size() <= firstUnsharedResource || resources.back().get() != resource.get())) {
         resources.push_back(resource);
     }

@@ -130,9 +130,18 @@ public:
                       std::span<const uint16_t> triangles);
 
     Color Background() const { return background; }
-    std::span<const Vertex> Vertices() const { return vertices; }
-    std::span<const uint32_t> Indices() const { return indices; }
-    std::span<const Run> Runs() const { return runs; }
+    std::span<const Vertex> Vertices() const {
+        TakeOverFollowers();
+        return vertices;
+    }
+    std::span<const uint32_t> Indices() const {
+        TakeOverFollowers();
+        return indices;
+    }
+    std::span<const Run> Runs() const {
+        TakeOverFollowers();
+        return runs;
+    }
 
 private:
     Paint PaintFor(const Sprite& sprite, const Material& material, Vec2 localSize);
@@ -145,6 +154,8 @@ private:
     void CutPolygon(Vec2 point, Vec2 inward);
     template <class T>
     const T* Keep(const std::shared_ptr<const T>& resource);
+    bool ContinuesFollowers(const Recording& recording) const;
+    void TakeOverFollowers() const;
 
     Vec2i size;
     Color background;
@@ -152,11 +163,25 @@ private:
     std::vector<Rect> clips{Rect{}};
     std::vector<Vertex> polygon; // scratch space for clipping
     std::vector<Vertex> clipped;
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
-    std::vector<Run> runs;
-    std::vector<std::shared_ptr<const void>> resources; // keeps what the runs point to alive
-    std::size_t firstUnsharedResource = 0;              // a recording holds all of its own
+    // Mutable for the followers, which are copied when the picture is first read.
+    mutable std::vector<Vertex> vertices;
+    mutable std::vector<uint32_t> indices;
+    mutable std::vector<Run> runs;
+    mutable std::vector<std::shared_ptr<const void>> resources; // keeps what the runs point to alive
+    std::size_t firstUnsharedResource = 0;                      // a recording holds all of its own
+    // Replays that follow on from one another in the picture before are copied in one go, when anything else is
+    // added or the picture is read. These are their shapes there.
+    struct Followers {
+        uint32_t vertex = 0;
+        uint32_t vertexEnd = 0;
+        uint32_t index = 0;
+        uint32_t indexEnd = 0;
+        uint32_t run = 0;
+        uint32_t runEnd = 0;
+        uint32_t resource = 0;
+        uint32_t resourceEnd = 0;
+    };
+    mutable std::optional<Followers> followers;
     // The picture before, which recordings take their shapes from.
     struct {
         std::vector<Vertex> vertices;

@@ -270,6 +270,25 @@ TEST_F(Render, WhatIsDrawnAgainFromThePictureBeforeIsWhatWouldBeDrawnAnew) {
     }
 }
 
+// Shapes copied over join the run that is open, as shapes drawn anew would: behind an empty one, that run may be
+// another than in the picture before.
+TEST_F(Render, ACopiedShapeJoinsTheRunThatIsOpenNow) {
+    const Sprite first("paint/Checkerboard");
+    const Sprite second("trash/bottle");
+    std::array<SpriteRenderer*, 3> row{};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i] = &Root().AddChild("Sprite").Add<SpriteRenderer>(i == 0 ? first : second, static_cast<int>(i));
+    }
+    row[1]->SetColor(Color::Clear());
+    const auto runs = [] { return Graphics::BuildFrame().Runs().size(); };
+    EXPECT_EQ(runs(), 2);
+    row[0]->SetSprite(second);
+    EXPECT_EQ(runs(), 1);
+    EXPECT_EQ(runs(), 1);
+    row[0]->SetSprite(first);
+    EXPECT_EQ(runs(), 2);
+}
+
 TEST_F(Render, ReplacedColoursLeaveNoFringe) {
     const std::array sources{Color::Hex(0xe3a19f), Color::Hex(0xfbf0dc)};
     const std::array targets{Blue, Blue};
