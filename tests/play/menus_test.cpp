@@ -153,6 +153,12 @@ TEST_P(Menus, SettingsTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(Audio::BusVolume("bus:/MX"), 0);
     EXPECT_FALSE(GameSettings::Instance().general.ShowControlHints);
     EXPECT_EQ(GameSettings::Instance().twitchSettings.maxBoxesPerDay, 4);
+
+    player.Use(GetParam()).Click("MainMenu/Settings");
+    const int backsBefore = Audio::TimesPlayed("ui/back");
+    IsGamepad() ? player.PressPad("buttonEast") : player.Press("Escape");
+    EXPECT_EQ(State(), GameState::Menu);
+    EXPECT_EQ(Audio::TimesPlayed("ui/back"), backsBefore + 1) << "leaving from the top page sounds as going back";
 }
 
 TEST_F(MenuTest, APageBringsItsNumbersIntoRangeAndKeepsAnUnlistedChoice) {

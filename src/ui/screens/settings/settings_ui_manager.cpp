@@ -35,7 +35,12 @@ void SettingsUIManager::OnAttach() {
         .OnCanvas(CanvasOrder::Settings)
         .Add<ZoomOnHandheld>()
         .As(navigationGroup)
-        .OnBack(this, &SettingsUIManager::Back)
+        .OnBack(this,
+                [this] {
+                    // Leaving by the back key sounds as going back from a sub-page does; Done has its click.
+                    if (currentClass.size() < 2) AudioExtensions::PlayOnce(onBackSFX);
+                    Back();
+                })
         .Hidden()
         .BuildInto(Object());
     // The buttons below the page come after its controls, so they join the group with each page.
