@@ -141,5 +141,19 @@ TEST_P(FirstDay, IsPlayedFromTheMainMenuAndFoundAsLeftAfterARestart) {
     EXPECT_TRUE(Shop().ShopIsOpen());
 }
 
+// The opening's points show for a few seconds only, too few for the cursor to reach their close button.
+TEST_F(FloorTest, TheGamepadIsHandedToThePointsOfTheOpening) {
+    StartShop().Use(Hands::Gamepad);
+    Furniture& table = Goods::Stand("WoodenTable", {14, 16});
+    Goods::Put("teapot", table);
+    Goods::Put("teapot", table);
+    player.Click("HUD/OpenShop").WaitFor("ShopPoints/Popup").Wait(0.3f);
+    const int points = Game().shopManager->CommunityPoints();
+    player.PressPad("buttonSouth").Wait(1.3f);
+    EXPECT_FALSE(Player::Sees("ShopPoints/Popup"));
+    EXPECT_GT(Game().shopManager->CommunityPoints(), points);
+    EXPECT_TRUE(BrinInput::IsVirtualMouseActive());
+}
+
 } // namespace
 } // namespace gleanwick

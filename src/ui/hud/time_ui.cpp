@@ -111,11 +111,12 @@ void TimeUI::OpenShop() {
         AudioManager::ImpossibleSound();
         return;
     }
+    // First, so that the points that the opening shows keep the gamepad while they are up.
+    Game().navigationGroupManager->EnableVirtualCursor();
     Shop().OpenShop();
     LockSpeeds(false);
     SetGameSpeed(1);
     OnGameSpeedChanged();
-    Game().navigationGroupManager->EnableVirtualCursor();
 }
 
 void TimeUI::ClickOnCloseShop() {
