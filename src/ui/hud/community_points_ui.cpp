@@ -67,24 +67,25 @@ void AnimatePopup(SceneObject& popup) {
 } // namespace
 
 void CommunityPointsUI::OnAttach() {
-    Stack(
-        Panel(Column(
-                  Row(Heading("Game/PointsTitle").Grow(),
-                      CloseButton().As(shopPointsPopupDisableButton).OnClick(this, &CommunityPointsUI::ClickClosePopup))
-                      .MinHeight(Theme::ControlHeight),
-                  Stack().As(breakdownHolder))
-                  .Gap(12))
-            .Named("Popup")
-            .Width(480)
-            .At(Anchors::TopRight, {-Theme::ScreenMargin, PopupTop})
-            .Then(AnimatePopup)
-            .As(shopPointsPopupAnimator)
-            .Navigable()
-            .As(shopPointsPopupNavigationGroup)
-            .As(shopPointsPopup)
-            .Hidden(),
-        Note("PointsNote", "ui/heart").As(pointsAdded), Note("TrashNote", "ui/bin").As(trashPointsAdded),
-        Note("ConversationNote", "ui/heart").As(conversationPointsAdded))
+    // Its glyph promises the back button too, while it shows.
+    Widget close = CloseButton()
+                       .As(shopPointsPopupDisableButton)
+                       .OnClick(this, &CommunityPointsUI::ClickClosePopup)
+                       .OnBack(this, &CommunityPointsUI::ClickClosePopup);
+    Stack(Panel(Column(Row(Heading("Game/PointsTitle").Grow(), std::move(close)).MinHeight(Theme::ControlHeight),
+                       Stack().As(breakdownHolder))
+                    .Gap(12))
+              .Named("Popup")
+              .Width(480)
+              .At(Anchors::TopRight, {-Theme::ScreenMargin, PopupTop})
+              .Then(AnimatePopup)
+              .As(shopPointsPopupAnimator)
+              .Navigable()
+              .As(shopPointsPopupNavigationGroup)
+              .As(shopPointsPopup)
+              .Hidden(),
+          Note("PointsNote", "ui/heart").As(pointsAdded), Note("TrashNote", "ui/bin").As(trashPointsAdded),
+          Note("ConversationNote", "ui/heart").As(conversationPointsAdded))
         .OnCanvas(CanvasOrder::HudAboveDusk + 1)
         .BuildInto(Object());
 }

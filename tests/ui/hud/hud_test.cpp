@@ -187,7 +187,7 @@ TEST_F(Hud, TheNightShowsTheEndedDayAndRemembersItsBrightness) {
 
 TEST_F(Hud, AGamepadGetsThroughADay) {
     player.Use(Hands::Gamepad).Click("HUD/OpenShop").Wait(0.2f).PressPad("buttonEast").PressPad("buttonSouth");
-    EXPECT_FALSE(Player::Sees("ShopPoints/Close")) << "the back button leads into it";
+    EXPECT_FALSE(Player::Sees("ShopPoints/Close")) << "the back button closes it";
     player.Wait(0.5f).Click("HUD/Speed4");
     EXPECT_EQ(ShopManager::GameSpeed(), 4);
     player.PressPad("start").PressPad("start").Step(2);
