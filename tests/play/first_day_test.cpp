@@ -155,5 +155,13 @@ TEST_F(FloorTest, TheGamepadIsHandedToThePointsOfTheOpening) {
     EXPECT_TRUE(BrinInput::IsVirtualMouseActive());
 }
 
+TEST_F(FloorTest, TheGamepadStartsTheNextDayWithOnePress) {
+    StartShop().Use(Hands::Gamepad);
+    Game().shopManager->FinishDay();
+    player.WaitFor("EndOfDay/Continue").Wait(0.5f).PressPad("buttonSouth").Wait(0.5f);
+    EXPECT_EQ(Game().shopManager->day, 2);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
 } // namespace
 } // namespace gleanwick

@@ -99,11 +99,12 @@ void SleepUI::Open() {
     itemsold->SetText(StringExtensions::AsNiceNumber(shop.stats.itemsSold));
     moneyReceived->SetText(StringExtensions::ToMoneyString(shop.stats.moneyReceived, true));
     nothingSold->SetActive(shop.stats.itemList.empty());
+    // Before the screen shows, so that its own controls then take the gamepad.
+    Game().navigationGroupManager->EnableVirtualCursor();
     screen->SetActive(true);
 
     pictures.Stop();
     pictures = StartRoutine(AdvanceDayAndShowSales());
-    Game().navigationGroupManager->EnableVirtualCursor();
 }
 
 Routine SleepUI::AdvanceDayAndShowSales() {
