@@ -17,6 +17,11 @@ Widget Words(std::string text) {
     return Label().Named("Words").Showing(std::move(text));
 }
 
+/// A ground that the pointer passes through, like a hint laid over a screen.
+Widget Veil(float width, float height) {
+    return Block("Veil", width, height).OnPlate(Theme::Field).IgnoresPointer();
+}
+
 class CanvasLayout : public ScreenTest {};
 
 TEST_F(CanvasLayout, RowsColumnsAndGridsPlaceTheirChildren) {
@@ -107,13 +112,16 @@ TEST_F(CanvasLayout, FaultsAreFoundButNotBehindADialog) {
         {Row(Block("Wide", 300, 10)).Width(100).At(Anchors::Center), "spills"},
         {Words("gone").At(Anchors::Right, {40, 0}), "off the screen"},
         {Stack(button, Words("over").At(Anchors::Center)), "lies on"},
+        {Stack(Words("a line that is cut").At(Anchors::Center), Veil(60, 60).At(Anchors::Center, {50, 0})), "hides"},
+        {Stack(button, Veil(400, 200).At(Anchors::Center)), "hides"},
     };
     for (const auto& [widget, fault] : cases) {
         SceneObject& shown = Show(widget);
         EXPECT_THAT(FindLayoutFaults(), testing::Contains(HasSubstr(fault)));
         shown.Destroy();
     }
-    Show(Stack(button, Dialog("Top", Button("High", Words("ok")).With(Badge()))));
+    Show(Stack(button, Dialog("Top", Button("High", Words("ok")).With(Badge())),
+               Stack(Words("wholly hidden").At(Anchors::Top, {0, -40}), Veil(400, 200).At(Anchors::Top))));
     EXPECT_THAT(FindLayoutFaults(), ElementsAre());
 }
 
