@@ -338,8 +338,7 @@ void DrawList::AddPolygon(const Paint& paint) {
     if (polygon.size() < 3) return;
 
     const auto first = static_cast<uint32_t>(vertices.size());
-    if (runs.empty() || runs.back().paint != paint)
-        runs.push_back({paint, first, static_cast<uint32_t>(indices.size())});
+    AddRun(paint, first, static_cast<uint32_t>(indices.size()));
     for (const Vertex& corner : polygon)
         vertices.push_back(corner);
     // A fan from the first corner.
@@ -391,87 +390,71 @@ void DrawList::FinishRecording(const RecordingStart& start, Recording& recording
 bool DrawList::TryReplay(Recording& recording) {
     if (recording.picture != previousPicture || recording.list != this) return false;
     const Recording before = recording;
+    const RecordingStart from{before.firstVertex, before.firstIndex, before.firstRun, before.firstResource};
+    const RecordingStart end{from.vertex + before.vertexCount, from.index + before.indexCount,
+                             from.run + before.runCount, from.resource + before.resourceCount};
     if (ContinuesFollowers(before)) {
         Followers& next = *followers;
         recording.picture = picture;
-        recording.firstVertex = static_cast<uint32_t>(vertices.size()) + next.vertexEnd - next.vertex;
-        recording.firstIndex = static_cast<uint32_t>(indices.size()) + next.indexEnd - next.index;
-        recording.firstRun = static_cast<uint32_t>(runs.size()) + next.runEnd - next.run;
-        recording.firstResource = static_cast<uint32_t>(resources.size()) + next.resourceEnd - next.resource;
-        next.vertexEnd += before.vertexCount;
-        next.indexEnd += before.indexCount;
-        next.runEnd += before.runCount;
-        next.resourceEnd += before.resourceCount;
+        recording.firstVertex = static_cast<uint32_t>(vertices.size()) + next.end.vertex - next.from.vertex;
+        recording.firstIndex = static_cast<uint32_t>(indices.size()) + next.end.index - next.from.index;
+        recording.firstRun = static_cast<uint32_t>(runs.size()) + next.end.run - next.from.run;
+        recording.firstResource = static_cast<uint32_t>(resources.size()) + next.end.resource - next.from.resource;
+        next.end = end;
         return true;
     }
 
+    // The first of a stretch is copied at once, so that it knows where its shapes begin a run.
     const RecordingStart start = StartRecording();
-    const auto from = [](const auto& list, uint32_t first, uint32_t count) {
-        return std::span(list).subspan(first, count);
-    };
-    const auto kept = from(previous.resources, before.firstResource, before.resourceCount);
-    resources.insert(resources.end(), kept.begin(), kept.end());
-    const auto addRun = [&](const Paint& paint, uint32_t firstVertex, uint32_t firstIndex) {
-        if (firstIndex == start.index && !runs.empty() && runs.back().paint == paint) return;
-        runs.push_back({paint, firstVertex, firstIndex});
-    };
-    if (before.goesOn) addRun(previous.runs[before.firstRun - 1].paint, start.vertex, start.index);
-    for (const Run& run : from(previous.runs, before.firstRun, before.runCount)) {
-        addRun(run.paint, start.vertex + run.firstVertex - before.firstVertex,
-               start.index + run.firstIndex - before.firstIndex);
-    }
-    const auto shapes = from(previous.vertices, before.firstVertex, before.vertexCount);
-    vertices.insert(vertices.end(), shapes.begin(), shapes.end());
-    const auto corners = from(previous.indices, before.firstIndex, before.indexCount);
-    indices.insert(indices.end(), corners.begin(), corners.end());
-    // Mostly nothing before has changed, and the shapes lie where they lay.
-    if (const uint32_t shift = start.vertex - before.firstVertex; shift != 0) {
-        for (uint32_t& index : std::span(indices).subspan(start.index))
-            index += shift;
-    }
+    if (before.goesOn) AddRun(previous.runs[before.firstRun - 1].paint, start.vertex, start.index);
+    followers = Followers{from, end};
+    TakeOverFollowers();
     FinishRecording(start, recording);
     // What lay right after it may follow.
-    const uint32_t vertexEnd = before.firstVertex + before.vertexCount;
-    const uint32_t indexEnd = before.firstIndex + before.indexCount;
-    const uint32_t runEnd = before.firstRun + before.runCount;
-    const uint32_t resourceEnd = before.firstResource + before.resourceCount;
-    followers = Followers{vertexEnd, vertexEnd, indexEnd, indexEnd, runEnd, runEnd, resourceEnd, resourceEnd};
+    followers = Followers{end, end};
     return true;
 }
 
 // A replay that lay right after the followers in the picture before, within the same run as there, goes with them.
 bool DrawList::ContinuesFollowers(const Recording& recording) const {
     if (!followers) return false;
-    const Followers& next = *followers;
-    if (recording.firstVertex != next.vertexEnd || recording.firstIndex != next.indexEnd ||
-        recording.firstRun != next.runEnd || recording.firstResource != next.resourceEnd) {
+    const RecordingStart& end = followers->end;
+    if (recording.firstVertex != end.vertex || recording.firstIndex != end.index || recording.firstRun != end.run ||
+        recording.firstResource != end.resource) {
         return false;
     }
-    if (recording.indexCount == 0 || next.runEnd > next.run) return true;
+    if (recording.indexCount == 0 || end.run > followers->from.run) return true;
     // The shapes would join whatever run is open now, which must be the one that they joined before.
-    const Paint* before = next.runEnd > 0 ? &previous.runs[next.runEnd - 1].paint : nullptr;
+    const Paint* before = end.run > 0 ? &previous.runs[end.run - 1].paint : nullptr;
     const Paint* now = runs.empty() ? nullptr : &runs.back().paint;
     return before && now ? *before == *now : before == now;
 }
 
+// A run that begins where the open one has the same paint goes on in it, as shapes drawn anew would.
+void DrawList::AddRun(const Paint& paint, uint32_t firstVertex, uint32_t firstIndex) const {
+    if (firstIndex == indices.size() && !runs.empty() && runs.back().paint == paint) return;
+    runs.push_back({paint, firstVertex, firstIndex});
+}
+
 void DrawList::TakeOverFollowers() const {
     if (!followers) return;
-    const Followers next = *std::exchange(followers, std::nullopt);
-    const auto vertexShift = static_cast<uint32_t>(vertices.size()) - next.vertex;
-    const auto indexShift = static_cast<uint32_t>(indices.size()) - next.index;
-    const auto range = [](const auto& list, uint32_t first, uint32_t end) {
-        return std::span(list).subspan(first, end - first);
+    const auto [from, end] = *std::exchange(followers, std::nullopt);
+    const auto vertexShift = static_cast<uint32_t>(vertices.size()) - from.vertex;
+    const auto indexShift = static_cast<uint32_t>(indices.size()) - from.index;
+    const auto range = [](const auto& list, uint32_t first, uint32_t last) {
+        return std::span(list).subspan(first, last - first);
     };
-    const auto kept = range(previous.resources, next.resource, next.resourceEnd);
+    const auto kept = range(previous.resources, from.resource, end.resource);
     resources.insert(resources.end(), kept.begin(), kept.end());
-    for (const Run& run : range(previous.runs, next.run, next.runEnd)) {
-        runs.push_back({run.paint, run.firstVertex + vertexShift, run.firstIndex + indexShift});
+    for (const Run& run : range(previous.runs, from.run, end.run)) {
+        AddRun(run.paint, run.firstVertex + vertexShift, run.firstIndex + indexShift);
     }
-    const auto shapes = range(previous.vertices, next.vertex, next.vertexEnd);
+    const auto shapes = range(previous.vertices, from.vertex, end.vertex);
     vertices.insert(vertices.end(), shapes.begin(), shapes.end());
     const std::size_t firstIndex = indices.size();
-    const auto corners = range(previous.indices, next.index, next.indexEnd);
+    const auto corners = range(previous.indices, from.index, end.index);
     indices.insert(indices.end(), corners.begin(), corners.end());
+    // Mostly nothing before has changed, and the shapes lie where they lay.
     if (vertexShift != 0) {
         for (uint32_t& index : std::span(indices).subspan(firstIndex))
             index += vertexShift;

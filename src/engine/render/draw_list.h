@@ -155,6 +155,7 @@ private:
     template <class T>
     const T* Keep(const std::shared_ptr<const T>& resource);
     bool ContinuesFollowers(const Recording& recording) const;
+    void AddRun(const Paint& paint, uint32_t firstVertex, uint32_t firstIndex) const;
     void TakeOverFollowers() const;
 
     Vec2i size;
@@ -172,14 +173,8 @@ private:
     // Replays that follow on from one another in the picture before are copied in one go, when anything else is
     // added or the picture is read. These are their shapes there.
     struct Followers {
-        uint32_t vertex = 0;
-        uint32_t vertexEnd = 0;
-        uint32_t index = 0;
-        uint32_t indexEnd = 0;
-        uint32_t run = 0;
-        uint32_t runEnd = 0;
-        uint32_t resource = 0;
-        uint32_t resourceEnd = 0;
+        RecordingStart from;
+        RecordingStart end;
     };
     mutable std::optional<Followers> followers;
     // The picture before, which recordings take their shapes from.
