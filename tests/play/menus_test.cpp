@@ -15,6 +15,7 @@
 #include "ui/menus/credits_ui.h"
 #include "ui/menus/startup_manager.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -221,16 +222,32 @@ TEST_F(MenuTest, TypedNamesAreLiteralLimitedAndLongEnough) {
     Launch().Click("MainMenu/NewGame").Click("NewGame/ShopName").Type("<size=9>ab</size>");
     const Selectable& start = *Player::Find("NewGame/Start").Get<Selectable>();
     EXPECT_FALSE(start.interactable);
-    std::string wide;
-    for (int i = 0; i < 150; ++i)
-        wide += "😀";
-    player.Type(wide).Click("NewGame/PlayerName").Type("<br>General/Yes").Click("NewGame/Start");
+    // A letter with its marks, a syllable and a family each count as one letter, here as in the settings.
+    const auto letters = [](int count) {
+        const std::array<std::string, 3> each{"e\u0301\u0323", "กี่", "👨\u200D👩\u200D👧"};
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += each.at(static_cast<size_t>(i % 3));
+        return text;
+    };
+    player.Type(letters(40)).Click("NewGame/PlayerName").Type("\u200B \u2060\u00AD");
+    EXPECT_FALSE(start.interactable) << "a name that shows nothing";
+    player.PressWithControl("a").Type("<br>General/Yes").Click("NewGame/Start");
     WaitForShop();
     EXPECT_TRUE(Game().saveManager->Save());
 
     Restart().WaitFor("MainMenu/Continue");
-    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "ab" + wide.substr(0, 98 * 4));
+    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "ab" + letters(23));
     EXPECT_THAT(Player::TextOf("Continue/Description"), testing::StartsWith(Literal("<br>General/Yes") + "<br>"));
+
+    player.Click("MainMenu/Continue");
+    WaitForShop();
+    player.Press("Escape").Click("Pause/Settings").Step(2).Click("Settings/shop");
+    player.Click("Settings/PlayerName").Type(letters(40)).Press("Enter");
+    EXPECT_EQ(Header().playerName, letters(25));
+    player.Click("Settings/ShopName").Type("\u200B  ").Press("Enter");
+    EXPECT_EQ(Header().shopName, "ab" + letters(23));
+    EXPECT_EQ(Player::Find("Settings/ShopName").Get<TextField>()->GetText(), "ab" + letters(23));
 }
 
 TEST_F(MenuTest, ASaveThatCannotBeReadIsNotLoaded) {

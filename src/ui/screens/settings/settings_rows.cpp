@@ -91,6 +91,9 @@ Widget SettingsTextInput(const SettingsField& field, std::string* value) {
         input.SetCharacterLimit(field.attribute.characterLimit);
         input.onValueChanged.AddUnowned(
             [write = Writer(field, value)](const std::string& typed) { write(StripSizeTags(typed)); });
+        // What was refused while typing shows as what was kept.
+        input.onEndEdit.AddUnowned(
+            [&input, value](const std::string& /*typed*/) { input.SetTextWithoutNotify(*value); });
     });
 }
 
