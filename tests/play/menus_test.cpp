@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
+#include "engine/io/files.h"
 #include "engine/io/system.h"
 #include "engine/render/screen.h"
 #include "input/actions/brin_input.h"
@@ -248,6 +249,22 @@ TEST_F(MenuTest, TypedNamesAreLiteralLimitedAndLongEnough) {
     player.Click("Settings/ShopName").Type("\u200B  ").Press("Enter");
     EXPECT_EQ(Header().shopName, "ab" + letters(23));
     EXPECT_EQ(Player::Find("Settings/ShopName").Get<TextField>()->GetText(), "ab" + letters(23));
+}
+
+TEST_F(MenuTest, ABrokenByteInANameShowsAsAReplacementAndTheShopLoads) {
+    SaveShops({"Broken"});
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+        if (entry.is_regular_file() && entry.path().parent_path().filename() == "Savegame") {
+            std::string text = Files::Read(entry.path().string());
+            text.replace(text.find("\"Broken\""), 8, "\"Bro\xffken\"");
+            Files::Write(entry.path().string(), text);
+        }
+    }
+    Restart().WaitFor("MainMenu/Continue");
+    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Bro\uFFFDken");
+    player.Click("MainMenu/Continue");
+    WaitForShop();
+    EXPECT_EQ(Header().shopName, "Bro\uFFFDken");
 }
 
 TEST_F(MenuTest, ASaveThatCannotBeReadIsNotLoaded) {
