@@ -86,7 +86,7 @@ Widget SettingsUIToggle(const SettingsField& field, bool* value) {
 
 Widget SettingsTextInput(const SettingsField& field, std::string* value) {
     return InputField(field.name).Width(ControlWidth).Edit<TextField>([=](TextField& input) {
-        // The limit comes second, so that a longer name from the new-game screen shows whole.
+        // The limit comes second, so that a longer name from an older save shows whole.
         input.SetTextWithoutNotify(*value);
         input.SetCharacterLimit(field.attribute.characterLimit);
         input.onValueChanged.AddUnowned(
