@@ -32,7 +32,7 @@ TEST(IrcMessage, ReadsSenderAndCommand) {
         ":v!v@host PRIVMSG #shop :!Box  toys :)");
     EXPECT_EQ(message.command, "PRIVMSG");
     EXPECT_EQ(message.Sender(), (TwitchUser{.color = "#1E90FF",
-                                            .displayname = R"(A"b\s)",
+                                            .displayname = R"(A"b)",
                                             .emotes = "25:0-4",
                                             .tmiSentTs = 1700000000000,
                                             .userid = 42}));
@@ -44,8 +44,59 @@ TEST(IrcMessage, ReadsSenderAndCommand) {
 TEST(IrcMessage, DistrustsItsTags) {
     EXPECT_EQ(IrcMessage::Parse("@color=red><size=900%;display-name=<b>x X").Sender()->ColouredName(), "<lt>b>x");
     for (const char* line :
-         {"@user-id=99999999999 PRIVMSG", "@mod=yes PRIVMSG", ":v PRIVMSG #shop :hi", "", "@", ":"}) {
+         {"@user-id=99999999999999999999 PRIVMSG", "@mod=yes PRIVMSG", ":v PRIVMSG #shop :hi", "", "@", ":"}) {
         EXPECT_FALSE(IrcMessage::Parse(line).Sender()) << line;
+    }
+}
+
+TEST(IrcMessage, ReadsLinesAsTheChatProtocolWritesThem) {
+    struct Line {
+        std::string line;
+        std::string name;
+        std::int64_t userid;
+        std::string text;
+    };
+    std::string flags;
+    std::string families;
+    for (int i = 0; i < 600; ++i) {
+        flags += "🇩🇪";
+        families += "👨\u200D👩\u200D👧";
+    }
+    const Line lines[]{
+        {R"(@display-name=Ada\sL;user-id=7 :ada!ada@host PRIVMSG #shop :!box toys)", "Ada L", 7, "!box toys"},
+        {R"(@display-name=a\:b\\c\sd\ze\;user-id=7 :a!a@h PRIVMSG #shop :hi)", R"(a;b\c dze)", 7, "hi"},
+        {R"(@display-name=Two\rLines\n;user-id=7 :t!t@h PRIVMSG #shop :hi)", "TwoLines", 7, "hi"},
+        {"@display-name=;user-id=8 :login_name!login_name@host PRIVMSG #shop :hi", "login_name", 8, "hi"},
+        {"@user-id=8 :nameless!n@host PRIVMSG #shop :hi", "nameless", 8, "hi"},
+        {"@display-name=\\s\u200B;user-id=8 :blank!b@host PRIVMSG #shop :hi", "blank", 8, "hi"},
+        {"@display-name=Big;user-id=99999999999;room-id=4294967296 :b!b@h PRIVMSG #shop :hi", "Big", 99999999999, "hi"},
+        {"@display-name=Sp;user-id=9   :sp!sp@h    PRIVMSG   #shop    :two  blanks ", "Sp", 9, "two  blanks "},
+        {"  @display-name=Sp;user-id=9 :sp!sp@h PRIVMSG #shop word", "Sp", 9, "word"},
+        {"@display-name=" + flags + ";user-id=9 :f!f@h PRIVMSG #shop :" + families, flags.substr(0, 25 * 8), 9,
+         families.substr(0, 500 * families.size() / 600)},
+    };
+    for (const auto& [line, name, userid, text] : lines) {
+        SCOPED_TRACE(line.substr(0, 120));
+        const IrcMessage message = IrcMessage::Parse(line);
+        EXPECT_EQ(message.command, "PRIVMSG");
+        EXPECT_EQ(message.text, text);
+        ASSERT_TRUE(message.Sender());
+        EXPECT_EQ(message.Sender()->displayname, name);
+        EXPECT_EQ(message.Sender()->userid, userid);
+    }
+    EXPECT_EQ(IrcMessage::Parse("@room-id=4294967296;user-id=1 :b PRIVMSG #shop :hi").Sender()->roomId, 4294967296);
+    EXPECT_EQ(IrcMessage::Parse(":tmi.twitch.tv   PONG  tmi.twitch.tv  :tmi.twitch.tv").parameters,
+              "tmi.twitch.tv  :tmi.twitch.tv");
+}
+
+TEST(IrcMessage, UndoesTheEscapesOfTagValues) {
+    const std::pair<const char*, const char*> values[]{
+        {R"(Ada\sL)", "Ada L"},    {R"(a\:b)", "a;b"}, {R"(a\\b)", "a\\b"},
+        {R"(a\rb\nc)", "a\rb\nc"}, {R"(a\xb)", "axb"}, {R"(ab\)", "ab"},
+        {R"(\\s)", "\\s"},         {R"(\\\s)", "\\ "}, {"", ""},
+    };
+    for (const auto& [escaped, value] : values) {
+        EXPECT_EQ(UnescapedTagValue(escaped), value) << escaped;
     }
 }
 

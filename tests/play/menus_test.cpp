@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
+#include "engine/io/files.h"
 #include "engine/io/system.h"
 #include "engine/render/screen.h"
 #include "input/actions/brin_input.h"
@@ -15,6 +16,7 @@
 #include "ui/menus/credits_ui.h"
 #include "ui/menus/startup_manager.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -221,16 +223,48 @@ TEST_F(MenuTest, TypedNamesAreLiteralLimitedAndLongEnough) {
     Launch().Click("MainMenu/NewGame").Click("NewGame/ShopName").Type("<size=9>ab</size>");
     const Selectable& start = *Player::Find("NewGame/Start").Get<Selectable>();
     EXPECT_FALSE(start.interactable);
-    std::string wide;
-    for (int i = 0; i < 150; ++i)
-        wide += "😀";
-    player.Type(wide).Click("NewGame/PlayerName").Type("<br>General/Yes").Click("NewGame/Start");
+    // A letter with its marks, a syllable and a family each count as one letter, here as in the settings.
+    const auto letters = [](int count) {
+        const std::array<std::string, 3> each{"e\u0301\u0323", "กี่", "👨\u200D👩\u200D👧"};
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += each.at(static_cast<size_t>(i % 3));
+        return text;
+    };
+    player.Type(letters(40)).Click("NewGame/PlayerName").Type("\u200B \u2060\u00AD");
+    EXPECT_FALSE(start.interactable) << "a name that shows nothing";
+    player.PressWithControl("a").Type("<br>General/Yes").Click("NewGame/Start");
     WaitForShop();
     EXPECT_TRUE(Game().saveManager->Save());
 
     Restart().WaitFor("MainMenu/Continue");
-    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "ab" + wide.substr(0, 98 * 4));
+    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "ab" + letters(23));
     EXPECT_THAT(Player::TextOf("Continue/Description"), testing::StartsWith(Literal("<br>General/Yes") + "<br>"));
+
+    player.Click("MainMenu/Continue");
+    WaitForShop();
+    player.Press("Escape").Click("Pause/Settings").Step(2).Click("Settings/shop");
+    player.Click("Settings/PlayerName").Type(letters(40)).Press("Enter");
+    EXPECT_EQ(Header().playerName, letters(25));
+    player.Click("Settings/ShopName").Type("\u200B  ").Press("Enter");
+    EXPECT_EQ(Header().shopName, "ab" + letters(23));
+    EXPECT_EQ(Player::Find("Settings/ShopName").Get<TextField>()->GetText(), "ab" + letters(23));
+}
+
+TEST_F(MenuTest, ABrokenByteInANameShowsAsAReplacementAndTheShopLoads) {
+    SaveShops({"Broken"});
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+        if (entry.is_regular_file() && entry.path().parent_path().filename() == "Savegame") {
+            std::string text = Files::Read(entry.path().string());
+            text.replace(text.find("\"Broken\""), 8, "\"Bro\xffken\"");
+            Files::Write(entry.path().string(), text);
+        }
+    }
+    Restart().WaitFor("MainMenu/Continue");
+    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Bro\uFFFDken");
+    player.Click("MainMenu/Continue");
+    WaitForShop();
+    EXPECT_EQ(Header().shopName, "Bro\uFFFDken");
 }
 
 TEST_F(MenuTest, ASaveThatCannotBeReadIsNotLoaded) {

@@ -3,6 +3,7 @@
 #include "core/shop/shop_manager.h"
 #include "customers/scheduling/customer.h"
 #include "engine/io/members.h"
+#include "engine/text/world_text.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item_tag.h"
@@ -30,8 +31,8 @@ protected:
     }
 
     template <class Things>
-    static std::vector<int> ViewersOf(const Things& things) {
-        std::vector<int> ids;
+    static std::vector<std::int64_t> ViewersOf(const Things& things) {
+        std::vector<std::int64_t> ids;
         for (const auto& thing : things) {
             if constexpr (requires { thing.twitchUser; }) {
                 if (thing.twitchUser) ids.push_back(thing.twitchUser->userid);
@@ -97,6 +98,25 @@ TEST_F(TwitchViewers, AVisitorsNameIsNeverMarkupInTheLog) {
     ViewerSays(1, "!visit", "<size=400%>Pobble");
     player.WaitUntil([] { return !LoggedLines("Pobble [").empty(); });
     EXPECT_THAT(LoggedLines("<size=400%>"), IsEmpty());
+}
+
+TEST_F(TwitchViewers, AVisitorIsNamedAsChatWritesTheNameWhateverItsId) {
+    Settings().maxViewersInStore = 2;
+    Goods::Put("teapot", Goods::Stand("WoodenTable", {15, 16}));
+    player.Click("HUD/OpenShop");
+    ServerSays(R"(@color=#1E90FF;display-name=Ada\sL\:\\;user-id=3000000000;room-id=4000000000 )"
+               ":ada!ada@host PRIVMSG #shop :!visit");
+    player.WaitUntil([] { return Player::Sees("ViewerName"); });
+    EXPECT_EQ(Player::Find("ViewerName").Get<WorldText>()->GetText(), "<color=#1E90FF>Ada L;\\</color>");
+    ServerSays("@display-name=;user-id=3000000001   :quiet!quiet@host   PRIVMSG  #shop   :!visit");
+
+    SaveAndReload();
+    auto visitors = Saved().activeCustomers;
+    std::erase_if(visitors, [](const auto& customer) { return !customer->twitchUser; });
+    ASSERT_THAT(ViewersOf(visitors), ElementsAre(3000000000, 3000000001));
+    EXPECT_EQ(visitors[0]->Name, "Ada L;\\");
+    EXPECT_EQ(visitors[0]->twitchUser->roomId, 4000000000);
+    EXPECT_EQ(visitors[1]->Name, "quiet");
 }
 
 TEST_F(TwitchViewers, TrashFollowsItsRulesAndTheDailyLimit) {

@@ -4,6 +4,7 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
+#include "engine/base/utf8.h"
 #include "engine/io/files.h"
 #include "engine/io/gzip.h"
 #include "engine/render/draw_list.h"
@@ -86,10 +87,22 @@ void HostileInput::FeedCloudRecord(std::string_view bytes) {
     Launch().Step(3);
 }
 
+// As the chat connection reads a line. What the game keeps of a viewer is one line of valid text within the limits.
 void HostileInput::FeedChatLine(std::string_view bytes) {
     EnsureShop();
-    const IrcMessage message = IrcMessage::Parse(bytes);
+    const std::string line = Utf8::Repaired(bytes);
+    const IrcMessage message = IrcMessage::Parse(line);
     const auto sender = message.Sender();
+    if (Utf8::Graphemes(message.text) > IrcMessage::LongestText) throw std::logic_error("The text was not cut");
+    if (sender) {
+        const std::string& name = sender->displayname;
+        if (Utf8::Graphemes(name) > TwitchUser::LongestName || name.find_first_of("\r\n") != std::string::npos) {
+            throw std::logic_error("A viewer's name is more than one line within the limit");
+        }
+        for (const std::string* text : {&name, &sender->badges, &sender->emotes, &sender->id, &sender->flags}) {
+            if (!Utf8::IsValid(*text)) throw std::logic_error("A viewer's tag is no valid text");
+        }
+    }
     const auto command = ChatCommand::Parse(message.text);
     if (!sender || !command) return;
     ParseMarkup(sender->ColouredName());
@@ -160,6 +173,13 @@ std::vector<std::string> HostileInput::ExampleChatLines() {
                         ":ada!ada@host PRIVMSG #shop :{}",
                         text));
     }
+    // Flags, skin tones, families, keycaps, variation selectors and tags, in names and in texts.
+    const std::string emoji = "🇩🇪🇯🇵👋🏽👨\u200D👩\u200D👧\u200D👦1\uFE0F\u20E3❤\uFE0E"
+                              "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+    lines.push_back("@display-name=" + emoji + ";user-id=3000000000;room-id=4294967296 :e!e@h PRIVMSG #shop :!visit " +
+                    emoji);
+    lines.push_back(R"(@display-name=\:\\\r\n\x\;user-id=8   :blank!b@host   PRIVMSG  #shop   :!trash  a  b)");
+    lines.push_back("@display-name=กี่e\u0301\u0323हिं;user-id=9 :t!t@h PRIVMSG #shop :!box " + emoji + emoji + emoji);
     return lines;
 }
 

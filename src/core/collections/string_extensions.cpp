@@ -78,15 +78,16 @@ int GetIndexOf(std::span<const std::string> texts, std::string_view text) {
 }
 
 std::string MaxString(std::string_view text, int length, bool addDots) {
-    const std::string_view kept = Utf8::Left(text, std::max(1, SaturatingSubtract(length, addDots ? 3 : 0)));
+    const auto kept =
+        Utf8::LeftGraphemes(text, static_cast<std::size_t>(std::max(1, SaturatingSubtract(length, addDots ? 3 : 0))));
     return std::string(kept) + (addDots && kept.size() < text.size() ? "..." : "");
 }
 
 std::string Truncate(std::string_view text, int length, std::string_view extension) {
     if (length <= 0) return {};
     const auto room = static_cast<std::size_t>(length);
-    if (room >= Utf8::Length(text)) return std::string(text);
-    return std::string(Utf8::Left(text, room - std::min(room, Utf8::Length(extension)))).append(extension);
+    if (Utf8::LeftGraphemes(text, room).size() == text.size()) return std::string(text);
+    return std::string(Utf8::LeftGraphemes(text, room - std::min(room, Utf8::Graphemes(extension)))).append(extension);
 }
 
 std::string ToShortString(std::string_view text, int length) {

@@ -9,7 +9,7 @@
 
 namespace gleanwick {
 
-/// Lengths are in characters, never in bytes.
+/// Lengths are in graphemes, the letters that the player sees, never in bytes or code points; a cut never splits one.
 namespace StringExtensions {
 
 std::string ToPascalCase(std::string_view text);

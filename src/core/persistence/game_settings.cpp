@@ -6,6 +6,7 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/base/utf8.h"
 #include "engine/io/members.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/virtual_cursor.h"
@@ -127,9 +128,12 @@ void ShopSettings::FillFromSavegame(const BrinSaveGame& save) {
     pronouns = save.metaData.pronouns;
 }
 
-void ShopSettings::ValuesChanged() const {
-    Game().shopManager->SetNames(PlayerName, ShopName);
+void ShopSettings::ValuesChanged() {
     BrinSaveGameMetaData& header = Game().saveManager->Savegame()->metaData;
+    // A name that shows nothing is refused, and its field shows the kept one again once the typing ends.
+    if (!Utf8::IsVisible(PlayerName)) PlayerName = header.playerName;
+    if (!Utf8::IsVisible(ShopName)) ShopName = header.shopName;
+    Game().shopManager->SetNames(PlayerName, ShopName);
     header.playerName = PlayerName;
     header.shopName = ShopName;
     header.pronouns = pronouns;

@@ -87,7 +87,7 @@ public:
     static std::vector<std::string> GetPronounsDropdownNames();
 
     void FillFromSavegame(const BrinSaveGame& save);
-    void ValuesChanged() const;
+    void ValuesChanged();
     void CharacterCreatorOpen() const;
 
     std::string PlayerName;

@@ -1,6 +1,7 @@
 // The table of all settings. One entry puts a setting into the file and onto the settings screen.
 
 #include "core/persistence/game_settings.h"
+#include "core/persistence/savegame_utils.h"
 #include "engine/base/type_name.h"
 #include "engine/io/members.h"
 #include "platform/integration/service_settings.h"
@@ -8,7 +9,7 @@
 namespace gleanwick {
 namespace {
 
-constexpr int LongestName = 25;
+using SavegameUtils::LongestName;
 
 template <class T>
 SettingsField Unstored(std::string name, T& value, SettingsFieldAttribute attribute) {

@@ -10,7 +10,7 @@
 namespace gleanwick {
 namespace {
 
-constexpr int LongestName = 80;
+constexpr int LongestFileName = 80;
 
 std::optional<PatternMatch> MatchStamped(std::string_view name) {
     static const Pattern stampRegex(R"(^(.*?)_(\d{2}(?:-\d{2}){5})(?:_\d{2}(?:-\d{2}){5})*$)");
@@ -24,7 +24,7 @@ std::string SafeName(std::string_view name) {
 
     std::string_view trimmed = Utf8::Trim(replaced);
     trimmed.remove_prefix(std::min(trimmed.find_first_not_of('_'), trimmed.size()));
-    std::string safe = StringExtensions::ToShortString(SavegameUtils::Clean(trimmed), LongestName);
+    std::string safe = StringExtensions::ToShortString(SavegameUtils::Clean(trimmed), LongestFileName);
     // Trimmed after the cut, so that a safe name is its own safe form.
     safe.erase(safe.find_last_not_of('_') + 1);
     return safe.empty() ? "Savegame" : safe;

@@ -9,6 +9,9 @@ namespace gleanwick {
 
 namespace SavegameUtils {
 
+/// The most graphemes of a shop's or a player's name, wherever it is typed.
+inline constexpr int LongestName = 25;
+
 /// "Ann's Shop" becomes "AnnXs_Shop_24-03-05-14-07-09". A name that has a stamp keeps it; any other gets
 /// `stampTime`, or the local time now.
 std::string ToSafeFilename(std::string_view inputName, std::optional<std::tm> stampTime = {});

@@ -9,10 +9,6 @@ bool IsControl(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
 }
 
-bool ContinuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 } // namespace
 
 void LineEditor::SetText(std::string_view value) {
@@ -25,13 +21,24 @@ void LineEditor::SetText(std::string_view value) {
 void LineEditor::Insert(std::string_view typed) {
     const size_t start = SelectionStart();
     text.erase(start, SelectionEnd() - start);
-    size_t length = Utf8::Length(text);
     std::string accepted;
     for (const char32_t character : Utf8::Decode(typed)) {
-        if (characterLimit > 0 && length >= static_cast<size_t>(characterLimit)) break;
-        if (IsControl(character)) continue;
-        Utf8::Append(accepted, character);
-        ++length;
+        if (!IsControl(character)) Utf8::Append(accepted, character);
+    }
+    if (characterLimit > 0) {
+        // A mark joins the letter before it, so what fits is counted in the whole text.
+        const auto limit = static_cast<size_t>(characterLimit);
+        const size_t byteLimit = limit * Utf8::GraphemeBytes;
+        const auto fits = [&](std::string_view part) {
+            const size_t bytes = text.size() + part.size();
+            return bytes <= byteLimit &&
+                   Utf8::Graphemes(text.substr(0, start) + std::string(part) + text.substr(start)) <= limit;
+        };
+        std::string_view part = Utf8::LeftGraphemes(accepted, limit, byteLimit);
+        while (!part.empty() && !fits(part)) {
+            part = part.substr(0, Utf8::PreviousGrapheme(part, part.size()));
+        }
+        accepted.resize(part.size());
     }
     text.insert(start, accepted);
     caret = mark = start + accepted.size();
@@ -49,7 +56,7 @@ void LineEditor::Move(bool forwards, Step step, bool extendsSelection) {
 }
 
 void LineEditor::MoveTo(size_t place, bool extendsSelection) {
-    caret = std::min(place, text.size());
+    caret = Utf8::GraphemeStart(text, place);
     if (!extendsSelection) mark = caret;
 }
 
@@ -59,11 +66,7 @@ void LineEditor::SelectAll() {
 }
 
 size_t LineEditor::Neighbour(size_t place, bool forwards) const {
-    if (place == (forwards ? text.size() : 0)) return place;
-    do {
-        place = forwards ? place + 1 : place - 1;
-    } while (place > 0 && place < text.size() && ContinuesCharacter(text[place]));
-    return place;
+    return forwards ? Utf8::NextGrapheme(text, place) : Utf8::PreviousGrapheme(text, place);
 }
 
 size_t LineEditor::After(bool forwards, Step step) const {

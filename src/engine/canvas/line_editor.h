@@ -5,12 +5,14 @@
 
 namespace gleanwick {
 
-/// The text, caret and selection of one line of input. Places are byte offsets, always between whole characters.
+/// The text, caret and selection of one line of input. Places are byte offsets, always between whole graphemes, so
+/// that the caret steps over a flag or a syllable with its marks as over one letter.
 class LineEditor {
 public:
     enum class Step { Character, Word, Line };
 
-    /// In characters; 0 or less is no limit.
+    /// In graphemes, the letters that the player sees; 0 or less is no limit. The text also keeps to
+    /// `Utf8::GraphemeBytes` bytes for each.
     int characterLimit = 0;
 
     const std::string& GetText() const { return text; }

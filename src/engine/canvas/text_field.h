@@ -21,7 +21,7 @@ public:
     const std::string& GetText() const { return editor.GetText(); }
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
-    /// In characters; 0 or less is no limit.
+    /// In graphemes, as `LineEditor::characterLimit`; 0 or less is no limit.
     void SetCharacterLimit(int limit) { editor.characterLimit = limit; }
     void SetFont(Font font);
 

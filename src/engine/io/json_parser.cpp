@@ -1,5 +1,7 @@
 #include "engine/io/json.h"
 
+#include "engine/base/utf8.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -87,6 +89,8 @@ private:
 } // namespace
 
 Json Json::Parse(std::string_view text) {
+    // One broken byte in a name must not cost the whole file, nor pass into the game.
+    if (!Utf8::IsValid(text)) return Parse(Utf8::Repaired(text));
     TreeBuilder builder(text);
     if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
         throw JsonError("invalid JSON");

@@ -15,6 +15,31 @@ std::string_view TakeUpTo(std::string_view& rest, char separator) {
     return taken;
 }
 
+void SkipBlanks(std::string_view& rest) {
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+}
+
+/// Cuts off and returns the next word, after the blanks before it.
+std::string_view TakeWord(std::string_view& rest) {
+    SkipBlanks(rest);
+    const std::string_view taken = rest.substr(0, rest.find(' '));
+    rest.remove_prefix(taken.size());
+    return taken;
+}
+
+/// A name is one line that shows something, of at most as many letters as chat allows.
+std::string ShownName(std::string_view name) {
+    std::string oneLine;
+    for (std::size_t offset = 0; offset < name.size();) {
+        const char32_t character = Utf8::Next(name, offset);
+        if (character >= 0x20 && (character < 0x7F || character >= 0xA0)) Utf8::Append(oneLine, character);
+    }
+    const std::string_view trimmed = Utf8::Trim(oneLine);
+    if (!Utf8::IsVisible(trimmed)) return {};
+    return std::string(
+        Utf8::LeftGraphemes(trimmed, TwitchUser::LongestName, TwitchUser::LongestName * Utf8::GraphemeBytes));
+}
+
 template <class Number>
 bool AssignNumber(Number& member, std::string_view value) {
     const std::optional<Number> number = Strings::ParseNumber<Number>(value);
@@ -35,30 +60,42 @@ bool AssignTag(TwitchUser& user, std::string_view key, std::string_view value) {
                                                                        {"usertype", &User::userType},
                                                                        {"clientnonce", &User::clientnonce},
                                                                        {"flags", &User::flags}};
-    static const std::map<std::string_view, int User::*> numbers{{"roomid", &User::roomId},
-                                                                 {"mod", &User::mod},
-                                                                 {"subscriber", &User::subscriber},
-                                                                 {"turbo", &User::turbo},
-                                                                 {"userid", &User::userid}};
+    static const std::map<std::string_view, int User::*> flags{
+        {"mod", &User::mod}, {"subscriber", &User::subscriber}, {"turbo", &User::turbo}};
+    static const std::map<std::string_view, std::int64_t User::*> numbers{
+        {"roomid", &User::roomId}, {"userid", &User::userid}, {"tmisentts", &User::tmiSentTs}};
 
-    if (texts.contains(key)) user.*texts.at(key) = value;
-    if (numbers.contains(key)) return AssignNumber(user.*numbers.at(key), value);
-    return key != "tmisentts" || AssignNumber(user.tmiSentTs, value);
+    if (texts.contains(key)) user.*texts.at(key) = Utf8::Repaired(UnescapedTagValue(value));
+    if (flags.contains(key)) return AssignNumber(user.*flags.at(key), UnescapedTagValue(value));
+    return !numbers.contains(key) || AssignNumber(user.*numbers.at(key), UnescapedTagValue(value));
 }
 
 } // namespace
 
 IrcMessage IrcMessage::Parse(std::string_view line) {
     IrcMessage message;
-    if (line.starts_with('@')) message.tags = TakeUpTo(line, ' ').substr(1);
-    if (line.starts_with(':')) TakeUpTo(line, ' ');
-    message.command = TakeUpTo(line, ' ');
+    SkipBlanks(line);
+    if (line.starts_with('@')) message.tags = TakeWord(line).substr(1);
+    SkipBlanks(line);
+    if (line.starts_with(':')) message.prefix = TakeWord(line).substr(1);
+    message.command = TakeWord(line);
+    SkipBlanks(line);
     message.parameters = line;
-    while (!line.empty() && !line.starts_with(':')) {
-        TakeUpTo(line, ' ');
+    for (bool isTarget = true; !line.empty(); isTarget = false) {
+        if (line.starts_with(':')) {
+            message.text = line.substr(1);
+            break;
+        }
+        const std::string_view middle = TakeWord(line);
+        SkipBlanks(line);
+        if (!isTarget) message.text = middle;
     }
-    message.text = line.substr(line.empty() ? 0 : 1);
+    message.text = Utf8::LeftGraphemes(message.text, LongestText, LongestText * Utf8::GraphemeBytes);
     return message;
+}
+
+std::string_view IrcMessage::Login() const {
+    return prefix.substr(0, prefix.find_first_of("!@"));
 }
 
 std::optional<TwitchUser> IrcMessage::Sender() const {
@@ -70,7 +107,26 @@ std::optional<TwitchUser> IrcMessage::Sender() const {
         if (!value.empty() && !AssignTag(user, key, value)) return std::nullopt;
     }
     if (!user.HasColour()) user.color.clear();
+    user.displayname = ShownName(user.displayname);
+    if (user.displayname.empty()) user.displayname = ShownName(Login());
     return user;
+}
+
+std::string UnescapedTagValue(std::string_view value) {
+    std::string unescaped;
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        if (value[index] != '\\') {
+            unescaped += value[index];
+        } else if (++index < value.size()) {
+            const char escaped = value[index];
+            unescaped += escaped == 's'   ? ' '
+                         : escaped == ':' ? ';'
+                         : escaped == 'r' ? '\r'
+                         : escaped == 'n' ? '\n'
+                                          : escaped;
+        }
+    }
+    return unescaped;
 }
 
 std::optional<ChatCommand> ChatCommand::Parse(std::string_view text) {

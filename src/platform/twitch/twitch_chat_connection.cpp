@@ -176,7 +176,7 @@ void TwitchChatConnection::ReadLine() {
     if (!bytes) return;
 
     // Names end up in save games, which must stay valid UTF-8.
-    const std::string line = Utf8::Encode(Utf8::Decode(*bytes));
+    const std::string line = Utf8::Repaired(*bytes);
     lastMessageReceived = Time::SinceStart();
     messageReceived.Raise(line);
     HandleMessage(IrcMessage::Parse(line), line);

@@ -72,9 +72,9 @@ private:
 
     int trashSpawnedToday = 0;
     int customersSpawnedToday = 0;
-    std::set<int> itemBoxesUserIds;
-    std::set<int> customerUserIDs;
-    std::set<int> trashUserIDs;
+    std::set<std::int64_t> itemBoxesUserIds;
+    std::set<std::int64_t> customerUserIDs;
+    std::set<std::int64_t> trashUserIDs;
     /// By lower-cased name in `lastLanguage`.
     std::map<std::string, ItemTag*> tagList;
     BrinLanguage lastLanguage = BrinLanguage::None;

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/brin_save_game.h"
+#include "core/persistence/savegame_utils.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/utf8.h"
 #include "engine/canvas/dropdown.h"
@@ -20,8 +21,6 @@ namespace gleanwick {
 namespace {
 
 constexpr const char* clickSfx = "menu/start";
-/// The save list reads only the start of a file, and a header that outgrew it would hide the save.
-constexpr int LongestName = 100;
 constexpr std::array PronounChoices{PlayerPronouns::Female, PlayerPronouns::NonBinary, PlayerPronouns::Male};
 
 std::vector<std::string> PronounTerms() {
@@ -73,7 +72,7 @@ void NewGameUI::OnAttach() {
 
 Widget NewGameUI::NameField(const std::string& name, Handle<TextField>& input, void (NewGameUI::*randomize)()) {
     return Captioned("General/" + name,
-                     Row(InputField(name, LongestName).As(input).Grow(),
+                     Row(InputField(name, SavegameUtils::LongestName).As(input).Grow(),
                          IconButton("Random" + name, "ui/dice").Tint(Palette::Sky).OnClick(this, randomize))
                          .Gap(12));
 }
@@ -97,7 +96,9 @@ void NewGameUI::ValidateInputFields() {
     bool areLongEnough = true;
     for (const Handle<TextField>& input : {shopNameInput, playerNameInput}) {
         input->SetTextWithoutNotify(StripSizeTags(input->GetText()));
-        areLongEnough = areLongEnough && Utf16Length(input->GetText()) >= minLength;
+        // A name of blanks and invisible characters would show nothing where the shop's name belongs.
+        areLongEnough =
+            areLongEnough && Utf16Length(input->GetText()) >= minLength && Utf8::IsVisible(input->GetText());
     }
     NewGameButton->SetInteractable(areLongEnough);
 }

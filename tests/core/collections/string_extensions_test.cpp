@@ -53,6 +53,29 @@ TEST_F(Strings, CuttingCountsCharactersAndAcceptsEmptyText) {
     });
 }
 
+// Each first grapheme is several characters that read as one letter.
+const std::pair<const char*, const char*> Graphemes[]{
+    {"กี่", "ไก่"},                         // Thai: a consonant under a vowel and a tone mark
+    {"हिं", "दी"},                        // Devanagari: a vowel sign and a nasal mark
+    {"e\u0301\u0323", "e"},              // Latin with combining marks
+    {"🇩🇪", "🇫🇷"},                        // a flag of two regional letters
+    {"👋🏽", "👋"},                      // a skin tone
+    {"👨\u200D👩\u200D👧\u200D👦", "x"}, // a family joined by zero-width joiners
+    {"1\uFE0F\u20E3", "2"},              // a keycap
+    {"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", "🏴"}, // a flag of tags
+};
+
+TEST_F(Strings, CutsFallBetweenGraphemes) {
+    for (const auto& [first, rest] : Graphemes) {
+        const std::string text = std::string(first) + rest + rest + rest;
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Truncate(text, 1), first);
+        EXPECT_EQ(Truncate(text, 2, "…"), std::string(first) + "…");
+        EXPECT_EQ(MaxString(text, 4, true), std::string(first) + "...");
+        EXPECT_EQ(ToShortString(std::string(first) + first, 2), std::string(first) + first);
+    }
+}
+
 TEST_F(Strings, NumbersAreGroupedAndParsedTolerantly) {
     ExpectAll({
         {ToMoneyString(-1500, true), "<color=#FF0000>-1,500</color>"},

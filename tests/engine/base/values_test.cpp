@@ -48,6 +48,34 @@ TEST(Utf8, NeverCutsInsideACharacterAndSurvivesBrokenBytes) {
     EXPECT_EQ(Utf8::Trim("  "), "");
 }
 
+TEST(Utf8, CountsGraphemesAndBoundsTheirBytes) {
+    EXPECT_EQ(Utf8::Graphemes("กี่ไก่ 🇩🇪🇫🇷👨\u200D👩\u200D👧"), 7U);
+    EXPECT_EQ(Utf8::Graphemes(""), 0U);
+    std::string heaped = "e";
+    for (int i = 0; i < 150; ++i) {
+        heaped += "\u0301";
+    }
+    EXPECT_EQ(Utf8::Graphemes(heaped + "a"), 2U);
+    EXPECT_EQ(Utf8::LeftGraphemes("ab" + heaped, 3, 64), "ab");
+    EXPECT_EQ(Utf8::LeftGraphemes(heaped + "a", 2), heaped + "a");
+    EXPECT_EQ(Utf8::NextGrapheme("🇩🇪🇫🇷", 0), 8U);
+    EXPECT_EQ(Utf8::PreviousGrapheme("🇩🇪🇫🇷", 16), 8U);
+    EXPECT_EQ(Utf8::GraphemeStart("🇩🇪🇫🇷", 12), 8U);
+    EXPECT_EQ(Utf8::Graphemes("a\xff\xc3"), 3U);
+
+    EXPECT_EQ(Utf8::Repaired("a\xff"
+                             "b\xc3"),
+              "a\uFFFDb\uFFFD");
+    EXPECT_TRUE(Utf8::IsValid("Größe 🇩🇪"));
+    EXPECT_FALSE(Utf8::IsValid("\xed\xa0\x80"));
+    for (const char* hidden : {"", " \u00a0\t", "\u200B\u200D\u2060\uFEFF", "\u202E\u2066\u00AD", "\u3164\u0301"}) {
+        EXPECT_FALSE(Utf8::IsVisible(hidden)) << hidden;
+    }
+    for (const char* shown : {"a", "\u200B.", "กี่", "🇩🇪", "\uFFFD"}) {
+        EXPECT_TRUE(Utf8::IsVisible(shown)) << shown;
+    }
+}
+
 TEST(OrderedMap, KeepsInsertionOrderThroughRemovalAndCopying) {
     OrderedMap<std::string, int> map{{"z", 1}, {"a", 2}, {"m", 3}};
     map.Remove("z");

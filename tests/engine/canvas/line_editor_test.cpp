@@ -18,6 +18,35 @@ TEST(LineEditor, CountsAndCutsWholeCharacters) {
     EXPECT_EQ(editor.GetText(), "ä店xb");
 }
 
+TEST(LineEditor, TypesStepsAndErasesWholeGraphemes) {
+    // A flag, a family, a Thai syllable and a letter with two marks each read as one letter.
+    for (const std::string letter : {"🇩🇪", "👨\u200D👩\u200D👧", "กี่", "e\u0301\u0323"}) {
+        SCOPED_TRACE(letter);
+        LineEditor editor;
+        editor.characterLimit = 2;
+        editor.Insert(letter + letter + letter);
+        EXPECT_EQ(editor.GetText(), letter + letter);
+        editor.Move(false, Character, false);
+        EXPECT_EQ(editor.Caret(), letter.size());
+        editor.MoveTo(letter.size() + 1, false);
+        EXPECT_EQ(editor.Caret(), letter.size());
+        editor.Erase(true, Character);
+        EXPECT_EQ(editor.GetText(), letter);
+    }
+
+    // The marks of a letter typed one by one join it, even at the limit; a heap of them stops at the byte limit.
+    LineEditor editor;
+    editor.characterLimit = 2;
+    for (const char* typed : {"a", "ก", "\u0e35", "\u0e48", "b"}) {
+        editor.Insert(typed);
+    }
+    EXPECT_EQ(editor.GetText(), "aกี่");
+    for (int i = 0; i < 200; ++i) {
+        editor.Insert("\u0301");
+    }
+    EXPECT_LE(editor.GetText().size(), 2 * 64U);
+}
+
 TEST(LineEditor, SelectsAndErasesByWords) {
     LineEditor editor;
     editor.SetText("odds and  ends");

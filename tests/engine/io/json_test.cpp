@@ -66,6 +66,11 @@ TEST(Json, WhateverIsWrittenCanBeRead) {
     EXPECT_EQ(Json::Parse(odd.ToText()), Json(Json::Array{"a\"\\\n\x01é\uFFFD", 0.0, 0.1}));
 }
 
+TEST(Json, ABrokenByteInAFileReadsAsAReplacement) {
+    EXPECT_EQ(Json::Parse("{\"shopName\": \"Ann\xff\xc3s\"}").Find("shopName")->AsString(), "Ann\uFFFD\uFFFDs");
+    EXPECT_THROW(Json::Parse("[\xff]"), JsonError);
+}
+
 TEST(Json, NumbersIgnoreTheSystemsLocale) {
     struct Continental : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }

@@ -86,11 +86,14 @@ Widget SettingsUIToggle(const SettingsField& field, bool* value) {
 
 Widget SettingsTextInput(const SettingsField& field, std::string* value) {
     return InputField(field.name).Width(ControlWidth).Edit<TextField>([=](TextField& input) {
-        // The limit comes second, so that a longer name from the new-game screen shows whole.
+        // The limit comes second, so that a longer name from an older save shows whole.
         input.SetTextWithoutNotify(*value);
         input.SetCharacterLimit(field.attribute.characterLimit);
         input.onValueChanged.AddUnowned(
             [write = Writer(field, value)](const std::string& typed) { write(StripSizeTags(typed)); });
+        // What was refused while typing shows as what was kept.
+        input.onEndEdit.AddUnowned(
+            [&input, value](const std::string& /*typed*/) { input.SetTextWithoutNotify(*value); });
     });
 }
 
