@@ -49,11 +49,19 @@ PlatformIntegration& PlatformIntegration::Instance() {
     if (!*instance) {
         instance = std::make_unique<AndroidIntegration>();
         PlatformIntegration& platform = **instance;
-        platform.isPlaytest = Contains(JoinedCommandLine(", "), "Brindlewood-Playtest");
+        platform.isPlaytest = IsPlaytestRun();
         platform.Initialize();
         platform.Log("Platform Integration initialization finished.");
     }
     return **instance;
+}
+
+bool PlatformIntegration::IsPlaytestRun() {
+    return Contains(JoinedCommandLine(", "), "Brindlewood-Playtest");
+}
+
+std::string PlatformIntegration::PlaytestMark() {
+    return IsPlaytestRun() ? " Playtest" : "";
 }
 
 void PlatformIntegration::CheckInitialized() {
