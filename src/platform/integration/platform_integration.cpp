@@ -38,9 +38,9 @@ OrderedMap<std::string, int>* Statistics() {
     return save ? &save->achievements : nullptr;
 }
 
+/// Made when it is missing, by the one who writes into it.
 std::string ScreenshotFolder() {
-    const std::string pictures = System::PicturesFolder();
-    return (Files::IsFolder(pictures) ? pictures : System::DesktopFolder()) + "/" + ProductName + "/";
+    return System::PicturesFolder() + "/" + ProductName + "/";
 }
 
 } // namespace
