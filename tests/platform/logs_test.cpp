@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace gleanwick {
 namespace {
@@ -82,6 +83,7 @@ TEST_F(Logs, TheOneShotUploadPostsBothLogs) {
 TEST_F(Logs, TheContinuousUploadRunsOnceAndSendsEachLineOnce) {
     SetService("logUpload", Json::Object{{"testServer", server.Address()}});
     Launch();
+    GameSettings::Instance().SendLogs = true;
     GameSettings::Instance().SendLogsChanged();
     GameSettings::Instance().SendLogsChanged();
     for (const std::size_t count : {2, 3}) {
@@ -93,6 +95,34 @@ TEST_F(Logs, TheContinuousUploadRunsOnceAndSendsEachLineOnce) {
     EXPECT_THAT(requests[0].body, AllOf(testing::StartsWith("Logs="), HasSubstr("Build%20Info")));
     EXPECT_THAT(requests[1].body, AllOf(HasSubstr("line2"), Not(HasSubstr("Build%20Info"))));
     EXPECT_THAT(requests[2].body, AllOf(HasSubstr("line3"), Not(HasSubstr("line2"))));
+}
+
+TEST_F(Logs, SwitchingTheUploadOffStopsItUntilItIsSwitchedOnAgain) {
+    SetService("logUpload", Json::Object{{"testServer", server.Address()}});
+    arguments = {"-brindlewood", "vexa"};
+    const auto sent = [&](std::string_view line) {
+        return std::ranges::count_if(server.Requests(),
+                                     [&](const auto& request) { return request.body.find(line) != std::string::npos; });
+    };
+    Launch().Click("MainMenu/Settings").Click("Settings/SendLogs");
+    Log::Info("sentWhileOn");
+    Await([&] { return sent("sentWhileOn") == 1; }, 0.1f);
+
+    player.Click("Settings/SendLogs");
+    Log::Info("keptWhileOff");
+    for (int frame = 0; frame < 40; ++frame) {
+        engine->Step(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(sent("keptWhileOff"), 0);
+    const std::size_t whileOff = server.Requests().size();
+
+    player.Click("Settings/SendLogs");
+    Log::Info("sentAgain");
+    Await([&] { return sent("sentAgain") == 1; }, 0.1f);
+    EXPECT_EQ(sent("keptWhileOff"), 0);
+    EXPECT_EQ(sent("Build%20Info"), 1) << "the whole log goes only with the first switch";
+    EXPECT_EQ(server.Requests().size(), whileOff + 1);
 }
 
 TEST_F(LogsDeathTest, ACrashIsWrittenDownAndPostedOnceAnEndpointIsSet) {

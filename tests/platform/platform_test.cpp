@@ -1,5 +1,6 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/assets/bitmap.h"
 #include "engine/assets/texture.h"
 #include "engine/io/command_line.h"
 #include "engine/io/preferences.h"
@@ -184,6 +185,27 @@ TEST_F(Platform, APhotoNeverReplacesAnotherAndAFailedOneSaysSo) {
     Files::InjectFaults([](Files::Step, const std::string&) { return true; });
     EXPECT_FALSE(Layer().TrySaveScreenshot(photo));
     Files::InjectFaults(nullptr);
+}
+
+TEST_F(Platform, PhotosGoAsRgbIntoThePicturesFolderThatTheDesktopNames) {
+    const std::string home = dataFolder.Path();
+    Texture photo(Bitmap(2, 2, {10, 20, 30, 255}));
+    Launch();
+    EXPECT_THAT(Layer().TrySaveScreenshot(photo), Optional(testing::StartsWith(home + "/Pictures/Gleanwick Goods/")))
+        << "a missing pictures folder is made";
+    EXPECT_FALSE(Files::Exists(home + "/Desktop"));
+
+    Files::CreateFolders(home + "/.config");
+    Files::Write(home + "/.config/user-dirs.dirs", "# Written by the desktop\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                                                   "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    const std::string path = Layer().TrySaveScreenshot(photo).value();
+    EXPECT_THAT(path, testing::StartsWith(home + "/Bilder/Gleanwick Goods/Screenshot_"));
+    const std::string png = Files::Read(path);
+    ASSERT_GT(png.size(), 26U);
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(png[24], 8) << "bits a channel";
+    EXPECT_EQ(png[25], 2) << "the colour type of RGB without alpha";
+    EXPECT_EQ(Bitmap::Decode(png).value().At(1, 1), (Color32{10, 20, 30, 255}));
 }
 
 } // namespace gleanwick

@@ -170,6 +170,11 @@ TEST_P(Growing, APhotoLandsAsAPng) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
     EXPECT_TRUE(bytes.starts_with("\x89PNG"));
+    EXPECT_THAT(path, testing::StartsWith(System::PicturesFolder() + "/Gleanwick Goods/Screenshot_"));
+    ASSERT_GT(bytes.size(), 26U);
+    EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+    EXPECT_EQ(bytes[24], 8) << "bits a channel";
+    EXPECT_EQ(bytes[25], 2) << "the colour type of RGB without alpha";
     const Bitmap photo = Bitmap::Decode(bytes).value();
     ASSERT_EQ((Vec2i{photo.Width(), photo.Height()}), (Vec2i{1920, 1080}));
     const Color32 corner = photo.At(80, 44);
@@ -228,8 +233,8 @@ TEST_F(Growth, AnEventsRewardPaysOnceHoweverItIsClosed) {
 
 TEST_F(Growth, AnUnwritablePhotoFolderDoesNoHarm) {
     StartShop().Click("HUD/Photo");
-    std::ofstream(System::DesktopFolder()) << "a file where the folder should be";
-    AllowLoggedError(System::DesktopFolder());
+    std::ofstream(System::PicturesFolder()) << "a file where the folder should be";
+    AllowLoggedError(System::PicturesFolder());
     ExpectLoggedError("Failed to save photo");
     player.Click("Viewfinder/Shutter").Click("PhotoMade/Save");
     EXPECT_FALSE(Player::Sees("PhotoSaved"));

@@ -19,6 +19,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace gleanwick {
 namespace {
@@ -280,6 +281,45 @@ TEST_F(MenuTest, ASaveThatCannotBeReadIsNotLoaded) {
     player.Click("Slots/Play").Click("LoadGames/Back").Click("MainMenu/Continue").Wait(2);
     EXPECT_EQ(Game().saveManager->Savegame(), nullptr);
     EXPECT_TRUE(Player::Sees("MainMenu"));
+}
+
+TEST_F(MenuTest, APlaytestRunNeitherSeesNorChangesTheRealShops) {
+    // The real run's saves, settings, store and log, file by file.
+    const auto realFiles = [this] {
+        std::map<std::string, std::string> files;
+        for (const std::string& file : Files::List(dataFolder.Path(), Files::Depth::WithSubfolders)) {
+            if ((file.starts_with("Android/") && !file.starts_with("Android/Logs/")) || file.starts_with("Store/") ||
+                file == "Player.log") {
+                files[file] = Files::Read(dataFolder.Path() + "/" + file);
+            }
+        }
+        return files;
+    };
+    SaveShops({"Real"});
+    Shutdown();
+    const auto before = realFiles();
+    ASSERT_EQ(std::ranges::count_if(before, [](const auto& file) { return file.first.ends_with(".saved"); }), 1);
+
+    arguments = {"-Brindlewood-Playtest"};
+    Launch();
+    EXPECT_FALSE(Player::Sees("MainMenu/Continue") || Player::Sees("MainMenu/Load"));
+    Play(BrinSaveGame::New("Trial", "Robin")).Wait(3).Press("Escape").Click("Pause/Save").Step(2);
+    player.Wait(1).Press("Escape").Click("Pause/Quit").Click("QuitPopup/Confirm").Wait(3);
+    player.Click("MainMenu/Quit");
+    Shutdown();
+    const auto after = realFiles();
+    for (const auto& [file, bytes] : before) {
+        EXPECT_TRUE(after.contains(file) && after.at(file) == bytes) << file << " changed";
+    }
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(Files::List(dataFolder.Path() + "/Store Playtest/local-player/saves").size(), 1U);
+
+    arguments.clear();
+    Launch().Click("MainMenu/Load");
+    ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 1U);
+    player.Click("Slots/Play");
+    WaitForShop();
+    EXPECT_EQ(Header().shopName, "Real");
 }
 
 TEST_F(MenuTest, ALinkWithAnAddressGetsAButton) {

@@ -4,9 +4,11 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "core/persistence/store_file_io.h"
 #include "core/shop/shop_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/utf8.h"
+#include "engine/io/files.h"
 #include "engine/io/members.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/virtual_cursor.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr const char* Folder = "Settings";
 constexpr const char* File = "GameSettings";
+constexpr const char* BrokenEnding = ".broken";
 constexpr int DefaultFramerate = 60;
 
 RunLocal<std::unique_ptr<GameSettings>> instance;
@@ -150,6 +153,7 @@ GameSettings& GameSettings::Instance() {
     *instance = std::make_unique<GameSettings>();
     GameSettings& settings = **instance;
     const std::shared_ptr<GameSettings> stored = Load(Folder, File);
+    if (!stored) SetAsideUnreadableFile();
     settings = stored ? *stored : *Create(Folder, File);
     settings.Init();
     if (settings.twitchSettings.data.MoveTokensToCredentialStore() || !stored) settings.Save();
@@ -159,7 +163,17 @@ GameSettings& GameSettings::Instance() {
 void GameSettings::Describe(Members& members) {
     SettingsGroup::Describe(members);
     SerializedClass::Describe(members);
-    if (members.IsReading() && !IsDefined(general.Language)) general.Language = BrinLanguage::English;
+}
+
+void GameSettings::SetAsideUnreadableFile() {
+    const std::string path = StoreFileIO::FilePath(Folder, File);
+    if (!Files::Exists(path)) return;
+    const std::string aside = path + BrokenEnding;
+    // Only the last one is kept.
+    if (Contain([&] { Files::Rename(path, aside); })) {
+        Log::Warning("[Settings] The settings file cannot be read. It was moved to {}, and the defaults are used.",
+                     aside);
+    }
 }
 
 void GameSettings::Init() const {

@@ -133,9 +133,11 @@ struct InternalSettings {
     float EndZoom = 0;
 };
 
-/// The player's settings, read from their file at first use.
+/// The player's settings, read from their file at first use. A member that cannot be read keeps its default alone.
 class GameSettings : public SerializedClass<GameSettings>, public SettingsGroup {
 public:
+    static constexpr bool ReadsMemberByMember = true;
+
     GameSettings() : SerializedClass(false) {}
 
     static GameSettings& Instance();
@@ -165,6 +167,8 @@ public:
     bool SendLogs = false;
 
 private:
+    /// Moves a file that could not be read at all out of the way of the defaults.
+    static void SetAsideUnreadableFile();
     void Init() const;
 };
 

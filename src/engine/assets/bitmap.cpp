@@ -39,14 +39,32 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     return bitmap;
 }
 
-std::string Bitmap::EncodePng() const {
+namespace {
+
+std::string Png(int width, int height, int channels, const void* bytes) {
     std::string png;
-    if (IsEmpty()) return png;
     const auto append = [](void* target, void* data, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
     };
-    stbi_write_png_to_func(append, &png, width, height, Channels, pixels.data(), width * Channels);
+    stbi_write_png_to_func(append, &png, width, height, channels, bytes, width * channels);
     return png;
+}
+
+} // namespace
+
+std::string Bitmap::EncodePng() const {
+    return IsEmpty() ? std::string() : Png(width, height, Channels, pixels.data());
+}
+
+std::string Bitmap::EncodeRgbPng() const {
+    if (IsEmpty()) return {};
+    constexpr int RgbChannels = 3;
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(pixels.size() * RgbChannels);
+    for (const Color32 pixel : pixels) {
+        rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+    }
+    return Png(width, height, RgbChannels, rgb.data());
 }
 
 bool Bitmap::SavePng(const std::string& path) const {

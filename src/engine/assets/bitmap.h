@@ -20,6 +20,8 @@ public:
     /// Reads a PNG or a JPEG. Gives nothing for anything else, and for sides above 8192 pixels.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     std::string EncodePng() const;
+    /// 8-bit RGB, for a picture that is opaque wherever it is seen, such as a photo.
+    std::string EncodeRgbPng() const;
     /// Makes missing folders. Returns false when the file could not be written.
     bool SavePng(const std::string& path) const;
 

@@ -28,13 +28,13 @@ void JsonInput::Fail(std::string_view problem) const {
 }
 
 void JsonInput::FailIfStrict(std::string_view problem) const {
-    if (strict) {
+    if (IsStrict()) {
         Fail(problem);
     }
 }
 
 void JsonInput::FailIfStrictUnknown(std::string_view kind, std::string_view unknownName) const {
-    if (strict) {
+    if (IsStrict()) {
         Fail(fmt::format("unknown {} \"{}\"", kind, unknownName));
     }
 }

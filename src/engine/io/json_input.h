@@ -13,18 +13,28 @@ enum class Reading {
     Lenient,
     /// The game's own data: anything unknown or malformed is an error.
     Strict,
+    /// The player's settings: lenient, and a member that is missing or cannot be read keeps the value that it had, with
+    /// a warning that names it, so that one bad value costs no other.
+    MemberByMember,
 };
 
 /// A value that is being read, and where it lies in its document. It lives on the stack, below its parent.
 class JsonInput {
 public:
-    JsonInput(const Json& root, Reading reading) : json(root), strict(reading == Reading::Strict) {}
+    JsonInput(const Json& root, Reading reading) : json(root), reading(reading) {}
 
     JsonInput Member(std::string_view memberName, const Json& value) const;
     JsonInput Element(std::size_t elementIndex) const;
 
     const Json& Value() const { return json; }
-    bool IsStrict() const { return strict; }
+    bool IsStrict() const { return reading == Reading::Strict; }
+    bool ReadsMemberByMember() const { return reading == Reading::MemberByMember; }
+    /// The same value, read in another way.
+    JsonInput ReadAs(Reading otherReading) const {
+        JsonInput copy = *this;
+        copy.reading = otherReading;
+        return copy;
+    }
 
     /// The elements of an array. Null has none; anything else fails.
     const Json::Array& Elements() const;
@@ -40,10 +50,10 @@ public:
 
 private:
     JsonInput(const Json& value, const JsonInput& parentInput)
-        : json(value), strict(parentInput.strict), parent(&parentInput) {}
+        : json(value), reading(parentInput.reading), parent(&parentInput) {}
 
     const Json& json;
-    bool strict;
+    Reading reading;
     const JsonInput* parent = nullptr;
     std::string_view name;
     std::size_t index = 0;

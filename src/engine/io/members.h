@@ -34,6 +34,8 @@ public:
     void operator()(std::string_view name, T& value) {
         if (output) {
             output->Add(name, ToJson(value));
+        } else if (input->ReadsMemberByMember()) {
+            ReadAlone(name, value);
         } else if (const Json* member = Take(name)) {
             FromJson(input->Member(name, *member), value);
         }
@@ -81,6 +83,44 @@ private:
 
     const Json* Take(std::string_view name);
 
+    /// Reads into a copy, which replaces the value only when the whole member could be read.
+    template <class T>
+    void ReadAlone(std::string_view name, T& value) {
+        const Json* member = Take(name);
+        if (!member) {
+            return KeepValue(name, "it is missing");
+        }
+        const JsonInput memberInput = input->Member(name, *member);
+        if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
+            T read = value;
+            try {
+                FromJson(memberInput, read);
+            } catch (const JsonError& error) {
+                return KeepValue(name, error.what());
+            }
+            if (const char* problem = ProblemWith(*member, read)) {
+                return KeepValue(name, problem);
+            }
+            value = std::move(read);
+        } else {
+            FromJson(memberInput, value);
+        }
+    }
+
+    /// What lenient reading lets pass but is no value of the type.
+    template <class T>
+    static const char* ProblemWith(const Json& member, const T& read) {
+        if constexpr (std::same_as<T, bool>) {
+            return member.IsBool() ? nullptr : "expected true or false";
+        } else if constexpr (std::is_enum_v<T>) {
+            return IsDefined(read) ? nullptr : "names no value";
+        } else {
+            return nullptr;
+        }
+    }
+
+    void KeepValue(std::string_view name, std::string_view problem) const;
+
     Json* output = nullptr;
     const JsonInput* input = nullptr;
     std::vector<const Json*> taken;
@@ -88,6 +128,10 @@ private:
 
 template <class T>
 concept Described = requires(T& record, Members& members) { record.Describe(members); };
+
+/// A record that is always read member by member (`Reading::MemberByMember`) unless it is read strictly.
+template <class T>
+concept ReadMemberByMember = requires { requires T::ReadsMemberByMember; };
 
 template <Described T>
 struct JsonCodec<T> {
@@ -102,6 +146,11 @@ struct JsonCodec<T> {
     static void Read(const JsonInput& input, T& record) {
         if (input.Value().IsNull() && !input.IsStrict()) {
             return;
+        }
+        if constexpr (ReadMemberByMember<T>) {
+            if (!input.IsStrict() && !input.ReadsMemberByMember()) {
+                return Read(input.ReadAs(Reading::MemberByMember), record);
+            }
         }
         Members members(input);
         record.Describe(members);

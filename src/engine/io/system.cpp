@@ -35,21 +35,30 @@ std::string HomeFolder() {
     return FolderFromEnvironment("HOME", ".");
 }
 
-/// The desktop lists its folders in lines such as XDG_PICTURES_DIR="$HOME/Bilder".
-std::string UserFolder(const std::string& variable, const std::string& usualName) {
-    if (!TheOverrides().dataFolder.empty()) return DataFolder() + "/" + usualName;
+/// A data folder that was set stands in for the home, so that nothing outside it is looked at or written.
+std::string UserHome() {
+    return TheOverrides().dataFolder.empty() ? HomeFolder() : TheOverrides().dataFolder;
+}
 
-    const std::string list = FolderFromEnvironment("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/user-dirs.dirs";
-    const std::string text = Files::Exists(list) ? "\n" + Files::Read(list) : "";
+std::string ConfigFolder() {
+    return TheOverrides().dataFolder.empty() ? FolderFromEnvironment("XDG_CONFIG_HOME", HomeFolder() + "/.config")
+                                             : UserHome() + "/.config";
+}
+
+/// The desktop lists its folders in lines such as XDG_PICTURES_DIR="$HOME/Bilder", the list that xdg-user-dir reads.
+/// Without such a line, or with one that is neither absolute nor in the home, it is the usual name in the home.
+std::string UserFolder(const std::string& variable, const std::string& usualName) {
+    const std::string home = UserHome();
+    const std::string list = ConfigFolder() + "/user-dirs.dirs";
+    std::string text;
+    Contain([&] { text = Files::Exists(list) ? "\n" + Files::Read(list) : ""; });
     const std::string key = "\n" + variable + "=\"";
     const std::size_t found = text.find(key);
-    if (found == std::string::npos) {
-        return HomeFolder() + "/" + usualName;
-    }
     const std::size_t start = found + key.size();
-    const std::string folder = text.substr(start, text.find('"', start) - start);
-    const std::string home = "$HOME";
-    return folder.starts_with(home) ? HomeFolder() + folder.substr(home.size()) : folder;
+    const std::string folder = found == std::string::npos ? "" : text.substr(start, text.find('"', start) - start);
+    const std::string_view inHome = "$HOME";
+    if (folder.starts_with(inHome)) return home + folder.substr(inHome.size());
+    return folder.starts_with('/') ? folder : home + "/" + usualName;
 }
 
 bool Launch(std::vector<std::string> arguments) {
@@ -85,10 +94,6 @@ void SetDataFolder(std::string folder) {
 
 std::string PicturesFolder() {
     return UserFolder("XDG_PICTURES_DIR", "Pictures");
-}
-
-std::string DesktopFolder() {
-    return UserFolder("XDG_DESKTOP_DIR", "Desktop");
 }
 
 std::string ProgramFolder() {

@@ -11,10 +11,9 @@ namespace gleanwick::System {
 std::string DataFolder();
 void SetDataFolder(std::string folder);
 
-/// The user's pictures folder, or "Pictures" inside a data folder that a test has set.
+/// The user's pictures folder as the desktop names it, else "Pictures" in the home, whether or not it exists. A data
+/// folder that a test has set stands in for the home.
 std::string PicturesFolder();
-/// Likewise, with "Desktop".
-std::string DesktopFolder();
 
 /// The folder that holds the running program.
 std::string ProgramFolder();

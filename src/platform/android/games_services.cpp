@@ -1,6 +1,7 @@
 #include "platform/android/games_services.h"
 
 #include "platform/android/achievement_catalogue.h"
+#include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
 
 #include <variant>
@@ -16,7 +17,10 @@ GamesServices::GamesServices()
     : requests(WallClock::IsSimulated() ? BackgroundQueue::Mode::Stepped : BackgroundQueue::Mode::Threaded) {
     const ServiceSettings::Store& settings = ServiceSettings::Instance().store;
     if (!settings.folder.empty() && StoreFolder::IsValidName(settings.playerId)) {
-        store.emplace(ServiceSettings::ResolvePath(settings.folder) + "/" + settings.playerId);
+        std::string folder = ServiceSettings::ResolvePath(settings.folder);
+        while (folder.size() > 1 && folder.ends_with('/'))
+            folder.pop_back();
+        store.emplace(folder + PlatformIntegration::PlaytestMark() + "/" + settings.playerId);
     }
 }
 

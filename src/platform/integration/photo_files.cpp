@@ -13,7 +13,7 @@ std::string WritePhoto(const Texture& photo, const std::string& folder, const st
     for (int number = 2; Files::Exists(fmt::format("{}/{}", folder, fileName)); ++number) {
         fileName = fmt::format("{}_{}.png", name, number);
     }
-    Files::WriteAtomically(folder + "/" + fileName, photo.Pixels().EncodePng());
+    Files::WriteAtomically(folder + "/" + fileName, photo.Pixels().EncodeRgbPng());
     return fileName;
 }
 

@@ -38,9 +38,9 @@ OrderedMap<std::string, int>* Statistics() {
     return save ? &save->achievements : nullptr;
 }
 
+/// Made when it is missing, by the one who writes into it.
 std::string ScreenshotFolder() {
-    const std::string pictures = System::PicturesFolder();
-    return (Files::IsFolder(pictures) ? pictures : System::DesktopFolder()) + "/" + ProductName + "/";
+    return System::PicturesFolder() + "/" + ProductName + "/";
 }
 
 } // namespace
@@ -49,11 +49,19 @@ PlatformIntegration& PlatformIntegration::Instance() {
     if (!*instance) {
         instance = std::make_unique<AndroidIntegration>();
         PlatformIntegration& platform = **instance;
-        platform.isPlaytest = Contains(JoinedCommandLine(", "), "Brindlewood-Playtest");
+        platform.isPlaytest = IsPlaytestRun();
         platform.Initialize();
         platform.Log("Platform Integration initialization finished.");
     }
     return **instance;
+}
+
+bool PlatformIntegration::IsPlaytestRun() {
+    return Contains(JoinedCommandLine(", "), "Brindlewood-Playtest");
+}
+
+std::string PlatformIntegration::PlaytestMark() {
+    return IsPlaytestRun() ? " Playtest" : "";
 }
 
 void PlatformIntegration::CheckInitialized() {

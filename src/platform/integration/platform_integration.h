@@ -33,6 +33,11 @@ public:
     virtual bool InternalDevelopmentMode() const { return false; }
     virtual bool DevelopmentMode() const { return false; }
     bool IsPlaytest() const { return isPlaytest; }
+    /// Whether "Brindlewood-Playtest" is on the command line. Such a run keeps its saves, settings, logs, crash reports
+    /// and store apart from those of the normal runs, so that neither sees nor changes the other's.
+    static bool IsPlaytestRun();
+    /// " Playtest" in a playtest run, else nothing: the mark of the folders and files that it keeps apart.
+    static std::string PlaytestMark();
     static bool IsEditor() { return false; }
 
     virtual void Login(const std::function<void(bool)>& onDone);

@@ -1,6 +1,7 @@
 #include "platform/logs/brindlewood_logs.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "core/persistence/game_settings.h"
 #include "core/persistence/store_file_io.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -27,7 +28,10 @@ struct GameLog {
     Stopwatch sinceStart;
     bool isListening = false;
     bool initialized = false;
+    /// The continuous upload is running.
     bool sendLogs = false;
+    /// The continuous upload has sent the whole player log, which it does once a run.
+    bool sentPlayerLog = false;
     std::string filename;
     std::deque<std::string> lastLogs;
     std::vector<std::string> errors;
@@ -81,6 +85,11 @@ void DeleteOldFiles(std::vector<FileInfo> files) {
     for (std::size_t i = StoreFileIO::LogsAmount; i < files.size(); ++i) {
         StoreFileIO::DeleteFile(Folder, files[i].name, files[i].extension);
     }
+}
+
+/// The player's switch on the settings screen, read afresh at every step of the continuous upload.
+bool IsSwitchedOn() {
+    return GameSettings::Instance().SendLogs;
 }
 
 RoutineOf<std::string> Post(std::string address, WebForm form) {
@@ -183,23 +192,28 @@ Routine BrindlewoodLogs::SendLogsToServer() {
 }
 
 Routine BrindlewoodLogs::SendLogsContonous() {
+    // What came before the switch was sent already or was written while the upload was off, which it must never send.
+    gameLog->logsToSend.clear();
     const std::string address =
         ServiceSettings::Address(ServiceSettings::Instance().logUpload.testServer, "/logs/data.php");
-    if (address.empty() || std::exchange(gameLog->sendLogs, true)) co_return;
+    if (address.empty() || !IsSwitchedOn() || std::exchange(gameLog->sendLogs, true)) co_return;
 
-    WebForm soFar;
-    Contain([&] { soFar.AddField("Logs", Files::Read(PlayerLog::Path())); });
-    gameLog->logsToSend.clear();
-    co_await Post(address, std::move(soFar));
+    if (!std::exchange(gameLog->sentPlayerLog, true)) {
+        WebForm soFar;
+        Contain([&] { soFar.AddField("Logs", Files::Read(PlayerLog::Path())); });
+        co_await Post(address, std::move(soFar));
+    }
 
-    while (true) {
+    while (IsSwitchedOn()) {
         co_await WaitForSeconds(1);
-        if (gameLog->logsToSend.empty()) continue;
+        if (!IsSwitchedOn() || gameLog->logsToSend.empty()) continue;
         WebForm newLines;
         newLines.AddField("Logs", fmt::format("{}", fmt::join(gameLog->logsToSend, "\n")));
         gameLog->logsToSend.clear();
         co_await Post(address, std::move(newLines));
     }
+    gameLog->logsToSend.clear();
+    gameLog->sendLogs = false;
 }
 
 } // namespace gleanwick

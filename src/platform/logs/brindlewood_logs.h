@@ -41,7 +41,8 @@ public:
 
     /// Posts this run's log and the player log, when a server is configured.
     static Routine SendLogsToServer();
-    /// Posts new lines every second for the rest of the run, when a test server is configured.
+    /// Posts new lines every second while the player's switch is on, when a test server is configured. It sends the
+    /// whole player log first, once a run, and never a line that was written while the switch was off.
     static Routine SendLogsContonous();
 };
 

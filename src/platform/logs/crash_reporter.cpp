@@ -8,6 +8,7 @@
 #include "engine/io/system.h"
 #include "engine/net/web_request.h"
 #include "platform/android/android_device.h"
+#include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
 #include "platform/logs/stack_trace.h"
 
@@ -40,7 +41,7 @@ constexpr std::size_t HandlerStackBytes = std::size_t{1} << 20;
 constexpr unsigned NamingTimeoutSeconds = 20;
 
 std::string ReportFolder() {
-    return System::DataFolder() + "/Crashes";
+    return System::DataFolder() + "/Crashes" + PlatformIntegration::PlaytestMark();
 }
 
 /// What a report says besides the stack.

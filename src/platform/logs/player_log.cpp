@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/system.h"
+#include "platform/integration/platform_integration.h"
 
 #include <fstream>
 #include <memory>
@@ -10,7 +11,7 @@
 namespace gleanwick::PlayerLog {
 
 std::string Path() {
-    return System::DataFolder() + "/Player.log";
+    return System::DataFolder() + "/Player" + PlatformIntegration::PlaytestMark() + ".log";
 }
 
 void Start() {

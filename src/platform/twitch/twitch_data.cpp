@@ -43,8 +43,8 @@ void TwitchData::Describe(Members& members) {
     members("ChannelName", ChannelName);
     members("UserName", UserName);
     if (members.IsReading()) {
-        members("AuthToken", readAuthToken);
-        members("RefreshToken", readRefreshToken);
+        members("AuthToken", readAuthToken, OmitDefault);
+        members("RefreshToken", readRefreshToken, OmitDefault);
     }
     members("OneTimeCode", OneTimeCode);
     members("TwitchCode", TwitchCode);

@@ -21,6 +21,87 @@ protected:
     }
 };
 
+/// A player's file in which every member named here differs from its default.
+const Json PlayersFile = Json::Parse(R"({
+    "general": {"Language": 15, "NoWavyText": true, "ClearFont": true, "RecycleConfirmationPopup": false,
+                "ShowControlHints": false, "VirtualCursorSpeed": 0.25, "Saturation": 0.75},
+    "graphic": {"framerate": "144", "vSync": false},
+    "audio": {"mainVolume": 0.5, "musicVolume": 0.25, "soundEffectsVolume": 0.75},
+    "twitchSettings": {"data": {"UserName": "ada", "ChannelName": "adas_shop", "ViewCount": 12},
+                       "maxBoxesPerDay": 5, "maxTrashInStore": 7, "oneTrashPerPerson": true},
+    "remapping": [{"Turn": "{\"bindings\":[]}"}],
+    "internalSettings": {"duration": 12.5},
+    "savedTimeCode": 1900000000
+})");
+
+/// "general.Language" in a document.
+Json At(const Json& document, std::string_view path) {
+    const std::size_t dot = path.find('.');
+    return dot == std::string_view::npos ? document[path] : At(document[path.substr(0, dot)], path.substr(dot + 1));
+}
+
+/// Null removes the member.
+Json With(Json document, std::string_view path, const Json& value) {
+    const std::size_t dot = path.find('.');
+    if (dot != std::string_view::npos) {
+        return (document.Set(path.substr(0, dot), With(document[path.substr(0, dot)], path.substr(dot + 1), value)),
+                document);
+    }
+    value.IsNull() ? document.Remove(path) : document.Set(path, value);
+    return document;
+}
+
+std::vector<std::string> PathsOf(const Json& document, const std::string& prefix = "") {
+    std::vector<std::string> paths;
+    for (const JsonMember& member : document.AsObject()) {
+        const std::string path = prefix + member.name;
+        if (!member.value.IsObject()) paths.push_back(path);
+        std::ranges::copy(PathsOf(member.value, path + "."), std::back_inserter(paths));
+    }
+    return paths;
+}
+
+TEST_F(SettingsFile, OneBadMemberFallsBackAloneAndTheRestKeepThePlayersValues) {
+    Launch();
+    const Json defaults = Stored();
+    const struct {
+        const char* path;
+        const char* value;
+    } cases[]{
+        {"general.VirtualCursorSpeed", ""},               // missing
+        {"twitchSettings", ""},                           // a missing group
+        {"audio.musicVolume", R"("loud")"},               // of the wrong type
+        {"general.ClearFont", R"("yes")"},                // a flag of the wrong type
+        {"twitchSettings.data", "7"},                     // a record of the wrong type
+        {"general", "[]"},                                // a group of the wrong type
+        {"general.VirtualCursorSpeed", "1e308"},          // out of range
+        {"general.Language", "2147483648"},               // out of range
+        {"general.Language", "999"},                      // names no language
+        {"twitchSettings.maxTrashInStore", "1e19"},       // huge
+        {"twitchSettings.maxBoxesPerDay", "-2147483649"}, // negative
+        {"internalSettings.duration", "-3.5e39"},         // negative
+        {"audio.soundEffectsVolume", R"("NaN")"},         // not a number
+        {"general.Saturation", R"("-Infinity")"},         // not a number
+        {"savedTimeCode", R"("yesterday")"},              // of the file itself
+    };
+    for (const auto& [path, value] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", path, value));
+        const Json bad = *value ? Json::Parse(fmt::format(R"({{"v": {}}})", value))["v"] : Json();
+        LaunchWith(With(PlayersFile, path, bad).ToText());
+        for (const std::string& member : PathsOf(PlayersFile)) {
+            if (member == "savedTimeCode") continue; // Rewritten at start-up.
+            const bool fellBack = member.starts_with(path);
+            EXPECT_EQ(At(Stored(), member).ToText(), At(fellBack ? defaults : PlayersFile, member).ToText()) << member;
+        }
+        EXPECT_EQ(LoggedLines(std::string(path) + " keeps its default").size(), 1U);
+        const bool languageFellBack =
+            std::string_view(path) == "general" || std::string_view(path) == "general.Language";
+        EXPECT_EQ(Player::TextOf("MainMenu/Quit"), languageFellBack ? "Quit" : "Beenden");
+        EXPECT_THAT(Files::List(dataFolder.Path() + "/Android/Settings"), testing::ElementsAre("GameSettings.brin"));
+        ForgetLoggedLines();
+    }
+}
+
 TEST_F(SettingsFile, StoredValuesApplyAtStartUp) {
     arguments = {"--device", "mobile"};
     LaunchWith(R"({"general": {"Saturation": 0.25, "Language": 999}, "graphic": {"framerate": "fast"},
@@ -28,17 +109,25 @@ TEST_F(SettingsFile, StoredValuesApplyAtStartUp) {
     EXPECT_EQ(Screen::Saturation(), 0.25f);
     EXPECT_EQ(Screen::TargetFrameRate(), 60);
     EXPECT_EQ(Audio::BusVolume("bus:/MX"), 0.5f);
-    EXPECT_EQ(GameSettings::Instance().general.Language, BrinLanguage::English);
+    EXPECT_EQ(GameSettings::Instance().general.Language, BrinLanguage::None) << "which shows English";
     EXPECT_TRUE(GameSettings::Instance().general.UseScreenEdgeCameraMovement);
     EXPECT_EQ(Stored()["twitchSettings"]["maxTrashInStore"].AsInteger(), 20);
     EXPECT_THAT(Files::List(dataFolder.Path() + "/Android/Settings"), testing::ElementsAre("GameSettings.brin"));
 }
 
-TEST_F(SettingsFile, AnUnreadableFileIsReplacedByTheDefaults) {
+TEST_F(SettingsFile, AnUnreadableFileIsSetAsideAndReplacedByTheDefaults) {
     ExpectLoggedError("Serializer error: ");
-    LaunchWith(R"({"twitchSettings": {"data": {"AuthToken": "hush)");
-    EXPECT_EQ(Stored()["general"]["VirtualCursorSpeed"].AsNumber(), 0.5);
-    EXPECT_FALSE(Stored().Find("shop") || Stored().Find("SendLogs"));
+    const std::string aside = Path() + ".broken";
+    for (const std::string_view text : {R"({"twitchSettings": {"data": {"AuthToken": "hush)", "[1, 2]", "1e400"}) {
+        LaunchWith(text);
+        EXPECT_EQ(Stored()["general"]["VirtualCursorSpeed"].AsNumber(), 0.5);
+        EXPECT_FALSE(Stored().Find("shop") || Stored().Find("SendLogs"));
+        EXPECT_EQ(Files::Read(aside), text) << "the last one is kept";
+        EXPECT_EQ(LoggedLines("It was moved to " + aside).size(), 1U);
+        ForgetLoggedLines();
+    }
+    EXPECT_THAT(Files::List(dataFolder.Path() + "/Android/Settings"),
+                testing::ElementsAre("GameSettings.brin", "GameSettings.brin.broken"));
     EXPECT_THAT(LoggedLines("hush"), testing::IsEmpty());
 }
 
