@@ -189,7 +189,7 @@ TEST_F(InputTest, TheCameraZoomsAroundThePointerFollowsADragAndIsSaved) {
     EXPECT_LT(Distance(Player::ToScreen(anchor), {1000, 800}), 0.1f);
 
     player.Hold("d").Wait(8).Release("d").Press("q");
-    EXPECT_EQ(CameraPosition().x, Game().cameraMovement->maxCameraPosition.x);
+    EXPECT_EQ(CameraPosition().x, Game().cameraMovement->AllowedArea().max.x);
     const Vec2 position = CameraPosition();
     const float zoom = Game().cameraMovement->Zoom();
     SaveAndReload();
@@ -202,7 +202,8 @@ TEST_F(InputTest, AFocusBeyondTheLimitsIsReachedAndThenPulledBack) {
     player.WaitUntil([] { return !Game().cameraMovement->IsFocusing(); });
     EXPECT_EQ(CameraPosition(), (Vec2{500, 10}));
     player.Step();
-    EXPECT_EQ(CameraPosition(), (Vec2{Game().cameraMovement->maxCameraPosition.x, 10}));
+    const Rect area = Game().cameraMovement->AllowedArea();
+    EXPECT_EQ(CameraPosition(), (Vec2{area.max.x, Clamp(10.0f, area.min.y, area.max.y)}));
 }
 
 TEST_F(InputTest, TheScreenEdgeBandsAreWiderOnTheRightAndAtTheBottom) {

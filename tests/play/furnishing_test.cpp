@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas_events.h"
 #include "engine/canvas/selectable.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture_category.h"
 #include "floor/rooms/progression_data.h"
@@ -173,6 +174,37 @@ TEST_P(Furnishing, PaintAWallAndAFloorInAColour) {
     EXPECT_EQ(Cells().GetWalkCell(15, 15).groundType, GroundType::Plastic);
     EXPECT_EQ(RoomStyle::Parse("OakPlanks")->state.GetAmountForColorIndex(-1), 1);
     EXPECT_EQ(RoomStyle::Parse("Linoleum")->state.GetAmountForColorIndex(0), 0);
+}
+
+TEST_P(Furnishing, TheCameraStaysOverTheRoomsThatExistAndFollowsANewOne) {
+    const auto pan = [this](Vec2 direction) {
+        if (GetParam() == Hands::Gamepad) {
+            player.Tilt("rightStick", direction).Wait(6).Tilt("rightStick", {});
+        } else {
+            const std::string key = direction.x < 0 ? "a" : direction.x > 0 ? "d" : direction.y > 0 ? "w" : "s";
+            player.Hold(key).Wait(6).Release(key);
+        }
+        return Game().gameCam->Object().Position();
+    };
+    const auto shopOnScreen = [] {
+        const Rect screen{{0, 0}, Screen::Size().ToVec2()};
+        int cornersShown = 0;
+        const RoomBounds cells = RoomNamed("Shop").cellSettings.bounds;
+        for (const Vec2i corner : {Vec2i{cells.startX, cells.startY}, Vec2i{cells.startX + cells.sizeX, cells.startY},
+                                   Vec2i{cells.startX, cells.startY + cells.sizeY},
+                                   Vec2i{cells.startX + cells.sizeX, cells.startY + cells.sizeY}}) {
+            cornersShown += screen.Contains(Player::ToScreen(FurnitureManager::Cell2World(corner)));
+        }
+        return cornersShown;
+    };
+    for (const Vec2 direction : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        pan(direction);
+        EXPECT_GE(shopOnScreen(), 2) << "after panning towards " << direction.x << ", " << direction.y;
+    }
+
+    const float rightmost = pan({1, 0}).x;
+    RoomNamed("Gallery").Unlock();
+    EXPECT_GT(pan({1, 0}).x, rightmost + 4) << "the camera may look at the new room";
 }
 
 INSTANTIATE_TEST_SUITE_P(With, Furnishing, testing::Values(Hands::Mouse, Hands::Gamepad),

@@ -12,7 +12,10 @@
 #include "engine/io/members.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "floor/furniture/furniture_manager.h"
 #include "floor/grid/grid_settings.h"
+#include "floor/rooms/room.h"
+#include "floor/rooms/room_manager.h"
 #include "input/actions/brin_input.h"
 #include "input/actions/input_constants.h"
 #include "input/touch/touchscreen_input.h"
@@ -46,6 +49,7 @@ void CameraMovement::Describe(Members& members) {
     members("movementSpeed", movementSpeed);
     members("minCameraPosition", minCameraPosition);
     members("maxCameraPosition", maxCameraPosition);
+    members("roomMargin", roomMargin);
     members("zoomSpeed", zoomSpeed);
     members("zoomStepSize", zoomStepSize);
     members("minCameraSize", minCameraSize);
@@ -61,6 +65,7 @@ void CameraMovement::Describe(Members& members) {
     members.Check(zoomSpeed > 0 && zoomStepSize > 0, "zoomSpeed", "must be positive, and so must zoomStepSize");
     members.Check(minCameraPosition.x < maxCameraPosition.x && minCameraPosition.y < maxCameraPosition.y,
                   "minCameraPosition", "must lie below maxCameraPosition");
+    members.Check(roomMargin >= 0, "roomMargin", "must not be negative");
 }
 
 void CameraMovement::OnAttach() {
@@ -105,9 +110,27 @@ void CameraMovement::RepositionAudioListener() {
     Audio::SetListenerDepth(listenerDepthOffset - listenerDepthMultiplier * (Zoom() - minCameraSize));
 }
 
+Rect CameraMovement::AllowedArea() const {
+    const Rect limits{minCameraPosition, maxCameraPosition};
+    std::optional<Rect> rooms;
+    for (const Handle<Room>& room : Game().roomManager->rooms) {
+        if (!room || !room->unlocked) continue;
+        const RoomBounds& cells = room->cellSettings.bounds;
+        const Vec2i end{cells.startX + cells.sizeX, cells.startY + cells.sizeY};
+        for (const Vec2i corner :
+             {Vec2i{cells.startX, cells.startY}, Vec2i{end.x, cells.startY}, Vec2i{cells.startX, end.y}, end}) {
+            const Rect point{FurnitureManager::Cell2World(corner), FurnitureManager::Cell2World(corner)};
+            rooms = rooms ? rooms->Union(point) : point;
+        }
+    }
+    if (!rooms) return limits;
+    const Rect around = rooms->Grown(roomMargin).Intersection(limits);
+    return around.IsEmpty() ? limits : around;
+}
+
 Vec2 CameraMovement::Clamped(Vec2 position) const {
-    return {Clamp(position.x, minCameraPosition.x, maxCameraPosition.x),
-            Clamp(position.y, minCameraPosition.y, maxCameraPosition.y)};
+    const Rect area = AllowedArea();
+    return {Clamp(position.x, area.min.x, area.max.x), Clamp(position.y, area.min.y, area.max.y)};
 }
 
 Vec2 CameraMovement::PixelsToWorld(Vec2 pixels) const {

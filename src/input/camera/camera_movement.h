@@ -22,6 +22,8 @@ public:
     float movementSpeed = 0;
     Vec2 minCameraPosition;
     Vec2 maxCameraPosition;
+    /// How far beyond the unlocked rooms the camera's centre may go, in world units, within the rectangle above.
+    float roomMargin = 4;
     float zoomSpeed = 0;
     float zoomStepSize = 0;
     float minCameraSize = 0;
@@ -50,6 +52,9 @@ public:
     /// Glides to a floor cell.
     void Focus(Vec2i cell);
     bool IsFocusing() const { return focusRoutine.IsRunning(); }
+
+    /// Where the camera's centre may be: around the unlocked rooms, and never outside the designer's rectangle.
+    Rect AllowedArea() const;
 
     float Zoom() const;
     void SetZoom(float size);
