@@ -1,5 +1,8 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/game_settings.h"
 #include "engine/base/enum_names.h"
 #include "engine/canvas/canvas_events.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -10,6 +13,7 @@
 #include "floor/rooms/room_style_changer.h"
 #include "input/actions/brin_input.h"
 #include "input/camera/camera_movement.h"
+#include "input/glyphs/key_cap.h"
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
@@ -174,6 +178,47 @@ TEST_P(Furnishing, PaintAWallAndAFloorInAColour) {
     EXPECT_EQ(Cells().GetWalkCell(15, 15).groundType, GroundType::Plastic);
     EXPECT_EQ(RoomStyle::Parse("OakPlanks")->state.GetAmountForColorIndex(-1), 1);
     EXPECT_EQ(RoomStyle::Parse("Linoleum")->state.GetAmountForColorIndex(0), 0);
+}
+
+TEST_P(Furnishing, ARemappedKeyWithoutAPictureShowsAsAKeyCapWithItsName) {
+    GameSettings::Instance().remapping["Game/Option"] = R"({"bindings": [{"index": 0, "path": "<Keyboard>/t"}]})";
+    GameSettings::Instance().SettingsChanged();
+    Restart();
+    Play(BrinSaveGame::New("Test Shop", "Robin")).Use(GetParam());
+    Furniture& table = Goods::Stand("WoodenTable", {15, 16});
+    Game().selectionManager->SetSelectionMode(IDMode::Furniture);
+    player.Click(table).Step(3);
+    ASSERT_EQ(Furniture::draggedFurniture->Get(), &table);
+
+    ASSERT_TRUE(Player::Sees("Hints/Rotate"));
+    const Sprite shown = Player::Find("Hints/Rotate").GetAllInChildren<Image>().front()->GetSprite();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(shown, BrinInput::TryGetGlyph("Game/Option"));
+    if (GetParam() == Hands::Mouse) {
+        EXPECT_EQ(shown.Name(), "") << "drawn for the key";
+        EXPECT_EQ(KeyCapLabel("t"), "T");
+        EXPECT_EQ(BrinInput::TryGetGlyphMarkup("Game/Option"), "<b>T</b>");
+        const bool wasFlipped = table.isFlipped;
+        player.Press("t").Step();
+        EXPECT_NE(table.isFlipped, wasFlipped) << "and the key does what the hint says";
+    } else {
+        EXPECT_EQ(shown.Name(), "glyphs/xbox_north") << "a pad keeps its own";
+    }
+    EXPECT_EQ(KeyCap("t"), KeyCap("t")) << "drawn once";
+}
+
+TEST(KeyCapLabels, NameTheKeyAsItsCapWould) {
+    for (const auto& [path, label] : {std::pair{"f5", "F5"},
+                                      {"leftShift", "Shift"},
+                                      {"rightCtrl", "Ctrl"},
+                                      {"keypad7", "Num 7"},
+                                      {"pageUp", "PgUp"},
+                                      {"leftArrow", "Left"},
+                                      {"semicolon", "Semicolon"},
+                                      {"backquote", "Backquote"},
+                                      {"numLock", "Num Lock"}}) {
+        EXPECT_EQ(KeyCapLabel(path), label) << path;
+    }
 }
 
 TEST_P(Furnishing, TheCameraStaysOverTheRoomsThatExistAndFollowsANewOne) {
