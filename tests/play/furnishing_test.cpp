@@ -207,18 +207,28 @@ TEST_P(Furnishing, ARemappedKeyWithoutAPictureShowsAsAKeyCapWithItsName) {
     EXPECT_EQ(KeyCap("t"), KeyCap("t")) << "drawn once";
 }
 
-TEST(KeyCapLabels, NameTheKeyAsItsCapWould) {
-    for (const auto& [path, label] : {std::pair{"f5", "F5"},
-                                      {"leftShift", "Shift"},
-                                      {"rightCtrl", "Ctrl"},
-                                      {"keypad7", "Num 7"},
-                                      {"pageUp", "PgUp"},
-                                      {"leftArrow", "Left"},
-                                      {"semicolon", "Semicolon"},
-                                      {"backquote", "Backquote"},
-                                      {"numLock", "Num Lock"}}) {
-        EXPECT_EQ(KeyCapLabel(path), label) << path;
+class KeyCaps : public GameTest {};
+
+TEST_F(KeyCaps, NameTheKeyAsItsCapDoesInThePlayersLanguage) {
+    Launch();
+    const std::tuple<const char*, const char*, const char*> keys[]{{"t", "T", "T"},
+                                                                   {"f5", "F5", "F5"},
+                                                                   {"leftShift", "Shift", "Umschalt"},
+                                                                   {"rightCtrl", "Ctrl", "Strg"},
+                                                                   {"keypad7", "Num 7", "Num 7"},
+                                                                   {"pageUp", "PgUp", "Bild auf"},
+                                                                   {"space", "Space", "Leertaste"},
+                                                                   {"semicolon", "Semicolon", "Semicolon"},
+                                                                   {"numLock", "Num Lock", "Num Lock"}};
+    for (const auto& [path, english, german] : keys) {
+        EXPECT_EQ(KeyCapLabel(path), english) << path;
     }
+    const Sprite english = KeyCap("space");
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    for (const auto& [path, english, german] : keys) {
+        EXPECT_EQ(KeyCapLabel(path), german) << path;
+    }
+    EXPECT_NE(KeyCap("space"), english) << "the cap says it anew";
 }
 
 TEST_P(Furnishing, TheCameraStaysOverTheRoomsThatExistAndFollowsANewOne) {
@@ -226,8 +236,16 @@ TEST_P(Furnishing, TheCameraStaysOverTheRoomsThatExistAndFollowsANewOne) {
         if (GetParam() == Hands::Gamepad) {
             player.Tilt("rightStick", direction).Wait(6).Tilt("rightStick", {});
         } else {
-            const std::string key = direction.x < 0 ? "a" : direction.x > 0 ? "d" : direction.y > 0 ? "w" : "s";
-            player.Hold(key).Wait(6).Release(key);
+            std::vector<std::string> keys;
+            if (direction.x != 0) keys.emplace_back(direction.x < 0 ? "a" : "d");
+            if (direction.y != 0) keys.emplace_back(direction.y < 0 ? "s" : "w");
+            for (const std::string& key : keys) {
+                player.Hold(key);
+            }
+            player.Wait(6);
+            for (const std::string& key : keys) {
+                player.Release(key);
+            }
         }
         return Game().gameCam->Object().Position();
     };
@@ -242,7 +260,8 @@ TEST_P(Furnishing, TheCameraStaysOverTheRoomsThatExistAndFollowsANewOne) {
         }
         return cornersShown;
     };
-    for (const Vec2 direction : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+    for (const Vec2 direction :
+         {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}}) {
         pan(direction);
         EXPECT_GE(shopOnScreen(), 2) << "after panning towards " << direction.x << ", " << direction.y;
     }

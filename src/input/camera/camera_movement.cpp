@@ -110,27 +110,31 @@ void CameraMovement::RepositionAudioListener() {
     Audio::SetListenerDepth(listenerDepthOffset - listenerDepthMultiplier * (Zoom() - minCameraSize));
 }
 
-Rect CameraMovement::AllowedArea() const {
-    const Rect limits{minCameraPosition, maxCameraPosition};
-    std::optional<Rect> rooms;
+Vec2 CameraMovement::Clamped(Vec2 position) const {
+    const Vec2 limited{Clamp(position.x, minCameraPosition.x, maxCameraPosition.x),
+                       Clamp(position.y, minCameraPosition.y, maxCameraPosition.y)};
+    std::optional<RoomBounds> rooms;
     for (const Handle<Room>& room : Game().roomManager->rooms) {
         if (!room || !room->unlocked) continue;
-        const RoomBounds& cells = room->cellSettings.bounds;
-        const Vec2i end{cells.startX + cells.sizeX, cells.startY + cells.sizeY};
-        for (const Vec2i corner :
-             {Vec2i{cells.startX, cells.startY}, Vec2i{end.x, cells.startY}, Vec2i{cells.startX, end.y}, end}) {
-            const Rect point{FurnitureManager::Cell2World(corner), FurnitureManager::Cell2World(corner)};
-            rooms = rooms ? rooms->Union(point) : point;
+        if (rooms) {
+            rooms->Encapsulate(room->cellSettings.bounds);
+        } else {
+            rooms = room->cellSettings.bounds;
         }
     }
-    if (!rooms) return limits;
-    const Rect around = rooms->Grown(roomMargin).Intersection(limits);
-    return around.IsEmpty() ? limits : around;
-}
+    if (!rooms) return limited;
 
-Vec2 CameraMovement::Clamped(Vec2 position) const {
-    const Rect area = AllowedArea();
-    return {Clamp(position.x, area.min.x, area.max.x), Clamp(position.y, area.min.y, area.max.y)};
+    // The floor is a diamond on the screen, so the camera is held over it in the cells' own directions.
+    const Vec2 origin = FurnitureManager::Cell2World({0, 0});
+    const Affine cellsToWorld{FurnitureManager::Cell2World({1, 0}) - origin,
+                              FurnitureManager::Cell2World({0, 1}) - origin, origin};
+    const Vec2 cell = cellsToWorld.Inverse().Point(limited);
+    const Vec2 start = Vec2i{rooms->startX, rooms->startY}.ToVec2() - Vec2{roomMargin, roomMargin};
+    const Vec2 end =
+        Vec2i{rooms->startX + rooms->sizeX, rooms->startY + rooms->sizeY}.ToVec2() + Vec2{roomMargin, roomMargin};
+    const Vec2 held = cellsToWorld.Point({Clamp(cell.x, start.x, end.x), Clamp(cell.y, start.y, end.y)});
+    return {Clamp(held.x, minCameraPosition.x, maxCameraPosition.x),
+            Clamp(held.y, minCameraPosition.y, maxCameraPosition.y)};
 }
 
 Vec2 CameraMovement::PixelsToWorld(Vec2 pixels) const {

@@ -3,6 +3,7 @@
 #include "engine/canvas/element.h"
 #include "engine/canvas/image.h"
 #include "input/actions/brin_input.h"
+#include "localisation/terms/brin_loca.h"
 #include "ui/controls/widgets.h"
 
 namespace gleanwick {
@@ -27,6 +28,10 @@ void ExtraGlyph::OnAttach() {
         .Gap(6)
         .Hidden()
         .BuildInto(Object());
+    // A key cap says the key's name in the player's language.
+    BrinLoca::OnLanguageChanged().Add(this, [this] {
+        if (Object().IsActiveSelf()) Refresh();
+    });
 }
 
 void ExtraGlyph::ChangeIcon(const Sprite& glyph) {

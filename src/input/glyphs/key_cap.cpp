@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/text/text_block.h"
+#include "localisation/terms/brin_loca.h"
 
 #include <cctype>
 #include <map>
@@ -65,20 +66,16 @@ Sprite Draw(const std::string& label) {
 } // namespace
 
 std::string KeyCapLabel(std::string_view controlPath) {
-    static const std::map<std::string_view, std::string_view> named{
-        {"escape", "Esc"},       {"delete", "Del"},    {"insert", "Ins"},     {"backspace", "Backspace"},
-        {"pageUp", "PgUp"},      {"pageDown", "PgDn"}, {"capsLock", "Caps"},  {"leftArrow", "Left"},
-        {"rightArrow", "Right"}, {"upArrow", "Up"},    {"downArrow", "Down"}, {"space", "Space"},
-    };
-    if (const auto found = named.find(controlPath); found != named.end()) return std::string(found->second);
-    std::string_view path = WithoutSide(controlPath);
-    std::string label;
-    if (path.starts_with("keypad") && path.size() > 6) {
-        label = "Num ";
-        path.remove_prefix(6);
+    const std::string key(WithoutSide(controlPath));
+    if (const std::string term = "Keys/" + key; BrinLoca::HasKey(term)) return BrinLoca::Translate(term);
+    if (key.starts_with("keypad") && key.size() > 6) {
+        return BrinLoca::Translate("Keys/keypad", "Num {Number}", "Number",
+                                   BrinLoca::Verbatim(KeyCapLabel(key.substr(6))));
     }
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const auto letter = static_cast<unsigned char>(path[i]);
+    // "semicolon" becomes "Semicolon", "numLock" "Num Lock".
+    std::string label;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const auto letter = static_cast<unsigned char>(key[i]);
         if (i > 0 && std::isupper(letter)) label += ' ';
         label += static_cast<char>(i == 0 ? std::toupper(letter) : letter);
     }
@@ -86,8 +83,11 @@ std::string KeyCapLabel(std::string_view controlPath) {
 }
 
 Sprite KeyCap(std::string_view controlPath) {
-    if (const auto found = drawn->find(controlPath); found != drawn->end()) return found->second;
-    return drawn->emplace(std::string(controlPath), Draw(KeyCapLabel(controlPath))).first->second;
+    // By what it says, which follows the language.
+    std::string label = KeyCapLabel(controlPath);
+    if (const auto found = drawn->find(label); found != drawn->end()) return found->second;
+    Sprite cap = Draw(label);
+    return drawn->emplace(std::move(label), std::move(cap)).first->second;
 }
 
 } // namespace gleanwick
