@@ -2,7 +2,6 @@
 
 #include "engine/assets/texture.h"
 #include "engine/base/run_local.h"
-#include "engine/base/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/text/text_block.h"
