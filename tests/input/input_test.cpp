@@ -189,7 +189,8 @@ TEST_F(InputTest, TheCameraZoomsAroundThePointerFollowsADragAndIsSaved) {
     EXPECT_LT(Distance(Player::ToScreen(anchor), {1000, 800}), 0.1f);
 
     player.Hold("d").Wait(8).Release("d").Press("q");
-    EXPECT_EQ(CameraPosition().x, Game().cameraMovement->maxCameraPosition.x);
+    EXPECT_LT(Distance(Game().cameraMovement->Clamped(CameraPosition() + Vec2{1, 0}), CameraPosition()), 0.01f)
+        << "at the edge";
     const Vec2 position = CameraPosition();
     const float zoom = Game().cameraMovement->Zoom();
     SaveAndReload();
@@ -202,7 +203,8 @@ TEST_F(InputTest, AFocusBeyondTheLimitsIsReachedAndThenPulledBack) {
     player.WaitUntil([] { return !Game().cameraMovement->IsFocusing(); });
     EXPECT_EQ(CameraPosition(), (Vec2{500, 10}));
     player.Step();
-    EXPECT_EQ(CameraPosition(), (Vec2{Game().cameraMovement->maxCameraPosition.x, 10}));
+    EXPECT_EQ(CameraPosition(), Game().cameraMovement->Clamped({500, 10}));
+    EXPECT_LT(CameraPosition().x, 500);
 }
 
 TEST_F(InputTest, TheScreenEdgeBandsAreWiderOnTheRightAndAtTheBottom) {

@@ -1,4 +1,5 @@
 #include "core/persistence/game_settings.h"
+#include "engine/base/strings.h"
 #include "platform/logs/brindlewood_logs.h"
 #include "support/online_test.h"
 
@@ -41,7 +42,11 @@ TEST_F(Logs, TheFileStartsWithTheRunAndHoldsWhatCameBefore) {
 
     const std::string stamp = "00:00:[0-9]{2}:[0-9]{3}: ";
     EXPECT_THAT(LogText(), ContainsRegex("^" + stamp + "Starting Log for run at Friday, 01 March 2030 00:00:00\n"));
-    EXPECT_THAT(LogText(), ContainsRegex("init start\n.*" + stamp + stamp + "Log:\tBuild Info.*block ended\n"));
+    EXPECT_THAT(LogText(), ContainsRegex("init start\n.*" + stamp + "Log:\tBuild Info.*block ended\n"));
+    EXPECT_THAT(LogText(), Not(ContainsRegex(stamp + stamp)));
+    EXPECT_EQ(std::ranges::count_if(BrindlewoodLogs::GetLastLogs(),
+                                    [](const std::string& line) { return Strings::Contains(line, "Build Info"); }),
+              1);
     EXPECT_THAT(LogText(), HasSubstr("Warning:\tan error in small letters\n"));
 }
 

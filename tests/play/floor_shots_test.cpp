@@ -1,13 +1,18 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/game_settings.h"
 #include "engine/base/random.h"
+#include "floor/furniture/furniture_placement_grid.h"
 #include "floor/grid/grid_settings.h"
 #include "floor/rooms/progression_data.h"
 #include "floor/rooms/room_connection.h"
 #include "floor/rooms/room_style.h"
 #include "floor/trash/trash_manager.h"
 #include "input/camera/camera_movement.h"
+#include "input/selection/selection_manager.h"
 #include "items/boxes/box_renderer.h"
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
+#include "items/placement/item_renderer.h"
 #include "support/floor_test.h"
 
 namespace gleanwick {
@@ -58,6 +63,23 @@ TEST_F(ShotsOfTheFloor, Rooms) {
     player.Wait(0.3f).Screenshot("floor_all_rooms");
 }
 
+TEST_F(ShotsOfTheFloor, TagChipsByLevelAndTheCameraAtItsEdge) {
+    Furniture& table = Goods::Stand("WoodenTable", {12, 12});
+    for (int i = 0; i < 4; ++i) {
+        Goods::Put("teapot", table);
+    }
+    player.PointAt(table.grids[0]->itemRenderers.front()->Object()).Wait(0.3f);
+    ShootAll("item_info_chips");
+    const auto box = Goods::Deliver({"teacup"});
+    player.Step().Click(*box->renderer).MoveToWorld(Goods::SlotOf(table, {2, 2})).Wait(0.4f);
+    player.Screenshot("floor_item_chips_in_hand");
+    player.Press("Escape").Wait(0.3f);
+    for (const char* key : {"a", "s"}) {
+        player.Hold(key).Wait(6).Release(key);
+    }
+    player.Screenshot("floor_camera_at_its_edge");
+}
+
 TEST_F(ShotsOfTheFloor, ItemInHand) {
     const auto box = Goods::Deliver({"teapot"});
     player.Step().Click(*box->renderer);
@@ -101,6 +123,22 @@ TEST_F(ShotsOfTheFloor, Inventories) {
     player.Click("SubTabs/Walls");
     ShootAll("paint_inventory");
     player.Click("Paints/MintStripes#0").MoveToWorld({9, 21}).Wait(0.3f).Screenshot("floor_painting");
+}
+
+class ShotsOfHints : public FloorTest {};
+
+TEST_F(ShotsOfHints, ARemappedKeyAsAKeyCap) {
+    Launch();
+    GameSettings::Instance().remapping["Game/Option"] = R"({"bindings": [{"index": 0, "path": "<Keyboard>/t"}]})";
+    GameSettings::Instance().remapping["Interface/MiddleClick"] =
+        R"({"bindings": [{"index": 0, "path": "<Keyboard>/leftShift"}]})";
+    GameSettings::Instance().SettingsChanged();
+    Restart();
+    Play(BrinSaveGame::New("Test Shop", "Robin"));
+    Furniture& table = Goods::Stand("WoodenTable", {15, 16});
+    Game().selectionManager->SetSelectionMode(IDMode::Furniture);
+    player.Click(table).Wait(0.3f);
+    ShootAll("hints_key_cap");
 }
 
 } // namespace

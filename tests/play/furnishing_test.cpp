@@ -1,7 +1,11 @@
+#include "core/persistence/brin_save_game.h"
+#include "core/persistence/game_settings.h"
 #include "engine/base/enum_names.h"
 #include "engine/canvas/canvas_events.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture_category.h"
 #include "floor/rooms/progression_data.h"
@@ -9,6 +13,7 @@
 #include "floor/rooms/room_style_changer.h"
 #include "input/actions/brin_input.h"
 #include "input/camera/camera_movement.h"
+#include "input/glyphs/key_cap.h"
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
@@ -173,6 +178,97 @@ TEST_P(Furnishing, PaintAWallAndAFloorInAColour) {
     EXPECT_EQ(Cells().GetWalkCell(15, 15).groundType, GroundType::Plastic);
     EXPECT_EQ(RoomStyle::Parse("OakPlanks")->state.GetAmountForColorIndex(-1), 1);
     EXPECT_EQ(RoomStyle::Parse("Linoleum")->state.GetAmountForColorIndex(0), 0);
+}
+
+TEST_P(Furnishing, ARemappedKeyWithoutAPictureShowsAsAKeyCapWithItsName) {
+    GameSettings::Instance().remapping["Game/Option"] = R"({"bindings": [{"index": 0, "path": "<Keyboard>/t"}]})";
+    GameSettings::Instance().SettingsChanged();
+    Restart();
+    Play(BrinSaveGame::New("Test Shop", "Robin")).Use(GetParam());
+    Furniture& table = Goods::Stand("WoodenTable", {15, 16});
+    Game().selectionManager->SetSelectionMode(IDMode::Furniture);
+    player.Click(table).Step(3);
+    ASSERT_EQ(Furniture::draggedFurniture->Get(), &table);
+
+    ASSERT_TRUE(Player::Sees("Hints/Rotate"));
+    const Sprite shown = Player::Find("Hints/Rotate").GetAllInChildren<Image>().front()->GetSprite();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(shown, BrinInput::TryGetGlyph("Game/Option"));
+    if (GetParam() == Hands::Mouse) {
+        EXPECT_EQ(shown.Name(), "") << "drawn for the key";
+        EXPECT_EQ(KeyCapLabel("t"), "T");
+        EXPECT_EQ(BrinInput::TryGetGlyphMarkup("Game/Option"), "<b>T</b>");
+        const bool wasFlipped = table.isFlipped;
+        player.Press("t").Step();
+        EXPECT_NE(table.isFlipped, wasFlipped) << "and the key does what the hint says";
+    } else {
+        EXPECT_EQ(shown.Name(), "glyphs/xbox_north") << "a pad keeps its own";
+    }
+    EXPECT_EQ(KeyCap("t"), KeyCap("t")) << "drawn once";
+}
+
+class KeyCaps : public GameTest {};
+
+TEST_F(KeyCaps, NameTheKeyAsItsCapDoesInThePlayersLanguage) {
+    Launch();
+    const std::tuple<const char*, const char*, const char*> keys[]{{"t", "T", "T"},
+                                                                   {"f5", "F5", "F5"},
+                                                                   {"leftShift", "Shift", "Umschalt"},
+                                                                   {"rightCtrl", "Ctrl", "Strg"},
+                                                                   {"keypad7", "Num 7", "Num 7"},
+                                                                   {"pageUp", "PgUp", "Bild auf"},
+                                                                   {"space", "Space", "Leertaste"},
+                                                                   {"semicolon", "Semicolon", "Semicolon"},
+                                                                   {"numLock", "Num Lock", "Num Lock"}};
+    for (const auto& [path, english, german] : keys) {
+        EXPECT_EQ(KeyCapLabel(path), english) << path;
+    }
+    const Sprite english = KeyCap("space");
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    for (const auto& [path, english, german] : keys) {
+        EXPECT_EQ(KeyCapLabel(path), german) << path;
+    }
+    EXPECT_NE(KeyCap("space"), english) << "the cap says it anew";
+}
+
+TEST_P(Furnishing, TheCameraStaysOverTheRoomsThatExistAndFollowsANewOne) {
+    const auto pan = [this](Vec2 direction) {
+        if (GetParam() == Hands::Gamepad) {
+            player.Tilt("rightStick", direction).Wait(6).Tilt("rightStick", {});
+        } else {
+            std::vector<std::string> keys;
+            if (direction.x != 0) keys.emplace_back(direction.x < 0 ? "a" : "d");
+            if (direction.y != 0) keys.emplace_back(direction.y < 0 ? "s" : "w");
+            for (const std::string& key : keys) {
+                player.Hold(key);
+            }
+            player.Wait(6);
+            for (const std::string& key : keys) {
+                player.Release(key);
+            }
+        }
+        return Game().gameCam->Object().Position();
+    };
+    const auto shopOnScreen = [] {
+        const Rect screen{{0, 0}, Screen::Size().ToVec2()};
+        int cornersShown = 0;
+        const RoomBounds cells = RoomNamed("Shop").cellSettings.bounds;
+        for (const Vec2i corner : {Vec2i{cells.startX, cells.startY}, Vec2i{cells.startX + cells.sizeX, cells.startY},
+                                   Vec2i{cells.startX, cells.startY + cells.sizeY},
+                                   Vec2i{cells.startX + cells.sizeX, cells.startY + cells.sizeY}}) {
+            cornersShown += screen.Contains(Player::ToScreen(FurnitureManager::Cell2World(corner)));
+        }
+        return cornersShown;
+    };
+    for (const Vec2 direction :
+         {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}}) {
+        pan(direction);
+        EXPECT_GE(shopOnScreen(), 2) << "after panning towards " << direction.x << ", " << direction.y;
+    }
+
+    const float rightmost = pan({1, 0}).x;
+    RoomNamed("Gallery").Unlock();
+    EXPECT_GT(pan({1, 0}).x, rightmost + 4) << "the camera may look at the new room";
 }
 
 INSTANTIATE_TEST_SUITE_P(With, Furnishing, testing::Values(Hands::Mouse, Hands::Gamepad),

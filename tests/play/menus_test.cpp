@@ -1,9 +1,11 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/game_settings.h"
 #include "core/persistence/save_manager.h"
+#include "core/persistence/store_file_io.h"
 #include "core/state/state_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
@@ -13,6 +15,7 @@
 #include "input/actions/brin_input.h"
 #include "input/navigation/virtual_cursor.h"
 #include "support/game_test.h"
+#include "support/goods.h"
 #include "ui/menus/credits_ui.h"
 #include "ui/menus/startup_manager.h"
 
@@ -320,6 +323,26 @@ TEST_F(MenuTest, APlaytestRunNeitherSeesNorChangesTheRealShops) {
     player.Click("Slots/Play");
     WaitForShop();
     EXPECT_EQ(Header().shopName, "Real");
+}
+
+TEST_P(Menus, ContinuingReadsTheSaveOnce) {
+    Launch();
+    Play(BrinSaveGame::New("Shop", "Robin"));
+    Goods::Put("teapot", Goods::Stand("WoodenTable", {15, 16}));
+    Game().saveManager->Save();
+    const BrinSaveGame& save = *Game().saveManager->Savegame();
+    const std::string file =
+        StoreFileIOStandalone::GetFilePath(save.serializedFolder, save.serializedFile, StoreFileIO::FileEnding);
+    std::string text = Files::Read(file);
+    ASSERT_TRUE(Strings::Contains(text, "\"teapot\""));
+    // As an older version would find an item that a newer one brought.
+    Files::Write(file, Strings::ReplaceAll(text, "\"teapot\"", "\"teapod\""));
+    ExpectLoggedError("Could not load item");
+
+    Restart().Use(GetParam()).Click("MainMenu/Continue");
+    WaitForShop();
+    EXPECT_EQ(LoggedLines("Item could not be loaded from JSON: teapod").size(), 1U);
+    EXPECT_TRUE(Strings::Contains(Files::Read(file), "\"teapod\"")) << "The file keeps what this version cannot read";
 }
 
 TEST_F(MenuTest, ALinkWithAnAddressGetsAButton) {

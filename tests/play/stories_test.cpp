@@ -145,6 +145,28 @@ TEST_P(WholeStory, DialogueChoiceRequestBoxAndPhotoSurviveReloads) {
     reload();
 }
 
+TEST_P(WholeStory, ThePhoneOpensOnTheRequestThatItsMarkAnnounces) {
+    StartStoryShop();
+    player.Use(GetParam());
+    Display({"teapot"});
+    PassDays();
+    ServeHazel();
+    CloseForTheNight();
+    ASSERT_TRUE(Stories().HasUnreadRequest());
+    player.WaitFor("Phone/Badge", 2);
+
+    player.Click("HUD/Phone").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("Phone/Wanted"));
+    EXPECT_FALSE(Player::Sees("Phone/Reroll"));
+    EXPECT_FALSE(Stories().HasUnreadRequest());
+    player.Click("Phone/Close").Wait(0.5f);
+
+    EXPECT_FALSE(Player::Sees("Phone/Badge"));
+    player.Click("HUD/Phone").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("Phone/Reroll"));
+    EXPECT_FALSE(Player::Sees("Phone/Wanted"));
+}
+
 TEST_F(Storytelling, OnePressShowsOneLineAndNeverSkipsAChoice) {
     StartStoryShop();
     player.Use(Hands::Gamepad);

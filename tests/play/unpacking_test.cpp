@@ -21,6 +21,7 @@
 #include "support/goods.h"
 #include "ui/hud/bin.h"
 #include "ui/hud/hover_info/contributions_info_view.h"
+#include "ui/hud/hover_info/item_info_tag.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -108,6 +109,28 @@ TEST_P(Unpacking, ItemsThatShareATagWithTheOneInHandAreMarkedNearIt) {
     player.Wait(1.5f);
     EXPECT_EQ(markers(), 0u);
     EXPECT_FALSE(view.IsActiveSelf());
+}
+
+TEST_P(Unpacking, ATagChipTakesTheColoursOfItsLevelAsTheLevelChanges) {
+    const ItemInfoTagColors& colors = ItemInfoTag::ColorsOf(ItemInfoTag::Style::Bar);
+    const auto expectLevel = [&](int level, std::string_view when) {
+        const ItemInfoTag& chip = *Player::Find("ItemInfo/Kitchen").Get<ItemInfoTag>();
+        EXPECT_EQ(chip.BackgroundColor(), colors.levelColors.at(level)) << when;
+        EXPECT_EQ(chip.FillColor(), colors.levelFillColors.at(level)) << when;
+    };
+    ItemRenderer& first = Goods::Put("teapot", *table);
+    player.Step().PointAt(first.Object()).Step(2);
+    expectLevel(0, "alone");
+
+    const auto box = Goods::Deliver({"teapot"});
+    player.Step().Click(*box->renderer);
+    player.MoveToWorld(FurnitureManager::Cell2World({10, 19})).Step(2);
+    expectLevel(0, "carried over the floor");
+    player.MoveToWorld(Goods::SlotOf(*table, {2, 1})).Step(2);
+    expectLevel(1, "carried beside another teapot");
+    player.Click().MoveToWorld(FurnitureManager::Cell2World({10, 19})).Step(2);
+    player.PointAt(first.Object()).Step(2);
+    expectLevel(1, "hovered in a chain of two");
 }
 
 TEST_P(Unpacking, TurningGoesRoundAndCancellingRestoresThePose) {

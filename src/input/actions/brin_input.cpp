@@ -15,6 +15,7 @@
 #include "input/actions/input_device_changer.h"
 #include "input/glyphs/glyph_database.h"
 #include "input/glyphs/input_system_utility.h"
+#include "input/glyphs/key_cap.h"
 #include "input/navigation/virtual_cursor.h"
 #include "input/selection/selection_manager.h"
 #include "input/touch/touch_markers.h"
@@ -218,6 +219,16 @@ Sprite BrinInput::TryGetGlyph(std::string_view actionName) {
     if (index < 0) return {};
     const InputBinding& binding = action.bindings[static_cast<std::size_t>(index)];
     return Instance().glyphDatabase->GetGlyphFor(binding.DeviceLayout(), binding.EffectivePath().control);
+}
+
+std::string BrinInput::TryGetGlyphMarkup(std::string_view actionName) {
+    const Sprite glyph = TryGetGlyph(actionName);
+    if (!glyph) return {};
+    if (!glyph.Name().empty()) return fmt::format("<sprite name={}>", glyph.Name());
+    const InputAction& action = *TryGetAction(actionName)->inputAction;
+    const int index =
+        InputSystemUtility::FindBindingIndex(action, InputSystemUtility::GetControlSchemeFor(GetInputType()));
+    return "<b>" + KeyCapLabel(action.bindings[static_cast<std::size_t>(index)].EffectivePath().control) + "</b>";
 }
 
 VirtualCursor& BrinInput::GetVirtualCursor() {

@@ -98,6 +98,9 @@ public:
 
     /// The picture of the control that performs the action on the device in use; empty when there is none.
     static Sprite TryGetGlyph(std::string_view actionName);
+    /// The glyph as markup for a text: its picture, or a key's name where the picture is drawn at run time. Empty
+    /// without a glyph.
+    static std::string TryGetGlyphMarkup(std::string_view actionName);
 
 private:
     void Update() override;

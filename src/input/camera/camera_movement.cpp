@@ -12,7 +12,10 @@
 #include "engine/io/members.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "floor/furniture/furniture_manager.h"
 #include "floor/grid/grid_settings.h"
+#include "floor/rooms/room.h"
+#include "floor/rooms/room_manager.h"
 #include "input/actions/brin_input.h"
 #include "input/actions/input_constants.h"
 #include "input/touch/touchscreen_input.h"
@@ -46,6 +49,7 @@ void CameraMovement::Describe(Members& members) {
     members("movementSpeed", movementSpeed);
     members("minCameraPosition", minCameraPosition);
     members("maxCameraPosition", maxCameraPosition);
+    members("roomMargin", roomMargin);
     members("zoomSpeed", zoomSpeed);
     members("zoomStepSize", zoomStepSize);
     members("minCameraSize", minCameraSize);
@@ -61,6 +65,7 @@ void CameraMovement::Describe(Members& members) {
     members.Check(zoomSpeed > 0 && zoomStepSize > 0, "zoomSpeed", "must be positive, and so must zoomStepSize");
     members.Check(minCameraPosition.x < maxCameraPosition.x && minCameraPosition.y < maxCameraPosition.y,
                   "minCameraPosition", "must lie below maxCameraPosition");
+    members.Check(roomMargin >= 0, "roomMargin", "must not be negative");
 }
 
 void CameraMovement::OnAttach() {
@@ -106,8 +111,30 @@ void CameraMovement::RepositionAudioListener() {
 }
 
 Vec2 CameraMovement::Clamped(Vec2 position) const {
-    return {Clamp(position.x, minCameraPosition.x, maxCameraPosition.x),
-            Clamp(position.y, minCameraPosition.y, maxCameraPosition.y)};
+    const Vec2 limited{Clamp(position.x, minCameraPosition.x, maxCameraPosition.x),
+                       Clamp(position.y, minCameraPosition.y, maxCameraPosition.y)};
+    std::optional<RoomBounds> rooms;
+    for (const Handle<Room>& room : Game().roomManager->rooms) {
+        if (!room || !room->unlocked) continue;
+        if (rooms) {
+            rooms->Encapsulate(room->cellSettings.bounds);
+        } else {
+            rooms = room->cellSettings.bounds;
+        }
+    }
+    if (!rooms) return limited;
+
+    // The floor is a diamond on the screen, so the camera is held over it in the cells' own directions.
+    const Vec2 origin = FurnitureManager::Cell2World({0, 0});
+    const Affine cellsToWorld{FurnitureManager::Cell2World({1, 0}) - origin,
+                              FurnitureManager::Cell2World({0, 1}) - origin, origin};
+    const Vec2 cell = cellsToWorld.Inverse().Point(limited);
+    const Vec2 start = Vec2i{rooms->startX, rooms->startY}.ToVec2() - Vec2{roomMargin, roomMargin};
+    const Vec2 end =
+        Vec2i{rooms->startX + rooms->sizeX, rooms->startY + rooms->sizeY}.ToVec2() + Vec2{roomMargin, roomMargin};
+    const Vec2 held = cellsToWorld.Point({Clamp(cell.x, start.x, end.x), Clamp(cell.y, start.y, end.y)});
+    return {Clamp(held.x, minCameraPosition.x, maxCameraPosition.x),
+            Clamp(held.y, minCameraPosition.y, maxCameraPosition.y)};
 }
 
 Vec2 CameraMovement::PixelsToWorld(Vec2 pixels) const {

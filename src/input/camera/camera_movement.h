@@ -22,6 +22,8 @@ public:
     float movementSpeed = 0;
     Vec2 minCameraPosition;
     Vec2 maxCameraPosition;
+    /// How far beyond the unlocked rooms the camera's centre may go, in cells, within the rectangle above.
+    float roomMargin = 2;
     float zoomSpeed = 0;
     float zoomStepSize = 0;
     float minCameraSize = 0;
@@ -51,6 +53,10 @@ public:
     void Focus(Vec2i cell);
     bool IsFocusing() const { return focusRoutine.IsRunning(); }
 
+    /// The nearest point at which the camera's centre may be: over the unlocked rooms or a margin around them, and
+    /// never outside the designer's rectangle.
+    Vec2 Clamped(Vec2 position) const;
+
     float Zoom() const;
     void SetZoom(float size);
 
@@ -77,7 +83,6 @@ private:
     void ApplySize(float size);
     void RepositionAudioListener();
     Vec2 PixelsToWorld(Vec2 pixels) const;
-    Vec2 Clamped(Vec2 position) const;
     Routine FocusRoutine(Vec2 target);
 
     RoutineHandle focusRoutine;

@@ -2,9 +2,23 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/base/run_local.h"
 #include "engine/io/members.h"
+#include "input/glyphs/key_cap.h"
+
+#include <set>
 
 namespace gleanwick {
+namespace {
+
+/// A hint asks for its glyph every time that it shows, and one missing picture is one fault.
+RunLocal<std::set<std::string, std::less<>>> reported;
+
+bool FirstReport(std::string message) {
+    return reported->insert(std::move(message)).second;
+}
+
+} // namespace
 
 void GlyphEntry::Describe(Members& members) {
     members("controlPath", controlPath, Required);
@@ -37,7 +51,11 @@ void DeviceGlyphSet::Populate() {
 Sprite DeviceGlyphSet::GetGlyphFor(std::string_view controlPath) const {
     const auto found = std::ranges::find(glyphs, controlPath, &GlyphEntry::controlPath);
     if (found != glyphs.end()) return found->sprite;
-    Log::Error("Glyph for device: {}, control path {} not found", EnumName(deviceFamily), controlPath);
+    // Any key can be bound, and the pictures are drawn for those that the game binds.
+    if (deviceFamily == EDeviceFamily::Keyboard && !controlPath.empty()) return KeyCap(controlPath);
+    const std::string message =
+        fmt::format("Glyph for device: {}, control path {} not found", EnumName(deviceFamily), controlPath);
+    if (FirstReport(message)) Log::Error("{}", message);
     return {};
 }
 
@@ -49,7 +67,8 @@ Sprite GlyphDatabase::GetGlyphFor(std::string_view deviceLayout, std::string_vie
     const EDeviceFamily family = InputSystemUtility::ResolveDeviceFamily(deviceLayout);
     const auto found = std::ranges::find(glyphSets, family, &DeviceGlyphSet::deviceFamily);
     if (found != glyphSets.end()) return found->GetGlyphFor(controlPath);
-    Log::Error("Glyph set for device layout:  {} not found", deviceLayout);
+    const std::string message = fmt::format("Glyph set for device layout:  {} not found", deviceLayout);
+    if (FirstReport(message)) Log::Error("{}", message);
     return {};
 }
 

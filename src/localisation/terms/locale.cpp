@@ -128,8 +128,8 @@ void Locale::LateUpdate() {
 
 void Locale::FillGlyphParameters() {
     for (const InputGlypMapping& mapping : inputMappings) {
-        if (const Sprite glyph = BrinInput::TryGetGlyph(mapping.InputAction)) {
-            SetParameter(mapping.Variable, fmt::format("<sprite name={}>", glyph.Name()));
+        if (std::string glyph = BrinInput::TryGetGlyphMarkup(mapping.InputAction); !glyph.empty()) {
+            SetParameter(mapping.Variable, std::move(glyph));
         }
     }
 }

@@ -151,9 +151,9 @@ void MobilePlatformManager::UploadIfMissing(const std::string& folder, const std
     const auto& cloudNames = platformCloudSaveManager->CloudSaveNames();
     if (header.isUploaded && (!cloudNames || cloudNames->contains(CloudKey(folder, name)))) return;
 
-    if (const std::shared_ptr<BrinSaveGame> save = BrinSaveGame::Load(folder, name)) {
-        Save({folder, name, BrindlewoodJsonUtility::Serialize(*save), std::chrono::seconds(save->metaData.playTime)});
-    }
+    // The file goes up as it stands; loading it whole would also leave out what this version cannot read.
+    auto [read, text] = StoreFileIO::GetTextFileContent(folder, name);
+    if (read == FileIOStatus::Success) Save({folder, name, std::move(text), std::chrono::seconds(header.playTime)});
 }
 
 std::string MobilePlatformManager::CloudKey(const std::string& folder, const std::string& name) {

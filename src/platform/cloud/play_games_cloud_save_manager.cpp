@@ -33,6 +33,23 @@ bool HasSavedGameClient() {
     return false;
 }
 
+/// Throws unless the text is a save game. Reads it as plain JSON, without looking up what it names, so that its
+/// header can be read and changed without a whole load, which would leave out items the game does not know.
+Json ParseSaveText(std::string_view text) {
+    Json json;
+    BrindlewoodJsonUtility::Read(text, typeid(BrinSaveGame), [&json](const JsonInput& input) {
+        if (!input.Value()["metaData"].IsObject()) input.Fail("expected the header of a save game");
+        json = input.Value();
+    });
+    return json;
+}
+
+BrinSaveGameMetaData HeaderOf(const Json& save) {
+    BrinSaveGameMetaData header;
+    FromJson(JsonInput(save["metaData"], Reading::Lenient), header);
+    return header;
+}
+
 /// Throws unless the text is a save game.
 std::unique_ptr<BrinSaveGame> ParseSave(std::string_view text, const std::string& folder, const std::string& name) {
     auto save = std::make_unique<BrinSaveGame>();
@@ -146,7 +163,7 @@ void PlayGamesCloudSaveManager::Merge(const SavedGameMetadata& savedGame, const 
 
     if (Disk::FileExists(folder, name)) {
         std::string localText = Disk::GetTextFileContent(folder, name).content;
-        const std::chrono::seconds localTime(ParseSave(localText, folder, name)->metaData.playTime);
+        const std::chrono::seconds localTime(HeaderOf(ParseSaveText(localText)).playTime);
         if (localTime > savedGame.totalTimePlayed) SaveGameData({folder, name, std::move(localText), localTime});
         if (localTime >= savedGame.totalTimePlayed) return;
         if (isMarker) Disk::DeleteFile(folder, name);
@@ -185,18 +202,20 @@ void PlayGamesCloudSaveManager::MarkUploaded(const MobileSaveDataSettings& setti
     const std::string& folder = settings.Folder;
     const std::string& name = settings.FileName;
     const std::string localText = Disk::GetTextFileContent(folder, name).content;
-    const auto local = ParseSave(localText, folder, name);
-    const bool wasSavedAgain = localText != settings.SaveData &&
-                               local->savedTimeCode != ParseSave(settings.SaveData, folder, name)->savedTimeCode;
+    Json local = ParseSaveText(localText);
+    const bool wasSavedAgain =
+        localText != settings.SaveData && local["savedTimeCode"] != ParseSaveText(settings.SaveData)["savedTimeCode"];
     if (wasSavedAgain) return;
 
-    if (local->metaData.isDeleted) {
+    BrinSaveGameMetaData header = HeaderOf(local);
+    if (header.isDeleted) {
         Disk::DeleteFile(folder, name);
         return;
     }
-    local->metaData.isUploaded = AndroidDevice::InternetReachability() != NetworkReachability::NotReachable;
-    local->metaData.ownerPlayerId = PlayerId();
-    Disk::SetTextFileContent(folder, name, Serialize(*local), /*makeBackup=*/false);
+    header.isUploaded = AndroidDevice::InternetReachability() != NetworkReachability::NotReachable;
+    header.ownerPlayerId = PlayerId();
+    local.Set("metaData", ToJson(header));
+    Disk::SetTextFileContent(folder, name, local.ToText(BrindlewoodJsonUtility::FileDepth), /*makeBackup=*/false);
 }
 
 void PlayGamesCloudSaveManager::DeleteGameData(const MobileSaveDataSettings& settings) {

@@ -135,7 +135,8 @@ void BrindlewoodLogs::Initialize() {
 
     if (gameLog->logsBeforeInit.empty()) return;
     Write({"Logs before logger init start"});
-    Write(std::exchange(gameLog->logsBeforeInit, {}));
+    // They were stamped and kept in memory when they came, and only the file lacks them.
+    StoreFileIO::AppendTextFileContent(Folder, gameLog->filename, Ending, std::exchange(gameLog->logsBeforeInit, {}));
     Write({"Logs before logger block ended"});
 }
 

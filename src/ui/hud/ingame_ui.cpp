@@ -96,7 +96,7 @@ Widget IngameUI::TopBar() {
 Widget IngameUI::ScreenButtons() {
     return Column(Captioned(ScreenButton("Phone", "ui/envelope", Palette::Sky)
                                 .With(Indicator(newRequestIndicator))
-                                .OnClick(this, [] { UI().ShowBoxesUI(true); }),
+                                .OnClick(this, &IngameUI::OpenPhone),
                             "Game/HudMessages"),
                   Captioned(ScreenButton("FurnitureShop", "ui/armchair", Palette::Coral)
                                 .With(Indicator(newFurnitureIndicator))
@@ -108,6 +108,12 @@ Widget IngameUI::ScreenButtons() {
         .Named("ScreenButtons")
         .Width(126)
         .Gap(12);
+}
+
+void IngameUI::OpenPhone() {
+    // The lit mark promises a new request, so the phone opens on the requests.
+    if (newRequestIndicator->IsActiveSelf()) return UI().ShowRequestsUI(true);
+    UI().ShowBoxesUI(true);
 }
 
 void IngameUI::OpenShop() {

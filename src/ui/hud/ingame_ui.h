@@ -12,6 +12,8 @@ class Widget;
 /// The HUD: the clock panel, the shop's name, the balances, and the buttons to the screens with their marks for news.
 class IngameUI : public BrinBehaviour {
 public:
+    /// Opens the phone on the requests while a new one waits, else on the boxes.
+    void OpenPhone();
     /// Opens the furniture shop.
     void OpenShop();
 

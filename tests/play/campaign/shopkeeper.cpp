@@ -238,6 +238,8 @@ void Shopkeeper::BuyBoxes() {
     while (std::ranges::any_of(boxes, [](const auto& box) { return IsWanted(*box); })) {
         // The phone sorts the offers as it opens.
         player.Click("HUD/Phone");
+        // A new request opens the phone on the requests.
+        if (!Player::Sees("Phone/Reroll")) player.Click("Phone/Boxes");
         const auto wanted = std::ranges::find_if(boxes, [](const auto& box) { return IsWanted(*box); });
         const auto above = std::count_if(boxes.begin(), wanted, [](const auto& box) { return !box->wasBought; });
         // A copy, since buying sorts the list again. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)

@@ -4,6 +4,9 @@
 #include "customers/events/game_event.h"
 #include "customers/events/game_event_instance.h"
 #include "customers/events/game_event_manager.h"
+#include "engine/base/run_local.h"
+#include "engine/io/asset_files.h"
+#include "engine/io/members.h"
 #include "items/catalogue/item_tag.h"
 #include "items/placement/item_renderer.h"
 #include "items/score/shop_score_manager.h"
@@ -15,6 +18,24 @@ namespace gleanwick {
 namespace {
 
 constexpr int TopLevel = 7;
+constexpr std::size_t LevelCount = TopLevel + 1;
+
+struct ChipColors {
+    ItemInfoTagColors bar;
+    ItemInfoTagColors small;
+
+    void Describe(Members& members) {
+        members("bar", bar, Required);
+        members("small", small, Required);
+        members.Check(bar.levelFillColors.size() == LevelCount, "bar", "needs a fill colour for each level");
+    }
+};
+
+RunLocal<std::optional<ChipColors>> chipColors;
+
+Color OfLevel(const std::vector<Color>& colors, int level, Color fallback) {
+    return colors.empty() ? fallback : colors[std::min(static_cast<std::size_t>(level), colors.size() - 1)];
+}
 
 bool Wants(const GameEventInstance* event, const ItemTag* tag) {
     return event && std::ranges::count(event->info->itemTags, tag) > 0;
@@ -22,8 +43,27 @@ bool Wants(const GameEventInstance* event, const ItemTag* tag) {
 
 } // namespace
 
+void ItemInfoTagColors::Describe(Members& members) {
+    members("levelColors", levelColors);
+    members("levelFillColors", levelFillColors);
+    members("levelTextColors", levelTextColors);
+    for (const std::vector<Color>* list : {&levelColors, &levelFillColors, &levelTextColors}) {
+        members.Check(list->empty() || list->size() == LevelCount, "levelColors", "need one colour for each level");
+    }
+}
+
+const ItemInfoTagColors& ItemInfoTag::ColorsOf(Style style) {
+    if (!*chipColors) *chipColors = AssetFiles::Read<ChipColors>("data/scene/tag_chips.json");
+    return style == Style::Bar ? (*chipColors)->bar : (*chipColors)->small;
+}
+
 ItemInfoTag& ItemInfoTag::Create(SceneObject& parent, Style style) {
-    return parent.AddChild("Tag").Add<ItemInfoTag>(style);
+    ItemInfoTag& chip = parent.AddChild("Tag").Add<ItemInfoTag>(style);
+    const ItemInfoTagColors& colors = ColorsOf(style);
+    chip.levelColors = colors.levelColors;
+    chip.levelFillColors = colors.levelFillColors;
+    chip.levelTextColors = colors.levelTextColors;
+    return chip;
 }
 
 void ItemInfoTag::OnAttach() {
@@ -51,10 +91,7 @@ int ItemInfoTag::Initialize(ItemTag& tag, const ItemRenderer* renderer) {
     itemTag = &tag;
     Object().name = tag.name;
     text->SetTermOnce(tag.LocaID());
-    text->TextElement().SetColor(tag.textColor);
-    lvlText->SetColor(tag.textColor);
     icon->SetSprite(tag.icon);
-    SetColor(tag.color);
     ShowEventArrow(Wants(Game().gameEventManager->Today(), &tag));
 
     const ShopScoreManager& score = *Game().shopScoreManager;
@@ -74,13 +111,30 @@ float ItemInfoTag::RecalculateLevel(const ItemRenderer& renderer) {
 int ItemInfoTag::ShowScore(ChainScore score) {
     const int level = std::min(score.level, TopLevel);
     lvlText->SetText(std::to_string(level + 1));
+    ShowLevelColors(level);
     if (fill) fill->fillAmount = score.fill;
     return level;
 }
 
+void ItemInfoTag::ShowLevelColors(int level) {
+    const Color tagColor = itemTag ? itemTag->color : Palette::Sage;
+    SetColor(OfLevel(levelColors, level, fill ? Palette::Lighter(tagColor, 0.55f) : tagColor));
+    if (fill) fill->color = OfLevel(levelFillColors, level, tagColor);
+    const Color textColor = OfLevel(levelTextColors, level, itemTag ? itemTag->textColor : Theme::TextColor);
+    text->TextElement().SetColor(textColor);
+    lvlText->SetColor(textColor);
+}
+
 void ItemInfoTag::SetColor(Color color) {
-    background->color = fill ? Palette::Lighter(color, 0.55f) : color;
-    if (fill) fill->color = color;
+    background->color = color;
+}
+
+Color ItemInfoTag::BackgroundColor() const {
+    return background->color;
+}
+
+std::optional<Color> ItemInfoTag::FillColor() const {
+    return fill ? std::optional(fill->color) : std::nullopt;
 }
 
 void ItemInfoTag::ShowTomorrowsUp() {

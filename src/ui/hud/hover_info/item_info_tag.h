@@ -3,6 +3,9 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+#include <vector>
+
 namespace gleanwick {
 
 class Image;
@@ -11,7 +14,17 @@ class ItemTag;
 class Locale;
 class Plate;
 class Text;
+class Members;
 struct ChainScore;
+
+/// The colours of a chip at each level from 0 to 7. An empty list leaves that part in the tag's own colour.
+struct ItemInfoTagColors {
+    std::vector<Color> levelColors;
+    std::vector<Color> levelFillColors;
+    std::vector<Color> levelTextColors;
+
+    void Describe(Members& members);
+};
 
 /// A tag with the level that its chain reaches, counted from 1 as the player sees it.
 class ItemInfoTag : public Component {
@@ -23,8 +36,14 @@ public:
     };
 
     ItemTag* itemTag = nullptr;
+    /// Background, fill and text, by level. A chip with a fill has eight fill colours.
+    std::vector<Color> levelColors;
+    std::vector<Color> levelFillColors;
+    std::vector<Color> levelTextColors;
 
+    /// Takes the level colours of its style from the game's data.
     static ItemInfoTag& Create(SceneObject& parent, Style style = Style::Small);
+    static const ItemInfoTagColors& ColorsOf(Style style);
 
     explicit ItemInfoTag(Style chipStyle) : style(chipStyle) {}
 
@@ -33,6 +52,11 @@ public:
     /// For a dragged item, the level that it would reach. Answers level plus fill.
     float RecalculateLevel(const ItemRenderer& renderer);
     void SetColor(Color color);
+    Color BackgroundColor() const;
+    /// None for a chip without a fill.
+    std::optional<Color> FillColor() const;
+    /// The colours of the shown level.
+    void ShowLevelColors(int level);
     /// The arrow that says an event wants the tag.
     void ShowEventArrow(bool show);
     /// The arrow follows tomorrow's event, not today's.
