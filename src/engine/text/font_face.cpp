@@ -195,7 +195,9 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::span<const uint32_t> text, siz
     unsigned length = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &length);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-    const auto toEm = [this](hb_position_t units) { return static_cast<float>(units) / face->units_per_EM; };
+    // A face of pictures alone gives FreeType no units per em; the shaper reads them from the file.
+    const float unitsPerEm = static_cast<float>(std::max(1U, hb_face_get_upem(hb_font_get_face(shaper))));
+    const auto toEm = [unitsPerEm](hb_position_t units) { return static_cast<float>(units) / unitsPerEm; };
     std::vector<Glyph> glyphs(length);
     for (unsigned i = 0; i < length; ++i) {
         const float advance =

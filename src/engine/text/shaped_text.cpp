@@ -42,17 +42,18 @@ bool HasRightToLeft(const std::vector<uint32_t>& codePoints) {
     });
 }
 
+std::unique_ptr<icu::BreakIterator> MakeBreaker(bool isForLines) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        isForLines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
+                   : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+}
+
 /// Each thread keeps its own, since making one reads the rules afresh.
 icu::BreakIterator* Breaker(bool isForLines) {
-    const auto make = [isForLines] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            isForLines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
-                       : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        return U_SUCCESS(status) ? std::move(made) : nullptr;
-    };
-    thread_local const std::unique_ptr<icu::BreakIterator> lines = make();
-    thread_local const std::unique_ptr<icu::BreakIterator> graphemes = (isForLines ? nullptr : make());
+    thread_local const std::unique_ptr<icu::BreakIterator> lines = MakeBreaker(true);
+    thread_local const std::unique_ptr<icu::BreakIterator> graphemes = MakeBreaker(false);
     return isForLines ? lines.get() : graphemes.get();
 }
 
