@@ -47,6 +47,7 @@ TEST_F(OutsideText, AFlagCanBeTypedIntoTheNewGameFields) {
 }
 
 class OutsideChat : public TwitchTest {};
+class ShotsOutsideText : public TwitchTest {};
 
 TEST_F(OutsideChat, AVisitorWithAFlagInTheNameShowsItsNamePlate) {
     StartShop();
@@ -61,6 +62,30 @@ TEST_F(OutsideChat, AVisitorWithAFlagInTheNameShowsItsNamePlate) {
         Graphics::BuildFrame();
     }
     EXPECT_GT(Player::Find("ViewerName").Get<WorldText>()->Size().x, 0);
+}
+
+// Colour emoji next to Latin, CJK, Arabic and Hebrew letters: in the load list, on the HUD and on visitors' plates.
+TEST_F(ShotsOutsideText, LoadListHudAndNamePlates) {
+    Launch();
+    for (const auto& [shop, keeper] : {std::pair{"Bits 🇯🇵🇧🇷 1️⃣ Bobs", "Robin"},
+                                       {"Ada's 👩‍👩‍👧 店 مرحبا", "שלום Eve"},
+                                       {FlagShop, Flag}}) {
+        Play(BrinSaveGame::New(shop, keeper));
+        Game().saveManager->Save();
+        Restart();
+    }
+    player.Click("MainMenu/Load");
+    player.Screenshot("outside_text_load");
+    player.Click("LoadGames/Back").Click("MainMenu/Continue");
+    WaitForShop();
+    Connect();
+    Goods::Put("teapot", Goods::Stand("WoodenTable", {15, 16}));
+    player.Click("HUD/OpenShop");
+    ViewerSays(1, "!visit", "Kai 🇩🇪👋🏽");
+    ViewerSays(2, "!visit", "👩‍👩‍👧 Familie");
+    ViewerSays(3, "!visit", "ليلى 🇯🇵 学");
+    player.WaitUntil([] { return Player::Sees("ViewerName"); }).Wait(12);
+    player.Screenshot("outside_text_hud_and_visitors");
 }
 
 } // namespace

@@ -51,6 +51,8 @@ public:
 
     /// Breaks between words, and inside a word only when it is wider than a whole line, and then between graphemes.
     std::vector<Line> Wrap(float width) const;
+    /// Some run goes from right to left, so that lines have to be put in visual order.
+    bool IsMixed() const { return isMixed; }
     /// The glyphs of a line from left to right: runs from right to left read in their own order.
     std::vector<size_t> VisualOrder(const Line& line) const;
 

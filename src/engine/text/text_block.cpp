@@ -173,9 +173,16 @@ void TextBlock::DrawLines(Pen& pen, const Rect& area, TextAlign align) const {
         position = {area.min.x + (area.Width() - line.width * size) * share, top - (height + capHeight) / 2};
         top -= height;
         if (!pen.list.IsVisible(Rect::FromSize({position.x, top}, {line.width * size, height}).Grown(size))) continue;
-        for (const size_t i : shaped->VisualOrder(line)) {
+        const auto put = [&](size_t i) {
             pen.Put(*shaped, i, position);
             position.x += shaped->Glyphs()[i].advance * size;
+        };
+        if (!shaped->IsMixed()) {
+            for (size_t i = line.first; i < line.end; ++i)
+                put(i);
+        } else {
+            for (const size_t i : shaped->VisualOrder(line))
+                put(i);
         }
     }
     if (ellipsis) pen.Put(*ellipsis, 0, position);
