@@ -275,7 +275,8 @@ float ShapedText::OffsetOfByte(size_t byte) const {
 size_t ShapedText::ByteAtOffset(float offset, size_t sourceLength) const {
     float pen = 0;
     for (const Glyph& glyph : glyphs) {
-        if (offset < pen + glyph.advance / 2) return glyph.byte;
+        // The caret never lands inside a grapheme.
+        if (offset < pen + glyph.advance / 2 && !glyph.joinsPrevious) return glyph.byte;
         pen += glyph.advance;
     }
     return sourceLength;

@@ -114,6 +114,9 @@ TEST_F(Typesetting, EachEmojiSequenceIsOneColourGlyphAndStaysWhole) {
     EXPECT_THAT(Lines(family + family + family, family), ElementsAre(family, family, family));
     const std::string accented = "e\u0301";
     EXPECT_THAT(Lines(accented + accented + accented, "e"), ElementsAre(accented, accented, accented));
+    const ShapedText combined = Shape(accented + accented);
+    for (float offset = 0; offset < combined.Width() + 0.5f; offset += 0.05f)
+        EXPECT_EQ(combined.ByteAtOffset(offset, 6) % 3, 0U) << "the caret stands between graphemes";
     EXPECT_FALSE(Shape("a☺b").Glyphs()[1].face->IsColour()) << "a symbol without a request for colour stays a letter";
 }
 
