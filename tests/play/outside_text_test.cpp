@@ -54,7 +54,8 @@ TEST_F(OutsideChat, AVisitorWithAFlagInTheNameShowsItsNamePlate) {
     Connect();
     Goods::Put("teapot", Goods::Stand("WoodenTable", {15, 16}));
     player.Click("HUD/OpenShop");
-    ViewerSays(1, "!visit", Mixed);
+    // A tag value holds no space (the line would end its tags there).
+    ViewerSays(1, "!visit", "Ada🇯🇵👋🏽👩‍👩‍👧店مرحبا");
     ViewerSays(2, "!visit", Flag);
     player.WaitUntil([] { return Player::Sees("ViewerName"); });
     for (int frame = 0; frame < 60; ++frame) {
@@ -76,14 +77,14 @@ TEST_F(ShotsOutsideText, LoadListHudAndNamePlates) {
     }
     player.Click("MainMenu/Load");
     player.Screenshot("outside_text_load");
-    player.Click("LoadGames/Back").Click("MainMenu/Continue");
-    WaitForShop();
+    player.Click("LoadGames/Back");
+    Play(BrinSaveGame::New(FlagShop, Flag));
     Connect();
     Goods::Put("teapot", Goods::Stand("WoodenTable", {15, 16}));
     player.Click("HUD/OpenShop");
-    ViewerSays(1, "!visit", "Kai 🇩🇪👋🏽");
-    ViewerSays(2, "!visit", "👩‍👩‍👧 Familie");
-    ViewerSays(3, "!visit", "ليلى 🇯🇵 学");
+    ViewerSays(1, "!visit", "Kai🇩🇪👋🏽");
+    ViewerSays(2, "!visit", "👩‍👩‍👧Familie");
+    ViewerSays(3, "!visit", "ليلى🇯🇵学");
     player.WaitUntil([] { return Player::Sees("ViewerName"); }).Wait(12);
     player.Screenshot("outside_text_hud_and_visitors");
 }
