@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace gleanwick {
@@ -121,6 +122,11 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
 
     // A grapheme cluster takes the face that has its first character; an emoji sequence takes the colour face.
     std::vector<FontFace*> faces(characters.size());
+    struct {
+        size_t first = SIZE_MAX;
+        bool isBold = false;
+        FontFace* face = nullptr;
+    } last;
     for (size_t i = 0, clusterEnd = 0; i < characters.size(); ++i) {
         if (clusterEnd <= i)
             for (clusterEnd = i + 1; clusterEnd < characters.size() && analysis.cluster[clusterEnd] <= i;)
@@ -131,7 +137,11 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
         size_t first = analysis.cluster[i];
         while (first < i && (characters[first].picture >= 0 || characters[first].codePoint == '\n'))
             ++first;
-        faces[i] = &FontFace::For(font, isBold, std::span(codePoints).subspan(first, clusterEnd - first));
+        // Once for each cluster, which may be long: a letter can carry any number of marks.
+        if (first != last.first || isBold != last.isBold)
+            last = {first, isBold,
+                    &FontFace::For(font, isBold, std::span(codePoints).subspan(first, clusterEnd - first))};
+        faces[i] = last.face;
     }
 
     std::vector<size_t> characterOfGlyph;
