@@ -121,10 +121,6 @@ std::string Unfolded(std::string_view bytes) {
     return text;
 }
 
-bool IsUtf8(std::string_view text) {
-    return Utf8::Encode(Utf8::Decode(text)) == text;
-}
-
 } // namespace
 
 std::span<const HostileInput::Reader> HostileInput::Readers() {
@@ -278,7 +274,7 @@ void HostileInput::FeedText(std::string_view bytes) {
         typed.SetText("");
         player.Click(field).Type(text).Step();
         Graphics::BuildFrame();
-        if (!IsUtf8(typed.GetText())) throw std::logic_error("A name field kept broken UTF-8");
+        if (!Utf8::IsValid(typed.GetText())) throw std::logic_error("A name field kept broken UTF-8");
     }
 }
 
