@@ -2,6 +2,9 @@
 // groups.
 
 #include "engine/base/heap.h"
+#include "engine/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/text_block.h"
 #include "first_frame.h"
 #include "shop_bench.h"
 
@@ -52,8 +55,36 @@ void Drawing() {
     Report("peak_rss_mb", PeakMegabytes());
 }
 
-constexpr std::pair<std::string_view, void (*)()> Groups[]{
-    {"start", Start}, {"frames", Frames}, {"moves", Moves}, {"saves", Saves}, {"drawing", Drawing}};
+/// A chat line of about 500 bytes arriving, shaped, wrapped and drawn as a visitor's name plate would be.
+double TimeLine(const std::string& piece) {
+    std::string line;
+    while (line.size() + piece.size() <= 500)
+        line += piece;
+    Samples samples;
+    for (int i = 0; i < 200; ++i) {
+        samples.TimeCpu([&] {
+            TextBlock block;
+            block.EditSource().text = line;
+            block.EditSource().isLiteral = true;
+            block.Arrange(20, 300, 3);
+            DrawList list;
+            list.Reset({1920, 1080}, {});
+            block.Draw(list, {{}, {300, 100}}, {.outlineWidth = 2});
+        });
+    }
+    return samples.Median();
+}
+
+void Texts() {
+    const Engine engine({.headless = true, .windowSize = Vec2i{1920, 1080}, .seed = 1});
+    const double latin = TimeLine("Lovely shop ");
+    Report("text_line_ms", latin);
+    Report("emoji_line_ms", TimeLine("🇩🇪👋🏽👩‍👩‍👧 "));
+    Report("mixed_line_ms", TimeLine("Ada 店 مرحبا שלום 🇯🇵 "));
+}
+
+constexpr std::pair<std::string_view, void (*)()> Groups[]{{"start", Start}, {"frames", Frames},   {"moves", Moves},
+                                                           {"saves", Saves}, {"drawing", Drawing}, {"text", Texts}};
 
 } // namespace
 } // namespace gleanwick

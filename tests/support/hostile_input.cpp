@@ -5,6 +5,7 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "engine/base/utf8.h"
+#include "engine/canvas/text_field.h"
 #include "engine/io/files.h"
 #include "engine/io/gzip.h"
 #include "engine/render/draw_list.h"
@@ -17,12 +18,108 @@
 #include "platform/twitch/twitch_manager.h"
 #include "support/goods.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace gleanwick {
 namespace {
 
 const std::string SettingsFile = "Android/Settings/GameSettings.brin";
+
+// A character of every general category, letters that combine and join, emoji sequences and tags. In the text reader
+// the byte 0xFF (never part of UTF-8) and the byte after it stand for one of these.
+constexpr std::string_view Pieces[] = {"A",
+                                       "a",
+                                       "ǅ",
+                                       "ʰ",
+                                       "店",
+                                       "\u0301",
+                                       "\u0903",
+                                       "\u20DD",
+                                       "7",
+                                       "Ⅻ",
+                                       "½",
+                                       "_",
+                                       "-",
+                                       "(",
+                                       ")",
+                                       "«",
+                                       "»",
+                                       "!",
+                                       "+",
+                                       "€",
+                                       "^",
+                                       "☺",
+                                       " ",
+                                       "\u3000",
+                                       "\u2028",
+                                       "\u2029",
+                                       "\n",
+                                       "\t",
+                                       "\x01",
+                                       "\u0085",
+                                       "\u200D",
+                                       "\u200B",
+                                       "\u202E",
+                                       "\u2066",
+                                       "\uFEFF",
+                                       "\u00AD",
+                                       "\xED\xA0\x80",
+                                       "\uE000",
+                                       "\U0010FFFD",
+                                       "\u0378",
+                                       "\xF4\x8F\xBF\xBF",
+                                       "\xFF",
+                                       "\xC3",
+                                       "\xF0\x9F",
+                                       "ที่",
+                                       "क्षि",
+                                       "مرحبا",
+                                       "لا",
+                                       "שָׁלוֹם",
+                                       "한",
+                                       "カ",
+                                       "🇩🇪",
+                                       "🇩",
+                                       "👋🏽",
+                                       "🏽",
+                                       "👩‍👩‍👧",
+                                       "👩‍❤️‍💋‍👨",
+                                       "#️⃣",
+                                       "1⃣",
+                                       "☺️",
+                                       "☺︎",
+                                       "\uFE0F",
+                                       "🏴󠁧󠁢󠁳󠁣󠁴󠁿",
+                                       "\U000E0067",
+                                       "<b>",
+                                       "</b>",
+                                       "<br>",
+                                       "<nobr>",
+                                       "</nobr>",
+                                       "<size=300%>",
+                                       "<size=1%>",
+                                       "<wave>",
+                                       "<sprite name=coin>",
+                                       "<color=red>",
+                                       "<lt>",
+                                       "😀",
+                                       "\u0E33",
+                                       "\u0BCD",
+                                       "\u1100\u1161\u11A8"};
+
+std::string Unfolded(std::string_view bytes) {
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\xFF' && i + 1 < bytes.size()) {
+            text += Pieces[static_cast<uint8_t>(bytes[++i]) % std::size(Pieces)];
+        } else {
+            text += bytes[i];
+        }
+    }
+    return text;
+}
 
 } // namespace
 
@@ -34,6 +131,7 @@ std::span<const HostileInput::Reader> HostileInput::Readers() {
         {"chat", &HostileInput::FeedChatLine, &HostileInput::ExampleChatLines},
         {"translation", &HostileInput::FeedTranslation, &HostileInput::ExampleTexts},
         {"rich_text", &HostileInput::FeedRichText, &HostileInput::ExampleTexts},
+        {"text", &HostileInput::FeedText, &HostileInput::ExampleUnicode},
     };
     return readers;
 }
@@ -134,6 +232,52 @@ void HostileInput::FeedRichText(std::string_view bytes) {
     }
 }
 
+void HostileInput::FeedText(std::string_view bytes) {
+    const std::string text = Unfolded(bytes);
+    if (!engine || !Player::Sees("NewGame/ShopName")) Launch().Click("MainMenu/NewGame");
+
+    for (const bool isLiteral : {false, true}) {
+        const StyledText styled = isLiteral ? ParsePlain(text) : ParseMarkup(text);
+        for (const auto& character : styled.characters)
+            if (character.codePoint > 0x10FFFF || (character.codePoint >= 0xD800 && character.codePoint <= 0xDFFF))
+                throw std::logic_error("A broken character reached the text engine");
+        const ShapedText shaped(styled, isLiteral ? Font::Clear : Font::Rounded, isLiteral);
+        for (const float width : {0.0f, 0.5f, 2.0f, 7.0f, ShapedText::Unlimited}) {
+            size_t glyphs = 0;
+            for (const auto& line : shaped.Wrap(width)) {
+                const auto order = shaped.VisualOrder(line);
+                glyphs += order.size();
+                if (!std::isfinite(line.width) ||
+                    (line.end < shaped.Glyphs().size() && shaped.Glyphs()[line.end].joinsPrevious))
+                    throw std::logic_error("A line was cut inside a grapheme");
+            }
+            if (glyphs != shaped.Glyphs().size()) throw std::logic_error("Wrapping lost or doubled glyphs");
+        }
+        for (size_t byte = 0; byte <= text.size(); byte += 1 + text.size() / 16)
+            shaped.ByteAtOffset(shaped.OffsetOfByte(byte), text.size());
+
+        TextBlock block;
+        block.EditSource().text = text;
+        block.EditSource().isLiteral = isLiteral;
+        for (const int maxLines : {0, 1, 2}) {
+            block.Measure(24, 120, maxLines);
+            block.Arrange(24, 120, maxLines);
+            DrawList list;
+            list.Reset({1920, 1080}, Color::Black());
+            block.Draw(list, {{}, {120, 300}}, {.outlineWidth = 2});
+        }
+    }
+
+    // The name fields take it as a player types it.
+    for (const char* field : {"NewGame/ShopName", "NewGame/PlayerName"}) {
+        TextField& typed = *Player::Find(field).Get<TextField>();
+        typed.SetText("");
+        player.Click(field).Type(text).Step();
+        Graphics::BuildFrame();
+        if (!Utf8::IsValid(typed.GetText())) throw std::logic_error("A name field kept broken UTF-8");
+    }
+}
+
 std::string HostileInput::SavedShop() {
     Game().saveManager->Save();
     const std::string folder = dataFolder.Path() + "/Android/Savegame/";
@@ -186,6 +330,22 @@ std::vector<std::string> HostileInput::ExampleChatLines() {
 std::vector<std::string> HostileInput::ExampleTexts() {
     return {"{name} has {amount} [his|her|their] {ShopName}", "General/Yes", "Größe 猫 <nobr>a b</nobr><br><lt>",
             "<b><size=150%><color=#ff000080><wave>Hi</wave></color></size></b> <sprite name=coin>"};
+}
+
+std::vector<std::string> HostileInput::ExampleUnicode() {
+    std::vector<std::string> examples{"Flag 🇩🇪 Shop", "🇩🇪", "Ada 🇯🇵👋🏽👩‍👩‍👧 店 مرحبا",
+                                      "שלום <b>Eve</b> 12"};
+    std::string everything;
+    for (size_t i = 0; i < std::size(Pieces); ++i)
+        everything += {'\xFF', static_cast<char>(i)};
+    examples.push_back(everything);
+    // A long line of flags.
+    const auto flag = std::ranges::find(Pieces, std::string_view("🇩🇪")) - std::begin(Pieces);
+    std::string flags;
+    for (int i = 0; i < 300; ++i)
+        flags += {'\xFF', static_cast<char>(flag)};
+    examples.push_back(flags);
+    return examples;
 }
 
 } // namespace gleanwick

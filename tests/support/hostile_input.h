@@ -30,12 +30,14 @@ private:
     void FeedChatLine(std::string_view bytes);
     void FeedTranslation(std::string_view bytes);
     void FeedRichText(std::string_view bytes);
+    void FeedText(std::string_view bytes);
 
     std::vector<std::string> ExampleSaves();
     std::vector<std::string> ExampleSettings();
     std::vector<std::string> ExampleCloudRecords();
     std::vector<std::string> ExampleChatLines();
     std::vector<std::string> ExampleTexts();
+    std::vector<std::string> ExampleUnicode();
 
     /// Ends the application and leaves a data folder that holds only this file.
     void StartOverWith(const std::string& file, std::string_view content);

@@ -9,7 +9,9 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb.h>
+#include <unicode/uchar.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -24,15 +26,53 @@ struct FontFile {
     float extraWeight;
 };
 
-// Regular and bold of each `Font`, then of the last fallback.
-constexpr std::array<FontFile, 6> Files = {{{"Quicksand-Medium.ttf", 0.005f},
+// Regular and bold of each `Font`, then of each fallback: Chinese, Japanese and Korean; Arabic, Hebrew and many
+// symbols; and last the colour emoji, which have one weight.
+constexpr std::array<FontFile, 9> Files = {{{"Quicksand-Medium.ttf", 0.005f},
                                             {"Quicksand-Bold.ttf", 0},
                                             {"OpenSans-Regular.ttf", 0.004f},
                                             {"OpenSans-Semibold.ttf", 0},
                                             {"wqy-microhei.ttc", 0},
-                                            {"wqy-microhei.ttc", 0.025f}}};
+                                            {"wqy-microhei.ttc", 0.025f},
+                                            {"DejaVuSans.ttf", 0},
+                                            {"DejaVuSans-Bold.ttf", 0},
+                                            {"NotoColorEmoji.ttf", 0}}};
 constexpr size_t ClearPair = 2;
 constexpr size_t FallbackPair = 4;
+constexpr size_t SymbolPair = 6;
+constexpr size_t Emoji = 8;
+
+// The placeholder for a character that no font has: an empty box about as wide as a letter.
+constexpr float BoxAdvance = 0.6f;
+constexpr float BoxWidth = 0.45f;
+constexpr float BoxHeight = 0.7f;
+constexpr float BoxStroke = 0.06f;
+constexpr int LargestColourOutline = 16;
+
+constexpr char32_t TextPresentation = 0xFE0E;
+constexpr char32_t EmojiPresentation = 0xFE0F;
+constexpr char32_t Keycap = 0x20E3;
+constexpr char32_t ZeroWidthJoiner = 0x200D;
+
+bool HasProperty(uint32_t codePoint, UProperty property) {
+    return u_hasBinaryProperty(static_cast<UChar32>(codePoint), property) != 0;
+}
+
+/// Whether a grapheme cluster asks to be drawn as an emoji rather than as a letter.
+bool IsEmoji(std::span<const uint32_t> cluster) {
+    if (cluster.empty()) return false;
+    bool joinsPictures = false;
+    for (const uint32_t codePoint : cluster) {
+        if (codePoint == TextPresentation) return false;
+        if (codePoint == EmojiPresentation || codePoint == Keycap || (codePoint >= 0xE0020 && codePoint <= 0xE007F) ||
+            HasProperty(codePoint, UCHAR_EMOJI_MODIFIER))
+            return true;
+        joinsPictures |= codePoint == ZeroWidthJoiner;
+    }
+    const uint32_t base = cluster.front();
+    return HasProperty(base, UCHAR_EMOJI_PRESENTATION) || HasProperty(base, UCHAR_REGIONAL_INDICATOR) ||
+           (joinsPictures && HasProperty(base, UCHAR_EXTENDED_PICTOGRAPHIC));
+}
 
 std::filesystem::path FindFontFile(const char* name) {
     namespace fs = std::filesystem;
@@ -87,7 +127,8 @@ void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
 
 FontFace::Bitmap Copy(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
-    FontFace::Bitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), glyph.left, glyph.top, {}};
+    FontFace::Bitmap bitmap{
+        static_cast<int>(source.width), static_cast<int>(source.rows), glyph.left, glyph.top, false, {}};
     bitmap.coverage.resize(size_t{source.width} * source.rows);
     for (size_t row = 0; row < source.rows && source.width > 0; ++row)
         std::memcpy(&bitmap.coverage[row * source.width], source.buffer + row * static_cast<size_t>(source.pitch),
@@ -101,13 +142,21 @@ std::filesystem::path FontFace::FileOf(Font font, bool bold) {
     return FindFontFile(Files[(font == Font::Clear ? ClearPair : 0) + (bold ? 1 : 0)].name);
 }
 
-FontFace& FontFace::For(Font font, bool bold, char32_t codePoint) {
+FontFace& FontFace::For(Font font, bool bold, std::span<const uint32_t> cluster) {
     const size_t weight = bold ? 1 : 0;
     const size_t own = static_cast<size_t>(font) * 2 + weight;
-    for (const size_t index : {own, ClearPair + weight, FallbackPair + weight})
-        if (FontFace* face = fonts->Face(index); face && face->Has(codePoint)) return *face;
+    const char32_t base = cluster.empty() ? U' ' : cluster.front();
+    if (IsEmoji(cluster))
+        if (FontFace* face = fonts->Face(Emoji); face && face->Has(base)) return *face;
+    for (const size_t index : {own, ClearPair + weight, FallbackPair + weight, SymbolPair + weight, Emoji})
+        if (FontFace* face = fonts->Face(index); face && face->Has(base)) return *face;
     if (FontFace* face = fonts->Face(own)) return *face;
     throw std::runtime_error(fmt::format("The font {} is not installed", Files[own].name));
+}
+
+FontFace& FontFace::For(Font font, bool bold, char32_t codePoint) {
+    const uint32_t cluster[] = {codePoint};
+    return For(font, bold, cluster);
 }
 
 FontFace::FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, float extraWeight, int id)
@@ -119,6 +168,7 @@ FontFace::FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, f
     shaper = hb_font_create(shapingFace);
     hb_face_destroy(shapingFace);
     hb_blob_destroy(blob);
+    isColour = FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
 }
 
 FontFace::~FontFace() {
@@ -130,11 +180,12 @@ bool FontFace::Has(char32_t codePoint) const {
     return FT_Get_Char_Index(face, codePoint) != 0;
 }
 
-std::vector<FontFace::Glyph> FontFace::Shape(std::span<const uint32_t> text, size_t first, size_t count) const {
+std::vector<FontFace::Glyph> FontFace::Shape(std::span<const uint32_t> text, size_t first, size_t count,
+                                             bool isRightToLeft) const {
     const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf32(buffer.get(), text.data(), static_cast<int>(text.size()), static_cast<unsigned>(first),
                         static_cast<int>(count));
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer.get(), isRightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer.get(), hb_language_from_string("en", -1));
     hb_buffer_guess_segment_properties(buffer.get());
     // Without ligatures the caret can stand between any two letters, and each letter waves by itself.
@@ -144,15 +195,115 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::span<const uint32_t> text, siz
     unsigned length = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &length);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-    const auto toEm = [this](hb_position_t units) { return static_cast<float>(units) / face->units_per_EM; };
+    // A face of pictures alone gives FreeType no units per em; the shaper reads them from the file.
+    const float unitsPerEm = static_cast<float>(std::max(1U, hb_face_get_upem(hb_font_get_face(shaper))));
+    const auto toEm = [unitsPerEm](hb_position_t units) { return static_cast<float>(units) / unitsPerEm; };
     std::vector<Glyph> glyphs(length);
-    for (unsigned i = 0; i < length; ++i)
-        glyphs[i] = {infos[i].codepoint, infos[i].cluster, toEm(places[i].x_advance), toEm(places[i].x_offset),
-                     toEm(places[i].y_offset)};
+    for (unsigned i = 0; i < length; ++i) {
+        const float advance =
+            infos[i].codepoint == 0 ? std::max(BoxAdvance, toEm(places[i].x_advance)) : toEm(places[i].x_advance);
+        glyphs[i] = {infos[i].codepoint, infos[i].cluster, advance, toEm(places[i].x_offset), toEm(places[i].y_offset)};
+    }
+    if (isRightToLeft) std::reverse(glyphs.begin(), glyphs.end());
     return glyphs;
 }
 
+FontFace::Bitmap FontFace::Box(float pixelSize, float shift, float outline) const {
+    const int rim = std::max(0, static_cast<int>(std::lround(outline)));
+    const int stroke = std::max(1, static_cast<int>(std::lround(BoxStroke * pixelSize))) + 2 * rim;
+    const int width = std::max(3, static_cast<int>(std::lround(BoxWidth * pixelSize))) + 2 * rim;
+    const int height = std::max(3, static_cast<int>(std::lround(BoxHeight * pixelSize))) + 2 * rim;
+    Bitmap box{
+        width,        height, static_cast<int>(std::lround((BoxAdvance - BoxWidth) / 2 * pixelSize + shift)) - rim,
+        height - rim, false,  std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height))};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x < stroke || y < stroke || x >= width - stroke || y >= height - stroke)
+                box.coverage[static_cast<size_t>(y * width + x)] = 255;
+    return box;
+}
+
+FontFace::Bitmap FontFace::RasteriseColour(uint32_t glyph, float pixelSize, float outline) {
+    // The pictures come in a few sizes: the nearest one at least as large is scaled down.
+    int strike = 0;
+    for (int i = 1; i < face->num_fixed_sizes; ++i) {
+        const auto height = [&](int at) { return static_cast<float>(face->available_sizes[at].y_ppem) / 64; };
+        if ((height(strike) < pixelSize && height(i) > height(strike)) ||
+            (height(i) >= pixelSize && height(i) < height(strike)))
+            strike = i;
+    }
+    if (FT_Select_Size(face, strike) != 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
+    if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return {};
+    const FT_Bitmap& source = face->glyph->bitmap;
+    const bool isBgra = source.pixel_mode == FT_PIXEL_MODE_BGRA;
+    if (source.width == 0 || source.rows == 0 || (!isBgra && source.pixel_mode != FT_PIXEL_MODE_GRAY)) return {};
+    const float ppem = static_cast<float>(face->size->metrics.y_ppem);
+    const float scale = ppem > 0 ? pixelSize / ppem : 1;
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.width) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.rows) * scale)));
+
+    // Each pixel averages the premultiplied pixels of the picture that it covers.
+    Bitmap bitmap{width,
+                  height,
+                  static_cast<int>(std::lround(static_cast<float>(face->glyph->bitmap_left) * scale)),
+                  static_cast<int>(std::lround(static_cast<float>(face->glyph->bitmap_top) * scale)),
+                  true,
+                  std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
+    const auto span = [](int at, int size, unsigned sourceSize) {
+        const auto from = static_cast<unsigned>(static_cast<uint64_t>(at) * sourceSize / static_cast<unsigned>(size));
+        const auto to = static_cast<unsigned>(static_cast<uint64_t>(at + 1) * sourceSize / static_cast<unsigned>(size));
+        return std::pair{std::min(from, sourceSize - 1), std::max(to, from + 1)};
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto [top, bottom] = span(y, height, source.rows);
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right] = span(x, width, source.width);
+            std::array<uint64_t, 4> sum{};
+            uint64_t count = 0;
+            for (unsigned row = top; row < std::min(bottom, source.rows); ++row) {
+                const uint8_t* line = source.buffer + static_cast<ptrdiff_t>(row) * source.pitch;
+                for (unsigned column = left; column < std::min(right, source.width); ++column, ++count) {
+                    if (isBgra) {
+                        const uint8_t* pixel = line + size_t{column} * 4;
+                        sum[0] += pixel[2], sum[1] += pixel[1], sum[2] += pixel[0], sum[3] += pixel[3];
+                    } else {
+                        sum[0] += line[column], sum[1] += line[column], sum[2] += line[column], sum[3] += line[column];
+                    }
+                }
+            }
+            uint8_t* pixel = &bitmap.coverage[(static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4];
+            const uint64_t alpha = count > 0 ? sum[3] / count : 0;
+            pixel[3] = static_cast<uint8_t>(alpha);
+            for (size_t channel = 0; channel < 3 && alpha > 0; ++channel)
+                pixel[channel] = static_cast<uint8_t>(std::min<uint64_t>(255, sum[channel] * 255 / (alpha * count)));
+        }
+    }
+    if (outline <= 0) return bitmap;
+
+    // The outline of a picture is its shape, grown.
+    const int rim = std::min(LargestColourOutline, std::max(1, static_cast<int>(std::lround(outline))));
+    Bitmap grown{width + 2 * rim, height + 2 * rim, bitmap.left - rim, bitmap.top + rim, false, {}};
+    grown.coverage.resize(static_cast<size_t>(grown.width) * static_cast<size_t>(grown.height));
+    for (int y = 0; y < grown.height; ++y)
+        for (int x = 0; x < grown.width; ++x) {
+            uint8_t most = 0;
+            for (int dy = -rim; dy <= rim; ++dy)
+                for (int dx = -rim; dx <= rim; ++dx) {
+                    const int sx = x - rim + dx;
+                    const int sy = y - rim + dy;
+                    if (dx * dx + dy * dy > rim * rim || sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+                    most = std::max(
+                        most, bitmap.coverage[(static_cast<size_t>(sy) * static_cast<size_t>(width) + sx) * 4 + 3]);
+                }
+            grown.coverage[static_cast<size_t>(y) * static_cast<size_t>(grown.width) + x] = most;
+        }
+    return grown;
+}
+
 FontFace::Bitmap FontFace::Rasterise(uint32_t glyph, float pixelSize, float shift, float outline) {
+    if (glyph == 0) return Box(pixelSize, shift, outline);
+    if (isColour) return RasteriseColour(glyph, pixelSize, outline);
     // Light hinting snaps heights to pixels and leaves widths alone, which keeps small text crisp and evenly spaced.
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 72, 72) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)

@@ -23,16 +23,23 @@ public:
 
     CachedGlyph Add(const FontFace::Bitmap& ink) {
         if (ink.coverage.empty() || std::max(ink.width, ink.height) > PageSize - 2 * Gutter) return {};
+        const size_t area = static_cast<size_t>(ink.width) * static_cast<size_t>(ink.height);
+        if (ink.coverage.size() != area * (ink.isColour ? 4 : 1)) return {};
         MakeRoom(ink.width, ink.height);
         Bitmap pixels(ink.width, ink.height, NoInk);
-        for (size_t i = 0; i < ink.coverage.size(); ++i)
-            pixels.Pixels()[i].a = ink.coverage[i];
+        for (size_t i = 0; i < area; ++i) {
+            if (ink.isColour)
+                pixels.Pixels()[i] = {ink.coverage[i * 4], ink.coverage[i * 4 + 1], ink.coverage[i * 4 + 2],
+                                      ink.coverage[i * 4 + 3]};
+            else
+                pixels.Pixels()[i].a = ink.coverage[i];
+        }
         page->Write(pen.x, pen.y, pixels);
 
         // The empty rim lets a glyph that is scaled or turned fade out at its edges.
         const Vec2 size = Vec2i{ink.width, ink.height}.ToVec2();
         CachedGlyph glyph{page, Rect::FromSize(pen.ToVec2(), size).Grown(1),
-                          Rect::FromSize(Vec2i{ink.left, ink.top - ink.height}.ToVec2(), size).Grown(1)};
+                          Rect::FromSize(Vec2i{ink.left, ink.top - ink.height}.ToVec2(), size).Grown(1), ink.isColour};
         pen.x += ink.width + Gutter;
         rowHeight = std::max(rowHeight, ink.height);
         return glyph;

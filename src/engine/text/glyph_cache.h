@@ -13,7 +13,8 @@ class Texture;
 struct CachedGlyph {
     std::shared_ptr<const Texture> page; ///< None for a glyph without ink.
     Rect texels;
-    Rect place; ///< In pixels from the pen, y up.
+    Rect place;            ///< In pixels from the pen, y up.
+    bool isColour = false; ///< Its texels have their own colours, which only the opacity of the text changes.
 };
 
 /// Glyphs are drawn for each size at which they show, so text is sharp on any screen.

@@ -2,9 +2,14 @@
 
 #include "engine/text/font_face.h"
 
-#include <linebreak.h>
+#include <unicode/brkiter.h>
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
 namespace gleanwick {
 namespace {
@@ -12,34 +17,147 @@ namespace {
 // A line measured at one width must still fit when it is laid out at that width again, rounding included.
 constexpr float Slack = 0.002f;
 constexpr float PictureMargin = 0.1f;
+constexpr char32_t Replacement = 0xFFFD;
 
-std::vector<char> FindBreaks(const std::vector<uint32_t>& codePoints) {
-    [[maybe_unused]] static const bool tablesReady = (init_linebreak(), true);
-    std::vector<char> breaks(codePoints.size());
-    if (!codePoints.empty()) set_linebreaks_utf32(codePoints.data(), codePoints.size(), "", breaks.data());
-    return breaks;
+uint32_t Valid(char32_t codePoint) {
+    return codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ? Replacement : codePoint;
+}
+
+/// What shows nothing when no font has it: controls, joiners, selectors and the like.
+bool IsInvisible(uint32_t codePoint) {
+    const auto character = static_cast<UChar32>(codePoint);
+    return u_charType(character) == U_CONTROL_CHAR ||
+           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+}
+
+bool HasRightToLeft(const std::vector<uint32_t>& codePoints) {
+    return std::ranges::any_of(codePoints, [](uint32_t codePoint) {
+        switch (u_charDirection(static_cast<UChar32>(codePoint))) {
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
+        case U_RIGHT_TO_LEFT_EMBEDDING:
+        case U_RIGHT_TO_LEFT_OVERRIDE:
+        case U_RIGHT_TO_LEFT_ISOLATE: return true;
+        default: return false;
+        }
+    });
+}
+
+std::unique_ptr<icu::BreakIterator> MakeBreaker(bool isForLines) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        isForLines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
+                   : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+}
+
+/// Each thread keeps its own, since making one reads the rules afresh.
+icu::BreakIterator* Breaker(bool isForLines) {
+    thread_local const std::unique_ptr<icu::BreakIterator> lines = MakeBreaker(true);
+    thread_local const std::unique_ptr<icu::BreakIterator> graphemes = MakeBreaker(false);
+    return isForLines ? lines.get() : graphemes.get();
 }
 
 } // namespace
 
+/// Where lines may break, which characters make one grapheme, and the order of right-to-left runs.
+struct ShapedText::Analysis {
+    std::vector<bool> breaksAfter; ///< A line may end after the character.
+    std::vector<size_t> cluster;   ///< The first character of its grapheme cluster.
+    std::vector<uint8_t> levels;
+
+    explicit Analysis(const std::vector<uint32_t>& codePoints)
+        : breaksAfter(codePoints.size()), cluster(codePoints.size()), levels(codePoints.size()) {
+        for (size_t i = 0; i < cluster.size(); ++i)
+            cluster[i] = i;
+        if (codePoints.empty()) return;
+        // UTF-16 positions, and the character that starts at each.
+        icu::UnicodeString text;
+        std::vector<int32_t> characterAt;
+        std::vector<int32_t> start;
+        for (size_t i = 0; i < codePoints.size(); ++i) {
+            start.push_back(text.length());
+            text.append(static_cast<UChar32>(codePoints[i]));
+            characterAt.resize(static_cast<size_t>(text.length()), -1);
+            characterAt[static_cast<size_t>(start.back())] = static_cast<int32_t>(i);
+        }
+        characterAt.push_back(static_cast<int32_t>(codePoints.size()));
+
+        const auto boundaries = [&](icu::BreakIterator* breaker, auto&& atBoundary) {
+            if (!breaker) return;
+            breaker->setText(text);
+            for (int32_t at = breaker->first(); at != icu::BreakIterator::DONE; at = breaker->next())
+                if (at > 0 && at < text.length() && characterAt[static_cast<size_t>(at)] >= 0)
+                    atBoundary(static_cast<size_t>(characterAt[static_cast<size_t>(at)]));
+        };
+        boundaries(Breaker(true), [&](size_t character) { breaksAfter[character - 1] = true; });
+        std::vector<bool> startsCluster(codePoints.size());
+        if (Breaker(false)) {
+            boundaries(Breaker(false), [&](size_t character) { startsCluster[character] = true; });
+            for (size_t i = 1; i < cluster.size(); ++i)
+                cluster[i] = startsCluster[i] ? i : cluster[i - 1];
+        }
+        if (HasRightToLeft(codePoints)) FindLevels(text, start);
+    }
+
+private:
+    void FindLevels(const icu::UnicodeString& text, const std::vector<int32_t>& start) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), ubidi_close);
+        ubidi_setPara(bidi.get(), text.getBuffer(), text.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+        const UBiDiLevel* found = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
+        if (!found || U_FAILURE(status)) return;
+        for (size_t i = 0; i < levels.size(); ++i)
+            levels[i] = found[start[i]];
+    }
+};
+
 ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspect& pictureAspect) {
     const auto& characters = text.characters;
     std::vector<uint32_t> codePoints;
-    std::vector<FontFace*> faces;
-    for (const auto& character : characters) {
-        const bool isLetter = character.picture < 0 && character.codePoint != '\n';
+    codePoints.reserve(characters.size());
+    for (const auto& character : characters)
+        codePoints.push_back(Valid(character.codePoint));
+    const Analysis analysis(codePoints);
+
+    // A grapheme cluster takes the face that has its first character; an emoji sequence takes the colour face.
+    std::vector<FontFace*> faces(characters.size());
+    struct {
+        size_t first = SIZE_MAX;
+        bool isBold = false;
+        FontFace* face = nullptr;
+    } last;
+    for (size_t i = 0, clusterEnd = 0; i < characters.size(); ++i) {
+        if (clusterEnd <= i)
+            for (clusterEnd = i + 1; clusterEnd < characters.size() && analysis.cluster[clusterEnd] <= i;)
+                ++clusterEnd;
+        const auto& character = characters[i];
+        if (character.picture >= 0 || character.codePoint == '\n') continue;
         const bool isBold = bold || text.styles[character.style].bold;
-        codePoints.push_back(character.codePoint);
-        faces.push_back(isLetter ? &FontFace::For(font, isBold, character.codePoint) : nullptr);
+        size_t first = analysis.cluster[i];
+        while (first < i && (characters[first].picture >= 0 || characters[first].codePoint == '\n'))
+            ++first;
+        // Once for each cluster, which may be long: a letter can carry any number of marks.
+        if (first != last.first || isBold != last.isBold)
+            last = {first, isBold,
+                    &FontFace::For(font, isBold, std::span(codePoints).subspan(first, clusterEnd - first))};
+        faces[i] = last.face;
     }
 
     std::vector<size_t> characterOfGlyph;
     const auto add = [&](size_t at, uint32_t index, float advance, Vec2 offset) {
         const auto& character = characters[at];
         const float scale = text.styles[character.style].scale;
-        const bool isBlank = character.codePoint == ' ' || character.codePoint == '\n';
+        bool isBlank = character.codePoint == ' ' || character.codePoint == '\n';
+        if (index == 0 && faces[at] && IsInvisible(codePoints[at])) {
+            isBlank = true;
+            advance = 0;
+        }
+        const bool joins =
+            !characterOfGlyph.empty() && analysis.cluster[at] == analysis.cluster[characterOfGlyph.back()];
         glyphs.push_back({faces[at], index, character.byte, character.style, character.picture, advance * scale,
-                          offset * scale, Break::No, isBlank});
+                          offset * scale, Break::No, isBlank, joins, analysis.levels[at]});
+        isMixed |= analysis.levels[at] % 2 == 1;
         characterOfGlyph.push_back(at);
     };
     for (size_t first = 0, end = 0; first < characters.size(); first = end) {
@@ -52,28 +170,29 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
             continue;
         }
         while (end < characters.size() && faces[end] == faces[first] &&
-               characters[end].style == characters[first].style)
+               characters[end].style == characters[first].style && analysis.levels[end] == analysis.levels[first])
             ++end;
-        for (const auto& glyph : faces[first]->Shape(codePoints, first, end - first))
-            add(glyph.character, glyph.index, glyph.advance, {glyph.offsetX, glyph.offsetY});
+        for (const auto& glyph : faces[first]->Shape(codePoints, first, end - first, analysis.levels[first] % 2 == 1))
+            add(std::min<size_t>(glyph.character, characters.size() - 1), glyph.index, glyph.advance,
+                {glyph.offsetX, glyph.offsetY});
     }
 
-    MarkBreaks(text, codePoints, characterOfGlyph);
+    MarkBreaks(text, codePoints, analysis, characterOfGlyph);
     styles = std::move(text.styles);
     pictures = std::move(text.pictures);
     MeasureWidths();
 }
 
-void ShapedText::MarkBreaks(const StyledText& text, const std::vector<uint32_t>& codePoints,
+void ShapedText::MarkBreaks(const StyledText& text, const std::vector<uint32_t>& codePoints, const Analysis& analysis,
                             const std::vector<size_t>& characterOfGlyph) {
-    const std::vector<char> breaks = FindBreaks(codePoints);
     const auto isKeptTogether = [&](size_t at) { return text.styles[text.characters[at].style].noBreak; };
     for (size_t i = 0; i < glyphs.size(); ++i) {
         if (codePoints[characterOfGlyph[i]] == '\n') {
             glyphs[i].after = Break::Forced;
-        } else if (i + 1 < glyphs.size() && characterOfGlyph[i + 1] > characterOfGlyph[i]) {
+        } else if (i + 1 < glyphs.size() && characterOfGlyph[i + 1] > characterOfGlyph[i] &&
+                   !glyphs[i + 1].joinsPrevious) {
             const size_t last = characterOfGlyph[i + 1] - 1;
-            if (breaks[last] == LINEBREAK_ALLOWBREAK && !(isKeptTogether(last) && isKeptTogether(last + 1)))
+            if (analysis.breaksAfter[last] && !(isKeptTogether(last) && isKeptTogether(last + 1)))
                 glyphs[i].after = Break::Allowed;
         }
     }
@@ -111,7 +230,7 @@ std::vector<ShapedText::Line> ShapedText::Wrap(float limit) const {
             const Glyph& glyph = glyphs[end];
             pen += glyph.advance;
             if (pen > limit + Slack && end > first && !glyph.isBlank && glyph.advance > 0) {
-                end = lastBreak > first ? lastBreak : end;
+                end = lastBreak > first ? lastBreak : GraphemeStart(first, end);
                 break;
             }
             ++end;
@@ -122,6 +241,36 @@ std::vector<ShapedText::Line> ShapedText::Wrap(float limit) const {
         first = end;
     }
     return lines;
+}
+
+std::vector<size_t> ShapedText::VisualOrder(const Line& line) const {
+    std::vector<size_t> order(line.end - line.first);
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = line.first + i;
+    if (!isMixed || order.empty()) return order;
+    // Blanks at the end of a line take the lowest level, so that they stay at its end.
+    std::vector<UBiDiLevel> levels;
+    for (const size_t i : order)
+        levels.push_back(glyphs[i].level);
+    const UBiDiLevel lowest = *std::ranges::min_element(levels);
+    for (size_t i = order.size(); i > 0 && glyphs[order[i - 1]].isBlank; --i)
+        levels[i - 1] = lowest;
+    std::vector<int32_t> map(order.size());
+    ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), map.data());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = line.first + static_cast<size_t>(map[i]);
+    return order;
+}
+
+size_t ShapedText::GraphemeStart(size_t first, size_t at) const {
+    // When one grapheme is wider than the line, it still stays whole.
+    size_t start = at;
+    while (start > first && start < glyphs.size() && glyphs[start].joinsPrevious)
+        --start;
+    if (start > first) return start;
+    while (at < glyphs.size() && glyphs[at].joinsPrevious)
+        ++at;
+    return at;
 }
 
 float ShapedText::OffsetOfByte(size_t byte) const {
@@ -136,7 +285,8 @@ float ShapedText::OffsetOfByte(size_t byte) const {
 size_t ShapedText::ByteAtOffset(float offset, size_t sourceLength) const {
     float pen = 0;
     for (const Glyph& glyph : glyphs) {
-        if (offset < pen + glyph.advance / 2) return glyph.byte;
+        // The caret never lands inside a grapheme.
+        if (offset < pen + glyph.advance / 2 && !glyph.joinsPrevious) return glyph.byte;
         pen += glyph.advance;
     }
     return sourceLength;

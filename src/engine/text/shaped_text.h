@@ -31,6 +31,8 @@ public:
         Vec2 offset;
         Break after = Break::No;
         bool isBlank = false;
+        bool joinsPrevious = false; ///< It belongs to the grapheme cluster of the glyph before, and stays with it.
+        uint8_t level = 0;          ///< Its embedding level: odd ones run from right to left.
     };
 
     /// The glyphs from `first` up to `end`. Blanks at the end of a line take no room.
@@ -47,8 +49,12 @@ public:
     ShapedText() = default;
     ShapedText(StyledText text, Font font, bool bold, const PictureAspect& pictureAspect = {});
 
-    /// Breaks between words, and inside a word only when it is wider than a whole line.
+    /// Breaks between words, and inside a word only when it is wider than a whole line, and then between graphemes.
     std::vector<Line> Wrap(float width) const;
+    /// Some run goes from right to left, so that lines have to be put in visual order.
+    bool IsMixed() const { return isMixed; }
+    /// The glyphs of a line from left to right: runs from right to left read in their own order.
+    std::vector<size_t> VisualOrder(const Line& line) const;
 
     /// The width that needs no wrapping.
     float Width() const { return width; }
@@ -63,16 +69,21 @@ public:
     size_t ByteAtOffset(float offset, size_t sourceLength) const;
 
 private:
-    void MarkBreaks(const StyledText& text, const std::vector<uint32_t>& codePoints,
+    struct Analysis;
+
+    void MarkBreaks(const StyledText& text, const std::vector<uint32_t>& codePoints, const Analysis& analysis,
                     const std::vector<size_t>& characterOfGlyph);
     void MeasureWidths();
     Line MakeLine(size_t first, size_t end) const;
+    /// Where a cut at glyph `at` falls to keep graphemes whole: at `at` or before it, after `first`; else after it.
+    size_t GraphemeStart(size_t first, size_t at) const;
 
     std::vector<Glyph> glyphs;
     std::vector<TextStyle> styles;
     std::vector<std::string> pictures;
     float width = 0;
     float longestWord = 0;
+    bool isMixed = false; ///< Some run goes from right to left.
 };
 
 } // namespace gleanwick

@@ -78,6 +78,8 @@ private:
         }
         const CachedGlyph& ink = GlyphCache::Get(*glyph.face, glyph.index, em * scale, subpixel,
                                                  drawsOutline ? paint.outlineWidth * scale : 0);
+        // A colour glyph keeps its own colours; the text's colour only lends it its opacity.
+        if (ink.isColour) color = Color::White().WithAlpha(color.a);
         if (ink.page)
             list.AddTexture(ink.page, {position + ink.place.min / scale, position + ink.place.max / scale}, ink.texels,
                             color);
@@ -136,6 +138,9 @@ void TextBlock::CutAfter(size_t lineCount, float widthInEm) {
         if (glyph.after == ShapedText::Break::Forced || last.width + glyph.advance > widthInEm) break;
         last.width += glyph.advance;
     }
+    // The ellipsis never stands inside a grapheme.
+    while (last.end > last.first && last.end < glyphs.size() && glyphs[last.end].joinsPrevious)
+        last.width -= glyphs[--last.end].advance;
 }
 
 void TextBlock::Draw(DrawList& list, const Rect& area, const TextPaint& paint, float opacity) {
@@ -168,9 +173,16 @@ void TextBlock::DrawLines(Pen& pen, const Rect& area, TextAlign align) const {
         position = {area.min.x + (area.Width() - line.width * size) * share, top - (height + capHeight) / 2};
         top -= height;
         if (!pen.list.IsVisible(Rect::FromSize({position.x, top}, {line.width * size, height}).Grown(size))) continue;
-        for (size_t i = line.first; i < line.end; ++i) {
+        const auto put = [&](size_t i) {
             pen.Put(*shaped, i, position);
             position.x += shaped->Glyphs()[i].advance * size;
+        };
+        if (!shaped->IsMixed()) {
+            for (size_t i = line.first; i < line.end; ++i)
+                put(i);
+        } else {
+            for (const size_t i : shaped->VisualOrder(line))
+                put(i);
         }
     }
     if (ellipsis) pen.Put(*ellipsis, 0, position);

@@ -92,6 +92,94 @@ TEST_F(Typesetting, KernsAndFallsBackForMissingCharacters) {
     EXPECT_NE(mixed.Glyphs()[0].face, mixed.Glyphs()[2].face);
 }
 
+TEST_F(Typesetting, EachEmojiSequenceIsOneColourGlyphAndStaysWhole) {
+    const std::string family = "👩‍👩‍👧";
+    const std::pair<std::string, size_t> cases[] = {
+        {"🇩🇪", 1}, {"👋🏽", 1}, {family, 1}, {"1️⃣", 1}, {"🏴󠁧󠁢󠁳󠁣󠁴󠁿", 1},
+        {"❤️", 1},  {"😀", 1},   {"🇩🇪🇯🇵", 2},
+    };
+    for (const auto& [emoji, count] : cases) {
+        const ShapedText shaped = Shape(emoji);
+        size_t inked = 0;
+        for (const auto& glyph : shaped.Glyphs()) {
+            EXPECT_NE(glyph.index, 0U) << emoji;
+            EXPECT_TRUE(glyph.face && glyph.face->IsColour()) << emoji;
+            inked += glyph.advance > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(inked, count) << emoji;
+        for (const float width : {0.0f, 1.0f})
+            for (const auto& line : shaped.Wrap(width))
+                EXPECT_FALSE(line.end < shaped.Glyphs().size() && shaped.Glyphs()[line.end].joinsPrevious) << emoji;
+    }
+    EXPECT_THAT(Lines(family + family + family, family), ElementsAre(family, family, family));
+    const std::string accented = "e\u0301";
+    EXPECT_THAT(Lines(accented + accented + accented, "e"), ElementsAre(accented, accented, accented));
+    const ShapedText combined = Shape(accented + accented);
+    for (float offset = 0; offset < combined.Width() + 0.5f; offset += 0.05f)
+        EXPECT_EQ(combined.ByteAtOffset(offset, 6) % 3, 0U) << "the caret stands between graphemes";
+    EXPECT_FALSE(Shape("a☺b").Glyphs()[1].face->IsColour()) << "a symbol without a request for colour stays a letter";
+}
+
+TEST_F(Typesetting, ACharacterThatNoFontHasShowsABoxAndControlsShowNothing) {
+    const ShapedText text = Shape("a\u0001b\U0010FFFDc");
+    ASSERT_EQ(text.Glyphs().size(), 4U) << "the control takes no glyph";
+    EXPECT_EQ(text.Glyphs()[2].index, 0U);
+    EXPECT_GT(text.Glyphs()[2].advance, 0.3f);
+    EXPECT_FALSE(text.Glyphs()[2].isBlank);
+    for (const size_t i : {0, 1, 3})
+        EXPECT_NE(text.Glyphs()[i].index, 0U);
+
+    TextBlock box;
+    box.EditSource().text = "\U0010FFFD";
+    box.Arrange(30, 400);
+    EXPECT_EQ(Corners(box, TextMotion::Still).size(), 4U) << "one quad";
+}
+
+TEST_F(Typesetting, RightToLeftRunsReadInTheirOwnOrderInsideALeftToRightLine) {
+    const std::string source = "ab אבג 12 cd";
+    const ShapedText text = Shape(source);
+    const auto lines = text.Wrap(ShapedText::Unlimited);
+    ASSERT_EQ(lines.size(), 1U);
+    std::string shown;
+    for (const size_t i : text.VisualOrder(lines[0])) {
+        size_t at = text.Glyphs()[i].byte;
+        Utf8::Append(shown, Utf8::Next(source, at));
+    }
+    EXPECT_EQ(shown, "ab 12 גבא cd");
+
+    // Arabic letters join: the first letter of a word takes another form than the letter alone.
+    const ShapedText word = Shape("x مرحبا");
+    EXPECT_EQ(word.Glyphs()[2].byte, 2U);
+    EXPECT_NE(word.Glyphs()[2].index, Shape("م").Glyphs()[0].index);
+    EXPECT_TRUE(word.Glyphs()[2].level % 2 == 1 && word.Glyphs()[0].level == 0);
+}
+
+TEST_F(Typesetting, EmojiAreDrawnInTheirOwnColoursAndWithAnOutline) {
+    FontFace& emoji = *Shape("😀").Glyphs()[0].face;
+    const uint32_t index = Shape("😀").Glyphs()[0].index;
+    const FontFace::Bitmap picture = emoji.Rasterise(index, 20, 0, 0);
+    ASSERT_TRUE(picture.isColour);
+    EXPECT_THAT(picture.width, testing::AllOf(testing::Ge(16), testing::Le(28)));
+    EXPECT_THAT(picture.height, testing::AllOf(testing::Ge(16), testing::Le(28)));
+    bool isYellow = false;
+    for (size_t i = 0; i + 3 < picture.coverage.size(); i += 4)
+        isYellow |= picture.coverage[i + 3] == 255 && picture.coverage[i] > 200 && picture.coverage[i + 2] < 100;
+    EXPECT_TRUE(isYellow);
+    const FontFace::Bitmap outline = emoji.Rasterise(index, 20, 0, 2);
+    EXPECT_FALSE(outline.isColour);
+    EXPECT_EQ(outline.width, picture.width + 4);
+
+    TextBlock block;
+    block.EditSource().text = "a😀";
+    block.Arrange(20, 400);
+    DrawList list;
+    list.Reset({400, 100}, {});
+    block.Draw(list, {{}, {400, 100}}, {.color = Color::Hex(0x4a3340)});
+    ASSERT_EQ(list.Vertices().size(), 8U);
+    EXPECT_NE(list.Vertices().front().color, (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(list.Vertices().back().color, (Color32{255, 255, 255, 255}));
+}
+
 TEST_F(Typesetting, WavesMoveUnlessTheyAreToStandStill) {
     TextBlock block;
     block.EditSource().text = "<wave>hello</wave>";
@@ -104,9 +192,30 @@ TEST_F(Typesetting, WavesMoveUnlessTheyAreToStandStill) {
 }
 
 TEST_F(Typesetting, AnyJumbleOfTagsCanBeMeasuredAndDrawn) {
-    const std::vector<std::string> pieces{
-        "<",    ">",      "<b>", "</size>", "<size=999%>",        "<size=0%>",      "<br>",   " ", "word",
-        "\xc3", "\u0301", "店",  "<nobr>",  "<sprite name=coin>", "<sprite name=>", "<wave>", "\n"};
+    const std::vector<std::string> pieces{"<",
+                                          ">",
+                                          "<b>",
+                                          "</size>",
+                                          "<size=999%>",
+                                          "<size=0%>",
+                                          "<br>",
+                                          " ",
+                                          "word",
+                                          "\xc3",
+                                          "\u0301",
+                                          "店",
+                                          "<nobr>",
+                                          "<sprite name=coin>",
+                                          "<sprite name=>",
+                                          "<wave>",
+                                          "\n",
+                                          "🇩🇪",
+                                          "\u200d",
+                                          "👩🏽",
+                                          "\ufe0f",
+                                          "א",
+                                          "مر",
+                                          "\u202e"};
     for (int round = 0; round < 300; ++round) {
         TextBlock block;
         for (int i = Random::Range(0, 12); i > 0; --i)
