@@ -1,5 +1,6 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/io/files.h"
 #include "support/game_test.h"
 
 namespace gleanwick {
@@ -43,6 +44,28 @@ TEST_F(ShotsMenus, SavedShops) {
     ShootAll("load_game");
     player.Use(Hands::Gamepad).Click(*Player::Find("LoadGames/Slots").Children().back()->Find("Row/Delete"));
     ShootAll("load_game_delete");
+}
+
+TEST_F(ShotsMenus, DamagedShop) {
+    Launch();
+    for (const std::string& name : {"Bits and Bobs", "The Magpie's Nest"}) {
+        Play(BrinSaveGame::New(name, "Robin"));
+        Game().saveManager->Save();
+        Restart();
+    }
+    // One that can no longer be read at all, and one whose header still tells its name.
+    const std::string folder = dataFolder.Path() + "/Android/Savegame/";
+    Files::Write(folder + "Lost_24-01-02-03-04-05.brin", "\x89PNG\r\n");
+    const std::string nest = Game().saveManager->GetNewestSavegame()->saveName;
+    const std::string whole = Files::Read(folder + nest + ".brin");
+    Files::Write(folder + nest + ".brin", whole.substr(0, whole.find("\n  \"cameraPosition\"")));
+    AllowLoggedError("Failed to get meta data");
+    AllowLoggedError("Serializer error");
+
+    Restart().Click("MainMenu/Load");
+    ShootAll("load_game_damaged");
+    player.Click(*Player::Find("LoadGames/Slots").Children().front()->Find("Row/Play"));
+    ShootAll("load_game_damaged_message");
 }
 
 } // namespace
