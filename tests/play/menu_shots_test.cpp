@@ -1,5 +1,6 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/canvas/text.h"
 #include "engine/io/files.h"
 #include "support/game_test.h"
 
@@ -53,18 +54,21 @@ TEST_F(ShotsMenus, DamagedShop) {
         Game().saveManager->Save();
         Restart();
     }
-    // One that can no longer be read at all, and one whose header still tells its name.
+    // One that can no longer be read at all, and one cut short whose header still tells its name, which neither a
+    // backup nor the cloud has.
+    AllowLoggedError("Failed to get meta data");
     const std::string folder = dataFolder.Path() + "/Android/Savegame/";
     Files::Write(folder + "Lost_24-01-02-03-04-05.brin", "\x89PNG\r\n");
-    const std::string nest = Game().saveManager->GetNewestSavegame()->saveName;
-    const std::string whole = Files::Read(folder + nest + ".brin");
-    Files::Write(folder + nest + ".brin", whole.substr(0, whole.find("\n  \"cameraPosition\"")));
-    AllowLoggedError("Failed to get meta data");
-    AllowLoggedError("Serializer error");
+    const std::string nest = Files::Read(folder + Game().saveManager->GetNewestSavegame()->saveName + ".brin");
+    std::string cut = nest.substr(0, nest.find("\n  \"cameraPosition\""));
+    cut.replace(cut.find("The Magpie's Nest"), 17, "The Old Nest");
+    Files::Write(folder + "The_Old_Nest_24-05-06-07-08-09.brin", cut);
 
     Restart().Click("MainMenu/Load");
     ShootAll("load_game_damaged");
-    player.Click(*Player::Find("LoadGames/Slots").Children().front()->Find("Row/Play"));
+    for (SceneObject* slot : Player::Find("LoadGames/Slots").Children()) {
+        if (slot->GetInChildren<Text>()->GetText() == "The Old Nest") player.Click(*slot->Find("Row/Play"));
+    }
     ShootAll("load_game_damaged_message");
 }
 
