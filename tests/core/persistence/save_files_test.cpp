@@ -157,6 +157,14 @@ TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
         EXPECT_EQ(loaded->metaData.ownerPlayerId, save->metaData.ownerPlayerId);
         loaded->metaData.Delete();
     }
+    // Around the edge, where a header just fits or just does not.
+    for (std::size_t length = 15000; length <= 16500; length += 100) {
+        const auto save = BrinSaveGame::New("Edge", std::string(length, 'e'));
+        save->Save();
+        EXPECT_TRUE(StoreFileIO::GetMetaData<BrinSaveGameMetaData>("Savegame", save->serializedFile).Succeeded())
+            << length;
+        save->metaData.Delete();
+    }
     const auto plain = BrinSaveGame::New(std::string(100, 'W'), std::string(100, 'W'));
     plain->Save();
     EXPECT_THAT(Files::Read(PathOf(*plain)), Not(HasSubstr("metaDataInFull"))) << "a usual save is written as before";
