@@ -186,6 +186,17 @@ TEST_F(CloudSaves, AFileThatCannotBeReadIsReportedOncePerListing) {
     EXPECT_EQ(Files::Read(path + ".backup"), backup);
 }
 
+TEST_F(CloudSaves, AnUploadMarksAHeaderThatWasCutForTheList) {
+    StartOn("desk");
+    const auto save = BrinSaveGame::New(std::string(20000, 'n'), "Ada");
+    ASSERT_EQ(save->Save(), FileIOStatus::Success);
+    WaitForStore();
+    const auto onDisk = BrinSaveGame::Load("Savegame", save->metaData.saveName);
+    EXPECT_EQ(onDisk->metaData.shopName, save->metaData.shopName);
+    EXPECT_TRUE(onDisk->metaData.isUploaded);
+    EXPECT_EQ(onDisk->metaData.ownerPlayerId, "ada");
+}
+
 TEST_F(CloudSaves, CorruptAndHostileRecordsHarmNothing) {
     StartOn("desk");
     PlayUntil(100, 1);
