@@ -1,5 +1,6 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/store_file_io.h"
+#include "engine/io/files.h"
 #include "engine/io/gzip.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "platform/integration/platform_integration.h"
@@ -146,6 +147,54 @@ TEST_F(CloudSaves, AnUploadLeavesANewerSaveAlone) {
     const auto onDisk = BrinSaveGame::Load("Savegame", save->metaData.saveName);
     EXPECT_EQ(onDisk->metaData.Money, 7);
     EXPECT_EQ(onDisk->metaData.ownerPlayerId, "");
+}
+
+TEST_F(CloudSaves, AShopThatCannotBeReadHereComesBackFromTheCloud) {
+    StartOn("desk");
+    PlayUntil(100, 1);
+    const std::string path = StoreFileIO::FilePath("Savegame", shopName);
+    Files::Remove(path + ".backup");
+    Files::Write(path, "\x89PNG\r\n");
+
+    ExpectLoggedError("[Cloud] Restoring the cloud's copy of a save that cannot be read: invalid JSON at line 1");
+    StartOn("desk");
+    EXPECT_THAT(LoggedErrors(path), testing::SizeIs(1));
+    EXPECT_THAT(MoneyOfListedShops(), ElementsAre(1));
+    EXPECT_EQ(Files::Read(path + ".backup"), "\x89PNG\r\n") << "the damaged file is kept beside it";
+}
+
+TEST_F(CloudSaves, AFileThatCannotBeReadIsReportedOncePerListing) {
+    StartOn("desk");
+    PlayUntil(100, 1);
+    const std::string path = StoreFileIO::FilePath("Savegame", shopName);
+    // Its backup is readable and was never marked as uploaded, so each listing sends it again.
+    std::string backup = Files::Read(path);
+    backup.replace(backup.find("\"isUploaded\": true"), 18, "\"isUploaded\": false");
+    Files::Write(path + ".backup", backup);
+    Files::Write(path, "\x89PNG\r\n");
+
+    ExpectLoggedError("Serializer error: invalid JSON at line 1");
+    for (int listing = 0; listing < 3; ++listing) {
+        ForgetLoggedLines();
+        EXPECT_THAT(MoneyOfListedShops(), ElementsAre(1));
+        WaitForStore();
+        const std::vector<std::string> reports = LoggedErrors(path);
+        ASSERT_THAT(reports, testing::SizeIs(1));
+        EXPECT_THAT(reports[0], testing::EndsWith("(" + path + ")"));
+        EXPECT_THAT(LoggedLines("[Cloud] Left " + path + " unmarked"), testing::SizeIs(1));
+    }
+    EXPECT_EQ(Files::Read(path + ".backup"), backup);
+}
+
+TEST_F(CloudSaves, AnUploadMarksAHeaderThatWasCutForTheList) {
+    StartOn("desk");
+    const auto save = BrinSaveGame::New(std::string(20000, 'n'), "Ada");
+    ASSERT_EQ(save->Save(), FileIOStatus::Success);
+    WaitForStore();
+    const auto onDisk = BrinSaveGame::Load("Savegame", save->metaData.saveName);
+    EXPECT_EQ(onDisk->metaData.shopName, save->metaData.shopName);
+    EXPECT_TRUE(onDisk->metaData.isUploaded);
+    EXPECT_EQ(onDisk->metaData.ownerPlayerId, "ada");
 }
 
 TEST_F(CloudSaves, CorruptAndHostileRecordsHarmNothing) {

@@ -1,5 +1,7 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/canvas/text.h"
+#include "engine/io/files.h"
 #include "support/game_test.h"
 
 namespace gleanwick {
@@ -43,6 +45,31 @@ TEST_F(ShotsMenus, SavedShops) {
     ShootAll("load_game");
     player.Use(Hands::Gamepad).Click(*Player::Find("LoadGames/Slots").Children().back()->Find("Row/Delete"));
     ShootAll("load_game_delete");
+}
+
+TEST_F(ShotsMenus, DamagedShop) {
+    Launch();
+    for (const std::string& name : {"Bits and Bobs", "The Magpie's Nest"}) {
+        Play(BrinSaveGame::New(name, "Robin"));
+        Game().saveManager->Save();
+        Restart();
+    }
+    // One that can no longer be read at all, and one cut short whose header still tells its name, which neither a
+    // backup nor the cloud has.
+    AllowLoggedError("Failed to get meta data");
+    const std::string folder = dataFolder.Path() + "/Android/Savegame/";
+    Files::Write(folder + "Lost_24-01-02-03-04-05.brin", "\x89PNG\r\n");
+    const std::string nest = Files::Read(folder + Game().saveManager->GetNewestSavegame()->saveName + ".brin");
+    std::string cut = nest.substr(0, nest.find("\n  \"cameraPosition\""));
+    cut.replace(cut.find("The Magpie's Nest"), 17, "The Old Nest");
+    Files::Write(folder + "The_Old_Nest_24-05-06-07-08-09.brin", cut);
+
+    Restart().Click("MainMenu/Load");
+    ShootAll("load_game_damaged");
+    for (SceneObject* slot : Player::Find("LoadGames/Slots").Children()) {
+        if (slot->GetInChildren<Text>()->GetText() == "The Old Nest") player.Click(*slot->Find("Row/Play"));
+    }
+    ShootAll("load_game_damaged_message");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/virtual_cursor.h"
+#include "localisation/terms/brin_loca.h"
 #include "support/game_test.h"
 #include "support/goods.h"
 #include "ui/menus/credits_ui.h"
@@ -281,7 +282,14 @@ TEST_F(MenuTest, ASaveThatCannotBeReadIsNotLoaded) {
         }
     }
     AllowLoggedError("");
-    player.Click("Slots/Play").Click("LoadGames/Back").Click("MainMenu/Continue").Wait(2);
+    player.Click("Slots/Play");
+    EXPECT_EQ(Player::TextOf("DamagedPopup/ShopName"), "Broken");
+    player.Click("DamagedPopup/Okay");
+    EXPECT_THAT(Player::TextOf("Slot/Description"), testing::HasSubstr(BrinLoca::Translate("Menu/Damaged")));
+    player.Click("LoadGames/Back").Click("MainMenu/Continue").Wait(2);
+    EXPECT_EQ(Player::TextOf("DamagedPopup/ShopName"), "Broken");
+    EXPECT_THAT(Player::TextOf("Continue/Description"), testing::HasSubstr(BrinLoca::Translate("Menu/Damaged")));
+    player.Click("DamagedPopup/Okay");
     EXPECT_EQ(Game().saveManager->Savegame(), nullptr);
     EXPECT_TRUE(Player::Sees("MainMenu"));
 }
@@ -343,6 +351,53 @@ TEST_P(Menus, ContinuingReadsTheSaveOnce) {
     WaitForShop();
     EXPECT_EQ(LoggedLines("Item could not be loaded from JSON: teapod").size(), 1U);
     EXPECT_TRUE(Strings::Contains(Files::Read(file), "\"teapod\"")) << "The file keeps what this version cannot read";
+}
+
+TEST_P(Menus, ADamagedSaveIsListedExplainedAndDeleted) {
+    SaveShops({"Good"});
+    // Unreadable from its first byte, and neither a backup nor the cloud has it.
+    const std::filesystem::path broken = dataFolder.Path() + "/Android/Savegame/Lost_24-01-02-03-04-05.brin";
+    std::ofstream(broken) << "\x89PNG\r\n";
+    ExpectLoggedError("Failed to get meta data: FailDeserialize, Serializer error: invalid JSON at line 1");
+    AllowLoggedError("Serializer error: invalid JSON at line 1");
+
+    Restart().Use(GetParam()).WaitFor("MainMenu/Continue");
+    EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Good") << "a save of unknown age is not the newest";
+    player.Click("MainMenu/Load");
+    ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 2U);
+    const std::vector<Text*> texts = Slot(1).GetAllInChildren<Text>();
+    ASSERT_GE(texts.size(), 2U);
+    EXPECT_EQ(texts[0]->GetText(), broken.stem().string()) << "named by its file";
+    EXPECT_THAT(texts[1]->GetText(), testing::HasSubstr(BrinLoca::Translate("Menu/Damaged")));
+    player.Click(*Slot(1).Find("Row/Play"));
+    EXPECT_EQ(Player::TextOf("DamagedPopup/ShopName"), broken.stem().string());
+    IsGamepad() ? player.PressPad("buttonEast") : player.Click("DamagedPopup/Okay");
+    EXPECT_FALSE(Player::Sees("DamagedPopup"));
+    EXPECT_EQ(State(), GameState::Menu);
+
+    player.Click(*Slot(1).Find("Row/Delete")).Click("DeletePopup/Yes");
+    EXPECT_FALSE(std::filesystem::exists(broken));
+    ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 1U);
+    Restart().Use(GetParam()).Click("MainMenu/Load");
+    EXPECT_EQ(Player::Find("LoadGames/Slots").Children().size(), 1U);
+    EXPECT_EQ(Player::TextOf("Slot/ShopName"), "Good");
+}
+
+TEST_F(MenuTest, AShopWithHugeNamesIsStillListedAfterARestart) {
+    // One letter to the eye, thousands of characters to the file.
+    std::string marked = "A";
+    for (int i = 0; i < 17000; ++i)
+        marked += "\u0308";
+    Launch();
+    Play(BrinSaveGame::New(marked, marked));
+    ASSERT_TRUE(Game().saveManager->Save());
+
+    Restart().WaitFor("MainMenu/Continue");
+    EXPECT_TRUE(marked.starts_with(Player::TextOf("Continue/ShopName")));
+    player.Click("MainMenu/Load");
+    ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 1U);
+    std::vector<BrinSaveGameMetaData> listed = Game().saveManager->GetAllSaveGames();
+    EXPECT_EQ(listed.at(0).GetSavegame()->metaData.shopName, marked);
 }
 
 TEST_F(MenuTest, ALinkWithAnAddressGetsAButton) {

@@ -18,6 +18,7 @@ struct Expectation {
 
 std::vector<Expectation> expectations;
 std::vector<std::string> lines;
+std::vector<std::string> errors;
 int unexpectedErrors = 0;
 
 void Hear(LogType type, std::string_view line) {
@@ -25,6 +26,7 @@ void Hear(LogType type, std::string_view line) {
     if (isVerbose) fmt::print("{}: {}\n", ToString(type), line);
     lines.emplace_back(line);
     if (type == LogType::Log || type == LogType::Warning) return;
+    errors.emplace_back(line);
 
     bool isExpected = false;
     for (Expectation& expectation : expectations) {
@@ -42,6 +44,7 @@ class LogWatch : public testing::EmptyTestEventListener {
         }
         expectations.clear();
         lines.clear();
+        errors.clear();
         unexpectedErrors = 0;
     }
 };
@@ -63,8 +66,16 @@ std::vector<std::string> LoggedLines(std::string_view text) {
     return found;
 }
 
+std::vector<std::string> LoggedErrors(std::string_view text) {
+    std::vector<std::string> found;
+    std::ranges::copy_if(errors, std::back_inserter(found),
+                         [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return found;
+}
+
 void ForgetLoggedLines() {
     lines.clear();
+    errors.clear();
 }
 
 void InstallLogWatch() {

@@ -18,6 +18,9 @@ void AllowLoggedError(std::string text);
 /// The lines of any level that the running test has logged so far and that contain this text.
 std::vector<std::string> LoggedLines(std::string_view text);
 
+/// The errors and exceptions that the running test has logged so far and that contain this text.
+std::vector<std::string> LoggedErrors(std::string_view text);
+
 /// For a test that watches its memory.
 void ForgetLoggedLines();
 

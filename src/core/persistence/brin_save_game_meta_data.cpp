@@ -30,12 +30,23 @@ bool BelongsToAnotherPlayer(const BrinSaveGameMetaData& header) {
     return !player.empty() && player != header.ownerPlayerId;
 }
 
-/// A file that was cut short still begins with a good header. Such a one is listed as what would be loaded for it.
-FileIOResult<BrinSaveGameMetaData> HeaderToList(const std::string& name) {
-    auto peeked = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(SaveFolder(), name);
-    if (!peeked.Succeeded() || StoreFileIO::EndsLikeARecord(SaveFolder(), name)) return peeked;
+/// The header of a file, or what is known of one that cannot be loaded. A file that was cut short, or whose header
+/// reaches past what the peek reads, is read whole, so that the list shows what would be loaded for it.
+BrinSaveGameMetaData HeaderToList(const std::string& name) {
+    auto [peekStatus, header] = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(SaveFolder(), name);
+    if (peekStatus == FileIOStatus::Success && StoreFileIO::EndsLikeARecord(SaveFolder(), name)) return header;
+
     const auto [status, save] = StoreFileIO::GetJsonFile<BrinSaveGame>(SaveFolder(), name);
-    return {status, save ? save->metaData : BrinSaveGameMetaData()};
+    if (save) return save->metaData;
+    const std::string path = StoreFileIO::FilePath(SaveFolder(), name);
+    std::string problems;
+    for (const auto& [file, problem] : {std::pair{"", StoreFileIO::TakeProblem(path)},
+                                        {"its backup: ", StoreFileIO::TakeProblem(path + ".backup")}}) {
+        if (!problem.empty()) problems += fmt::format(", {}{}", file, problem);
+    }
+    Log::Error("Failed to get meta data: {}{} ({})", EnumName(status), problems, path);
+    header.isDamaged = true;
+    return header;
 }
 
 void SetName(BrinSaveGame& save, const std::string& name) {
@@ -64,21 +75,19 @@ std::shared_ptr<BrinSaveGame> SettleUnder(const std::string& safeName, std::shar
 
 std::vector<BrinSaveGameMetaData> BrinSaveGameMetaData::GetAllExistingSaveGames() {
     const std::string extension = fmt::format(".{}", StoreFileIO::FileEnding);
+    // The cloud front reads the files too: each broken one is reported once all the same.
+    const StoreFileIO::Listing listing;
     StoreFileIO::CreateDirectoryIfNotExists(SaveFolder());
     const std::vector<std::string> files = StoreFileIO::GetFilesInFolder(SaveFolder(), "*" + extension).content;
 
     std::vector<BrinSaveGameMetaData> headers;
     for (const std::string& file : files) {
         const std::string name = file.substr(0, file.size() - extension.size());
-        auto [status, header] = HeaderToList(name);
-        if (status != FileIOStatus::Success) {
-            Log::Error("Failed to get meta data: {}", EnumName(status));
-            continue;
-        }
+        BrinSaveGameMetaData header = HeaderToList(name);
         if (header.isDeleted || BelongsToAnotherPlayer(header)) continue;
 
         header.saveName = name;
-        if (SavegameUtils::ToSafeFilename(name) != name) header.GetSavegame();
+        if (!header.isDamaged && SavegameUtils::ToSafeFilename(name) != name) header.GetSavegame();
         const bool isListedOnItsOwn =
             header.saveName != name && std::ranges::count(files, header.saveName + extension) > 0;
         if (!isListedOnItsOwn) headers.push_back(std::move(header));
@@ -89,6 +98,7 @@ std::vector<BrinSaveGameMetaData> BrinSaveGameMetaData::GetAllExistingSaveGames(
 std::shared_ptr<BrinSaveGame> BrinSaveGameMetaData::GetSavegame() {
     if (!BrinSaveGame::Exists(SaveFolder(), saveName)) return nullptr;
     std::shared_ptr<BrinSaveGame> save = BrinSaveGame::Load(SaveFolder(), saveName);
+    isDamaged = !save;
     if (!save) return nullptr;
 
     if (const std::string safeName = SafeNameOf(*save); safeName != saveName) {

@@ -20,10 +20,12 @@ class NpcVisualDefinition;
 /// The header of a save game, which the save lists read without parsing the whole file.
 class BrinSaveGameMetaData {
 public:
-    /// The headers of this player's saves on the device. Files with an old name are renamed on the way.
+    /// The headers of this player's saves on the device, those that cannot be loaded marked as damaged. Files with an
+    /// old name are renamed on the way.
     static std::vector<BrinSaveGameMetaData> GetAllExistingSaveGames();
 
-    /// Loads the whole save, renaming a file with an old name. Null when it is missing or unreadable.
+    /// Loads the whole save, renaming a file with an old name. Null when it is missing or unreadable, and then the
+    /// header is marked as damaged.
     std::shared_ptr<BrinSaveGame> GetSavegame();
     void Delete() const;
 
@@ -56,6 +58,10 @@ public:
     bool isDeleted = false;
     std::string ownerPlayerId;
     PlayerPronouns pronouns = PlayerPronouns::Female;
+
+    /// Not stored: the file cannot be loaded. It is listed all the same, so that the player learns of it and can
+    /// delete it. What its header could not tell keeps its default.
+    bool isDamaged = false;
 
 private:
     Sprite previewSprite;

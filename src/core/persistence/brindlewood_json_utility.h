@@ -22,11 +22,21 @@ std::string Serialize(const T& object, int depth = FileDepth) {
 
 /// Parses `text` and hands it to `read`. A failure is logged, without any of the text, and thrown as a JsonError.
 void Read(std::string_view text, const std::type_info& type, const std::function<void(const JsonInput&)>& read);
+/// Like Read, but leaves the report to the caller.
+void ReadQuietly(std::string_view text, const std::function<void(const JsonInput&)>& read);
+/// The line that Read logs for a failure.
+std::string ErrorLine(const std::exception& error, const std::type_info& type);
 
 /// Reads over `object`: what the text lacks keeps its value. Text that holds nothing (empty, null) is a failure.
 template <class T>
 void Populate(std::string_view text, T& object) {
     Read(text, typeid(T), [&object](const JsonInput& input) { FromJson(input, object); });
+}
+
+/// Like Populate, but leaves the report to the caller.
+template <class T>
+void PopulateQuietly(std::string_view text, T& object) {
+    ReadQuietly(text, [&object](const JsonInput& input) { FromJson(input, object); });
 }
 
 template <class T>

@@ -59,13 +59,14 @@ public:
 
 private:
     template <class T>
-    static FileIOStatus Parse(const FileIOResult<std::string>& text, T& object) {
+    static FileIOStatus Parse(const FileIOResult<std::string>& text, T& object, const std::string& path) {
         if (!text.Succeeded()) return text.status;
         try {
-            BrindlewoodJsonUtility::Populate(text.content, object);
+            BrindlewoodJsonUtility::PopulateQuietly(text.content, object);
             return FileIOStatus::Success;
-        } catch (const JsonError&) {
-            return FileIOStatus::FailDeserialize; // Already logged.
+        } catch (const JsonError& error) {
+            ReportUnreadable(path, BrindlewoodJsonUtility::ErrorLine(error, typeid(T)));
+            return FileIOStatus::FailDeserialize;
         }
     }
 
@@ -77,14 +78,16 @@ private:
             record->serializedFolder = folder;
             record->serializedFile = file;
         }
-        const FileIOStatus status = Parse(GetTextFileContent(folder, file, ending), *record);
+        const FileIOStatus status =
+            Parse(GetTextFileContent(folder, file, ending), *record, FilePath(folder, file, ending));
         return {status, status == FileIOStatus::Success ? std::move(record) : nullptr};
     }
 
     template <class T>
     static FileIOResult<T> ReadHeader(const std::string& folder, const std::string& file, const std::string& ending) {
         T header{};
-        const FileIOStatus status = Parse(StoreFileIOStandalone::GetMetaData(folder, file, ending), header);
+        const FileIOStatus status =
+            Parse(StoreFileIOStandalone::GetMetaData(folder, file, ending), header, FilePath(folder, file, ending));
         return {status, status == FileIOStatus::Success ? std::move(header) : T{}};
     }
 

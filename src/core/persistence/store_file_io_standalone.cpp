@@ -10,15 +10,18 @@
 
 #include <fnmatch.h>
 
+#include <map>
 #include <set>
 
 namespace gleanwick {
 namespace {
 
-constexpr std::size_t HeaderCharacters = 16384;
-
 /// Files whose backup had to stand in for them in this run.
 RunLocal<std::set<std::string>> unreadableFiles;
+
+/// How many listings run, and the first problem of each file that they could not read; an empty one has been reported.
+RunLocal<int> openListings;
+RunLocal<std::map<std::string, std::string>> listedProblems;
 
 std::string RootPath() {
     const PlatformIntegration& platform = PlatformIntegration::Instance();
@@ -89,6 +92,31 @@ FileIOStatus WriteSafely(const std::string& path, std::string_view content, bool
 }
 
 } // namespace
+
+StoreFileIOStandalone::Listing::Listing() {
+    ++*openListings;
+}
+
+StoreFileIOStandalone::Listing::~Listing() {
+    if (--*openListings > 0) return;
+    for (const auto& [path, problem] : *listedProblems) {
+        if (!problem.empty()) Log::Error("{} ({})", problem, path);
+    }
+    listedProblems->clear();
+}
+
+void StoreFileIOStandalone::ReportUnreadable(const std::string& path, std::string_view problem) {
+    if (*openListings > 0) {
+        listedProblems->try_emplace(path, problem);
+    } else {
+        Log::Error("{} ({})", problem, path);
+    }
+}
+
+std::string StoreFileIOStandalone::TakeProblem(const std::string& path) {
+    const auto found = listedProblems->find(path);
+    return found == listedProblems->end() ? std::string() : std::exchange(found->second, {});
+}
 
 std::string StoreFileIOStandalone::GetPlatformSavePath() {
     std::string root = RootPath();

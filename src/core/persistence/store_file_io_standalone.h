@@ -24,6 +24,23 @@ struct FileInfo {
 class StoreFileIOStandalone {
 public:
     static constexpr const char* FileEnding = "brin";
+    /// How much of a save game the save lists read: its header must end within these characters.
+    static constexpr std::size_t HeaderCharacters = 16384;
+
+    /// While one lives, each file that cannot be read is reported once, however often it is tried: by the listing's
+    /// verdict on it (`TakeProblem`), else when the last listing ends.
+    class Listing {
+    public:
+        Listing();
+        ~Listing();
+        Listing(const Listing&) = delete;
+        Listing& operator=(const Listing&) = delete;
+    };
+    /// Logs the problem as an error that names the file; during a listing, keeps the file's first problem instead.
+    static void ReportUnreadable(const std::string& path, std::string_view problem);
+    /// The first problem that this listing has kept for the file, which the caller then reports. Empty when there is
+    /// none or it has been taken.
+    static std::string TakeProblem(const std::string& path);
 
     /// Ends with a slash, and is created when it is missing.
     static std::string GetPlatformSavePath();

@@ -12,6 +12,14 @@ namespace gleanwick {
 
 namespace {
 
+/// Names where the text went wrong without quoting it.
+JsonError ErrorAt(std::string_view text, std::size_t position) {
+    const std::string_view before = text.substr(0, position);
+    const auto line = std::ranges::count(before, '\n') + 1;
+    const std::size_t column = before.size() - (before.rfind('\n') + 1);
+    return JsonError(fmt::format("invalid JSON at line {}, position {}", line, column));
+}
+
 /// Builds a Json from the parser's events. It has no recursion, and it stops at the depth limit.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -44,10 +52,7 @@ public:
     // The library's own message quotes the input, so only the position is passed on.
     bool parse_error(std::size_t position, const std::string& /*token*/,
                      const nlohmann::detail::exception& /*error*/) override {
-        const std::string_view before = text.substr(0, position);
-        const auto line = std::ranges::count(before, '\n') + 1;
-        const std::size_t column = before.size() - (before.rfind('\n') + 1);
-        throw JsonError(fmt::format("invalid JSON at line {}, position {}", line, column));
+        throw ErrorAt(text, position);
     }
 
 private:
@@ -89,6 +94,8 @@ private:
 } // namespace
 
 Json Json::Parse(std::string_view text) {
+    // The parser takes a NUL for the end of its input and would quietly drop what follows it. No document holds one.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) throw ErrorAt(text, nul);
     // One broken byte in a name must not cost the whole file, nor pass into the game.
     if (!Utf8::IsValid(text)) return Parse(Utf8::Repaired(text));
     TreeBuilder builder(text);

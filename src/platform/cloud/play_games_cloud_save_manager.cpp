@@ -33,14 +33,17 @@ bool HasSavedGameClient() {
     return false;
 }
 
-/// Throws unless the text is a save game. Reads it as plain JSON, without looking up what it names, so that its
-/// header can be read and changed without a whole load, which would leave out items the game does not know.
-Json ParseSaveText(std::string_view text) {
+/// Throws a JsonError unless the text is a save game, and logs it unless told to leave that to the caller. Reads it
+/// as plain JSON, without looking up what it names, so that its header can be read and changed without a whole load,
+/// which would leave out items the game does not know.
+Json ParseSaveText(std::string_view text, bool quietly = false) {
     Json json;
-    BrindlewoodJsonUtility::Read(text, typeid(BrinSaveGame), [&json](const JsonInput& input) {
+    const auto read = [&json](const JsonInput& input) {
         if (!input.Value()["metaData"].IsObject()) input.Fail("expected the header of a save game");
         json = input.Value();
-    });
+    };
+    quietly ? BrindlewoodJsonUtility::ReadQuietly(text, read)
+            : BrindlewoodJsonUtility::Read(text, typeid(BrinSaveGame), read);
     return json;
 }
 
@@ -60,6 +63,24 @@ std::unique_ptr<BrinSaveGame> ParseSave(std::string_view text, const std::string
         FromJson(input, *save);
     });
     return save;
+}
+
+/// The play time of a local save: the file's, else its backup's, whose text then takes the file's place. None, and
+/// the file is reported, when neither can be read.
+std::optional<std::chrono::seconds> PlayTimeOf(std::string& text, const std::string& folder, const std::string& name) {
+    std::string problem;
+    for (const bool isBackup : {false, true}) {
+        if (isBackup) text = Disk::GetBackupTextFileContent(folder, name).content;
+        try {
+            return std::chrono::seconds(HeaderOf(ParseSaveText(text, /*quietly=*/true)).playTime);
+        } catch (const JsonError& error) {
+            if (problem.empty()) problem = error.what();
+        }
+    }
+    Disk::ReportUnreadable(Disk::FilePath(folder, name), fmt::format("[Cloud] Restoring the cloud's copy of a save "
+                                                                     "that cannot be read: {}",
+                                                                     problem));
+    return std::nullopt;
 }
 
 } // namespace
@@ -163,7 +184,14 @@ void PlayGamesCloudSaveManager::Merge(const SavedGameMetadata& savedGame, const 
 
     if (Disk::FileExists(folder, name)) {
         std::string localText = Disk::GetTextFileContent(folder, name).content;
-        const std::chrono::seconds localTime(HeaderOf(ParseSaveText(localText)).playTime);
+        const std::optional<std::chrono::seconds> played = PlayTimeOf(localText, folder, name);
+        if (!played) {
+            // Nothing of this device can be compared: the cloud's copy takes the file's place, which stays as its
+            // backup unless that is readable.
+            if (!isMarker) Disk::SetTextFileContent(folder, name, Serialize(*cloudCopy), /*makeBackup=*/true);
+            return;
+        }
+        const std::chrono::seconds localTime = *played;
         if (localTime > savedGame.totalTimePlayed) SaveGameData({folder, name, std::move(localText), localTime});
         if (localTime >= savedGame.totalTimePlayed) return;
         if (isMarker) Disk::DeleteFile(folder, name);
@@ -202,7 +230,15 @@ void PlayGamesCloudSaveManager::MarkUploaded(const MobileSaveDataSettings& setti
     const std::string& folder = settings.Folder;
     const std::string& name = settings.FileName;
     const std::string localText = Disk::GetTextFileContent(folder, name).content;
-    Json local = ParseSaveText(localText);
+    Json local;
+    try {
+        local = ParseSaveText(localText, /*quietly=*/true);
+    } catch (const JsonError& error) {
+        // What went up was its backup, and the listing that sent it has reported the file. It stays as it is, for
+        // the player to see, and unmarked.
+        Log::Info("[Cloud] Left {} unmarked: {}", Disk::FilePath(folder, name), error.what());
+        return;
+    }
     const bool wasSavedAgain =
         localText != settings.SaveData && local["savedTimeCode"] != ParseSaveText(settings.SaveData)["savedTimeCode"];
     if (wasSavedAgain) return;
@@ -215,6 +251,14 @@ void PlayGamesCloudSaveManager::MarkUploaded(const MobileSaveDataSettings& setti
     header.isUploaded = AndroidDevice::InternetReachability() != NetworkReachability::NotReachable;
     header.ownerPlayerId = PlayerId();
     local.Set("metaData", ToJson(header));
+    // A header that was cut for the save list is read over by the whole one, which must say the same.
+    if (const Json* full = local.Find("metaDataInFull")) {
+        BrinSaveGameMetaData whole;
+        FromJson(JsonInput(*full, Reading::Lenient), whole);
+        whole.isUploaded = header.isUploaded;
+        whole.ownerPlayerId = header.ownerPlayerId;
+        local.Set("metaDataInFull", ToJson(whole));
+    }
     Disk::SetTextFileContent(folder, name, local.ToText(BrindlewoodJsonUtility::FileDepth), /*makeBackup=*/false);
 }
 

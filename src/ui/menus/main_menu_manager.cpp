@@ -4,6 +4,7 @@
 #include "core/persistence/game_settings.h"
 #include "core/persistence/save_manager.h"
 #include "core/state/state_manager.h"
+#include "engine/canvas/text.h"
 #include "input/touch/handheld_helpers.h"
 #include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
@@ -71,6 +72,24 @@ void MainMenuManager::OnAttach() {
     creditsObject = Object().AddChild("Credits").Add<CreditsUI>().Object();
     settingsUIManager = Object().AddChild("Settings").Add<SettingsUIManager>(SettingsScreenType::MenuOnly);
     settingsUIManager->onClosed.Add(this, &MainMenuManager::BackToMainMenu);
+
+    const auto close = [this] { damagedPopup->SetActive(false); };
+    Dialog("DamagedPopup", Column(Title("Menu/DamagedTitle"),
+                                  Well(Heading().Named("ShopName").Centered().MaxLines(2).As(damagedShopName)),
+                                  Paragraph("Menu/DamagedText").Centered(),
+                                  Button("Okay", "Menu/DamagedOkay").Primary().SelectedFirst().OnClick(this, close))
+                               .Gap(24)
+                               .Width(620))
+        .OnCanvas(CanvasOrder::Popups)
+        .OnBack(this, close)
+        .Hidden()
+        .As(damagedPopup)
+        .BuildInto(Object().AddChild("DamagedPopup"));
+}
+
+void MainMenuManager::ShowDamaged(const std::string& shopName) {
+    damagedShopName->SetLiteral(shopName);
+    damagedPopup->SetActive(true);
 }
 
 Widget MainMenuManager::Buttons() {
@@ -133,7 +152,11 @@ void MainMenuManager::ReloadAll() {
 
 void MainMenuManager::ContinueGame() {
     AudioExtensions::PlayOnce(clickSoundContinue, true);
-    if (auto newest = Game().saveManager->GetNewestSavegame()) SaveSlotUI::Load(*newest);
+    // The slot shows what it loads, so that it can show a save that turns out to be damaged as such.
+    if (std::optional<BrinSaveGameMetaData> newest = Game().saveManager->GetNewestSavegame()) {
+        continueSlotUI->Init(std::move(*newest), *loadGamesUI);
+        continueSlotUI->LoadGame();
+    }
 }
 
 void MainMenuManager::LoadGames() {

@@ -7,6 +7,7 @@ namespace gleanwick {
 class LoadGamesUI;
 class SaveSlotUI;
 class SettingsUIManager;
+class Text;
 class Widget;
 
 /// The main menu and the screens that open from it, of which one is shown at a time.
@@ -20,6 +21,8 @@ public:
     void ReloadAll();
 
     void ContinueGame();
+    /// Says that the save of this shop cannot be loaded.
+    void ShowDamaged(const std::string& shopName);
     void NewGame() { Leave(*newGameUI); }
     void LoadGames();
     void StartCredits() { Leave(*creditsObject); }
@@ -49,6 +52,8 @@ private:
     Handle<LoadGamesUI> loadGamesUI;
     Handle<SceneObject> creditsObject;
     Handle<SettingsUIManager> settingsUIManager;
+    Handle<SceneObject> damagedPopup;
+    Handle<Text> damagedShopName;
 };
 
 } // namespace gleanwick

@@ -7,6 +7,7 @@
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/load_games_ui.h"
+#include "ui/menus/main_menu_manager.h"
 
 namespace gleanwick {
 namespace {
@@ -15,6 +16,12 @@ namespace {
 std::string Shortened(const std::string& name) {
     constexpr int Longest = 26;
     return StringExtensions::Truncate(name, Longest, "…");
+}
+
+/// The warning of a slot whose save cannot be loaded, as a markup tag.
+std::string DamagedColorTag() {
+    const Color32 color = Palette::Darker(Palette::Rose, 0.45f).ToColor32();
+    return fmt::format("<color=#{:02x}{:02x}{:02x}>", color.r, color.g, color.b);
 }
 
 } // namespace
@@ -67,25 +74,42 @@ void SaveSlotUI::OnDisable() {
     BrinLoca::OnLanguageChanged().Remove(this);
 }
 
+const std::string& SaveSlotUI::ShopName() const {
+    return NameOf(metaData.value());
+}
+
+const std::string& SaveSlotUI::NameOf(const BrinSaveGameMetaData& header) {
+    return header.shopName.empty() ? header.saveName : header.shopName;
+}
+
 void SaveSlotUI::Refresh() {
     if (!metaData) return;
-    titleElement->SetLiteral(metaData->shopName);
-    descriptionElement->SetText(Literal(Shortened(metaData->playerName)) + "<br>" +
-                                DateTimeExtensions::ToLocalizedRelative(FileTime::ToTimePoint(metaData->lastPlayed)));
+    titleElement->SetLiteral(NameOf(*metaData));
+    const std::string age = DateTimeExtensions::ToLocalizedRelative(FileTime::ToTimePoint(metaData->lastPlayed));
+    if (metaData->isDamaged) {
+        // What its header could not tell is left out rather than shown as a default.
+        const std::string damaged =
+            fmt::format("{}<b>{}</b></color>", DamagedColorTag(), BrinLoca::Translate("Menu/Damaged"));
+        descriptionElement->SetText(metaData->lastPlayed > 0 ? damaged + "<br>" + age : damaged);
+    } else {
+        descriptionElement->SetText(Literal(Shortened(metaData->playerName)) + "<br>" + age);
+    }
     previewSprite->SetSprite(metaData->GetSprite(true));
     previewSprite->Object().SetActive(static_cast<bool>(previewSprite->GetSprite()));
 }
 
-void SaveSlotUI::Load(BrinSaveGameMetaData& header) {
-    if (std::shared_ptr<BrinSaveGame> save = header.GetSavegame()) {
+bool SaveSlotUI::Load(BrinSaveGameMetaData& header) {
+    if (std::shared_ptr<BrinSaveGame> save = header.isDamaged ? nullptr : header.GetSavegame()) {
         Game().LoadGame(std::move(save));
-    } else {
-        AudioExtensions::PlayOnce("ui/impossible");
+        return true;
     }
+    AudioExtensions::PlayOnce("ui/impossible");
+    if (const Handle<MainMenuManager> menu = MainMenuManager::Instance()) menu->ShowDamaged(NameOf(header));
+    return false;
 }
 
 void SaveSlotUI::LoadGame() {
-    if (metaData) Load(*metaData);
+    if (metaData && !Load(*metaData)) Refresh();
 }
 
 void SaveSlotUI::ClickDelete() {

@@ -19,11 +19,14 @@ public:
     static Widget ListEntry();
     static Widget ContinueButton();
 
-    /// Starts the game of a header. One whose file cannot be read is refused.
-    static void Load(BrinSaveGameMetaData& header);
+    /// Starts the game of a header. One whose file cannot be read is refused: the header is marked as damaged and
+    /// the main menu says so. False then.
+    static bool Load(BrinSaveGameMetaData& header);
+    /// The shop's name, or the file's when the header could not tell it.
+    static const std::string& NameOf(const BrinSaveGameMetaData& header);
 
     void Init(BrinSaveGameMetaData data, LoadGamesUI& screen);
-    const std::string& ShopName() const { return metaData.value().shopName; }
+    const std::string& ShopName() const;
 
     void LoadGame();
     void ClickDelete();

@@ -3,6 +3,7 @@
 #include "core/persistence/savegame_utils.h"
 #include "core/persistence/store_file_io.h"
 #include "engine/base/scope_exit.h"
+#include "engine/base/utf8.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
 #include "support/temporary_data_folder.h"
@@ -64,8 +65,10 @@ TEST_F(SaveFiles, ABrokenSaveLoadsFromItsBackupAndNeverReplacesIt) {
     ExpectLoggedError("Serializer error: ");
     const std::string whole = Files::Read(PathOf(*SavedTwice("Model")));
     const std::string wrongShape = R"({"metaData": {"day": 9}, "extras": "secret"})";
+    // Another shop's whole file, but for what follows it.
+    const std::string trailed = whole + std::string("\0garbage", 8);
     for (const std::string& broken :
-         {whole.substr(0, whole.size() - 40), {}, {"null"}, {"{}"}, {"\x89PNG\xff"}, wrongShape}) {
+         {whole.substr(0, whole.size() - 40), {}, {"null"}, {"{}"}, {"\x89PNG\xff"}, wrongShape, trailed}) {
         SCOPED_TRACE(broken);
         const auto save = SavedTwice("Shop");
         Files::Write(PathOf(*save), broken);
@@ -86,9 +89,8 @@ TEST_F(SaveFiles, ABrokenSaveLoadsFromItsBackupAndNeverReplacesIt) {
     EXPECT_THAT(LoggedLines("secret"), IsEmpty());
 }
 
-TEST_F(SaveFiles, ASaveWithABrokenBackupTooIsSkipped) {
-    ExpectLoggedError("Failed to get meta data: Fail");
-    ExpectLoggedError("Serializer error: ");
+TEST_F(SaveFiles, ASaveWithABrokenBackupTooIsListedAsDamagedAndReportedOnce) {
+    AllowLoggedError("Serializer error: ");
     const auto broken = SavedTwice("Broken");
     const auto good = SavedTwice("Good");
     const std::string whole = Files::Read(PathOf(*broken));
@@ -99,11 +101,73 @@ TEST_F(SaveFiles, ASaveWithABrokenBackupTooIsSkipped) {
             SCOPED_TRACE(fmt::format("{} and {}", main, backup));
             Files::Write(PathOf(*broken), main);
             Files::Write(PathOf(*broken) + ".backup", backup);
-            EXPECT_THAT(Listed(), ElementsAre(good->metaData.saveName));
+            ForgetLoggedLines();
+            const auto listed = BrinSaveGameMetaData::GetAllExistingSaveGames();
+            ASSERT_EQ(listed.size(), 2U);
+            const auto& damaged = listed.at(0).saveName == broken->serializedFile ? listed.at(0) : listed.at(1);
+            EXPECT_EQ(damaged.saveName, broken->serializedFile);
+            EXPECT_TRUE(damaged.isDamaged);
+            // Whatever header could be read still tells the shop's name.
+            const bool hasHeader = main == cutBehindTheHeader || backup == cutBehindTheHeader;
+            EXPECT_EQ(damaged.shopName, hasHeader ? "Broken" : "");
+            EXPECT_FALSE((&damaged == &listed.at(0) ? listed.at(1) : listed.at(0)).isDamaged);
+
+            const std::vector<std::string> reports = LoggedErrors(broken->serializedFile);
+            ASSERT_THAT(reports, testing::SizeIs(1)) << "one line for the file and its backup";
+            EXPECT_THAT(reports[0], testing::AllOf(StartsWith("Failed to get meta data: Fail"),
+                                                   testing::EndsWith("(" + PathOf(*broken) + ")")));
             EXPECT_EQ(StoreFileIO::GetJsonFile<BrinSaveGame>("Savegame", broken->serializedFile).status,
                       FileIOStatus::FailDeserialize);
+
+            BrinSaveGameMetaData header = damaged;
+            EXPECT_EQ(header.GetSavegame(), nullptr);
         }
     }
+    EXPECT_THAT(LoggedErrors("Serializer error: "), Not(IsEmpty())) << "reading outside a listing reports each time";
+    for (const std::string& error : LoggedErrors("Serializer error: ")) {
+        EXPECT_THAT(error, HasSubstr(Folder()));
+    }
+}
+
+TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
+    std::string accented = "a";
+    for (int i = 0; i < 20000; ++i)
+        accented += "\u0301";
+    std::string faces;
+    for (int i = 0; i < 6000; ++i)
+        faces += "😀";
+    const std::pair<std::string, std::string> names[] = {
+        {accented, "Robin"}, {"Shop", faces}, {accented, faces}, {std::string(5000, '\x01'), accented + "é"}};
+    for (const auto& [shopName, playerName] : names) {
+        SCOPED_TRACE(shopName.size() + playerName.size());
+        const auto save = BrinSaveGame::New(shopName, playerName);
+        save->metaData.ownerPlayerId = std::string(30000, 'p');
+        ASSERT_EQ(save->Save(), FileIOStatus::Success);
+
+        const auto peek = StoreFileIO::GetMetaData<BrinSaveGameMetaData>("Savegame", save->serializedFile);
+        ASSERT_TRUE(peek.Succeeded());
+        for (const auto& [cut, full] :
+             {std::pair{peek.content.shopName, shopName}, {peek.content.playerName, playerName}}) {
+            EXPECT_TRUE(full.starts_with(cut));
+            EXPECT_EQ(Utf8::Encode(Utf8::Decode(cut)), cut) << "cut between two characters";
+        }
+        const auto loaded = Reload(*save);
+        EXPECT_EQ(loaded->metaData.shopName, shopName);
+        EXPECT_EQ(loaded->metaData.playerName, playerName);
+        EXPECT_EQ(loaded->metaData.ownerPlayerId, save->metaData.ownerPlayerId);
+        loaded->metaData.Delete();
+    }
+    // Around the edge, where a header just fits or just does not.
+    for (std::size_t length = 15000; length <= 16500; length += 100) {
+        const auto save = BrinSaveGame::New("Edge", std::string(length, 'e'));
+        save->Save();
+        EXPECT_TRUE(StoreFileIO::GetMetaData<BrinSaveGameMetaData>("Savegame", save->serializedFile).Succeeded())
+            << length;
+        save->metaData.Delete();
+    }
+    const auto plain = BrinSaveGame::New(std::string(100, 'W'), std::string(100, 'W'));
+    plain->Save();
+    EXPECT_THAT(Files::Read(PathOf(*plain)), Not(HasSubstr("metaDataInFull"))) << "a usual save is written as before";
 }
 
 TEST_F(SaveFiles, AWriteThatFailsAtAnyStepLeavesThePreviousSave) {
@@ -175,12 +239,23 @@ TEST_F(SaveFiles, DeletingAnOwnedSaveLeavesAMarker) {
     EXPECT_EQ(Reload(*owned)->metaData.playTime, 1);
 }
 
-TEST_F(SaveFiles, OnlyTheStartOfAFileIsSearchedForTheHeader) {
-    const auto save = BrinSaveGame::New("Shop", std::string(17000, 'x'));
-    save->Save();
-    const auto peek = StoreFileIOStandalone::GetMetaData("Savegame", save->serializedFile, "brin");
+TEST_F(SaveFiles, OnlyTheStartOfAFileIsSearchedForTheHeaderButALongOneIsStillListed) {
+    // As older versions wrote it.
+    const std::string name = "Shop_24-03-05-14-07-09";
+    const std::string player(17000, 'x');
+    StoreFileIO::SetTextFileContent(
+        "Savegame", name,
+        fmt::format("{{\n  \"metaData\": {{\"playerName\": \"{}\", \"day\": 4}},\n  \"shopTimer\": 1\n}}", player),
+        false);
+    const auto peek = StoreFileIOStandalone::GetMetaData("Savegame", name, "brin");
     EXPECT_EQ(peek.status, FileIOStatus::FailRead);
     EXPECT_THAT(peek.content, HasSubstr("no open or close brackets: -1, "));
+
+    const auto listed = BrinSaveGameMetaData::GetAllExistingSaveGames();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_FALSE(listed[0].isDamaged);
+    EXPECT_EQ(listed[0].playerName, player);
+    EXPECT_EQ(listed[0].day, 4);
 }
 
 TEST_F(SaveFiles, MovingOntoItselfKeepsTheFile) {

@@ -88,6 +88,17 @@ TEST(Json, RefusesDeepNestingAndNeverQuotesTheInput) {
     EXPECT_EQ(ErrorOf<Json>("{\n\"token\": \"secret", Reading::Lenient), "invalid JSON at line 2, position 16");
 }
 
+TEST(Json, RefusesAnythingAfterTheDocument) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"{\"a\":1}\0garbage"s, "{\"a\":1}\0"s, "{\"a\":1} {\"b\":2}"s, "{\"a\":1}x"s,
+                                    "[1]\n\0\0"s, "\0{\"a\":1}"s, "{\"a\":\"\0\"}"s}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_THROW(Json::Parse(text), JsonError);
+    }
+    EXPECT_EQ(ErrorOf<Json>("{\"a\":1}\n\0secret"s, Reading::Lenient), "invalid JSON at line 2, position 0");
+    EXPECT_EQ(Json::Parse("{\"a\":1} \n\t"), Json(Json::Object{{"a", 1}}));
+}
+
 TEST(Members, ARecordComesBackAsItWasWritten) {
     const Lamp lamp{"Ada", true, 0, 133'500'000'000'000'001, Shade::Glass, Bulb::Parse("Warm"), {{}}};
     const std::string text = ToJson(lamp).ToText();
