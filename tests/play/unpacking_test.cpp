@@ -2,10 +2,12 @@
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "customers/scheduling/customer.h"
+#include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_manager.h"
+#include "floor/furniture/furniture_placement_grid.h"
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/box_renderer.h"
@@ -85,6 +87,54 @@ TEST_P(Unpacking, ItemsGoFromTheBoxOntoTablesAndRails) {
     EXPECT_EQ(item->cell, (Vec2i{3, 0}));
     EXPECT_TRUE(item->IsFlippedInWorld());
     EXPECT_FALSE(Player::Sees("ItemBin"));
+}
+
+TEST_P(Unpacking, WhereTheHandShowsNoFitTheClickIsRefusedAndWhereItFitsItLands) {
+    Furniture& shelf = Goods::Stand("PineShelf", {17, 12});
+    Furniture& rack = Goods::Stand("ClothesRack", {20, 15}, true);
+    Goods::Fill(rack, "Clothes");
+    const auto outline = [] { return InHand()->spriteRenderer->GetMaterial().outlineColor; };
+    const auto impossible = [] { return Audio::TimesPlayed("ui/impossible"); };
+    struct Case {
+        std::string_view item;
+        Vec2 aim;
+        /// Empty where it fits.
+        std::string refusal;
+        FurniturePlacementGrid* lands = nullptr;
+    };
+    const Case cases[] = {
+        {"sundress", Goods::SlotOf(shelf, {1, 0}, 1), "Game/HangsOnARail"},
+        {"sundress", Goods::SlotOf(rack, {2, 0}), "Game/NoRoomHere"},
+        {"teapot", Goods::SlotOf(rack, {2, 0}), "Game/StandsOnATop"},
+        {"mannequin", Goods::SlotOf(shelf, {1, 0}, 0), "Game/TooTallHere"},
+        {"mannequin", Goods::SlotOf(shelf, {1, 0}, 1), "Game/TooTallHere"},
+        {"mannequin", Goods::SlotOf(shelf, {1, 0}, 2), "", shelf.grids[2].Get()},
+        {"teapot", Goods::SlotOf(shelf, {1, 0}, 1), "", shelf.grids[1].Get()},
+        {"teapot", Goods::SlotOf(shelf, {1, 0}, 0), "", shelf.grids[0].Get()},
+    };
+    for (const Case& attempt : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", attempt.item, attempt.refusal));
+        const auto box = Goods::Deliver({attempt.item});
+        player.Step().Click(*box->renderer);
+        const Handle carried = InHand();
+        ASSERT_TRUE(carried);
+        player.MoveToWorld(attempt.aim).Step(2);
+        const bool fits = attempt.refusal.empty();
+        EXPECT_EQ(carried->canBePlaced, fits);
+        EXPECT_EQ(outline(), fits ? Color::White() : Furniture::outlinePlacementImpossibleColor);
+        if (!fits) EXPECT_EQ(Player::TextOf("ItemInfo/Hint"), BrinLoca::Translate(attempt.refusal));
+
+        const int refused = impossible();
+        player.Click();
+        EXPECT_EQ(impossible(), refused + (fits ? 0 : 1));
+        if (fits) {
+            EXPECT_EQ(carried->parentGrid, attempt.lands);
+        } else {
+            EXPECT_EQ(InHand(), carried.Get());
+            Cancel();
+        }
+        EXPECT_EQ(State(), GameState::Game);
+    }
 }
 
 TEST_P(Unpacking, ItemsThatShareATagWithTheOneInHandAreMarkedNearIt) {
