@@ -3,11 +3,13 @@
 #include "core/state/state_manager.h"
 #include "customers/scheduling/customer.h"
 #include "engine/audio/audio.h"
+#include "engine/canvas/element.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_manager.h"
 #include "floor/furniture/furniture_placement_grid.h"
+#include "input/camera/camera_movement.h"
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/box_renderer.h"
@@ -307,6 +309,40 @@ TEST_P(Unpacking, StorageBoxesAreSoldUpToTheLimit) {
     EXPECT_EQ(Game().itemInventory->itemBoxes.size(), 8);
     EXPECT_LT(Game().shopManager->Money(), 100'000);
     EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Unpacking, TheBinStandsOnTheHudOverNoBoxAndSaysWhatComesBack) {
+    std::vector<std::shared_ptr<ItemBox>> boxes;
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(Goods::Deliver({"teapot", "cactus"}));
+    }
+    player.Step().Click(*boxes.front()->renderer);
+    ASSERT_TRUE(InHand());
+    CameraMovement& camera = *Game().cameraMovement;
+    const float usual = camera.Zoom();
+    for (const float zoom : {usual, camera.minCameraSize, camera.maxCameraSize}) {
+        SCOPED_TRACE(zoom);
+        camera.SetZoom(zoom);
+        player.Step(3);
+        const Rect bin = Player::Find("ItemBin").Get<Element>()->ScreenRect();
+        const Rect column = Player::Find("ScreenButtons").Get<Element>()->ScreenRect();
+        EXPECT_THAT(Goods::Under(bin, zoom != usual), testing::IsEmpty());
+        EXPECT_GT(bin.min.y, column.max.y) << "on top of the HUD's buttons";
+        EXPECT_GE(bin.min.x, column.min.x - 1);
+        EXPECT_LE(bin.max.x, column.max.x + 1);
+    }
+    camera.SetZoom(usual);
+    player.Click("ItemBin");
+    EXPECT_EQ(Player::TextOf("RecyclePopup/Text"), BrinLoca::Translate("Game/RecycleText"));
+    player.Click("RecyclePopup/No");
+    Cancel();
+
+    LiftTable();
+    player.Click("FurnitureBin");
+    const std::string refund = std::to_string(table->IngamePrice() / 10);
+    EXPECT_THAT(Player::TextOf("RecyclePopup/Text"), testing::HasSubstr(refund + " coins come back"));
+    player.Click("RecyclePopup/Yes");
+    EXPECT_FALSE(table);
 }
 
 TEST_P(Unpacking, TheBinAsksUntilToldNotTo) {
