@@ -126,6 +126,25 @@ TEST_P(Growing, BuyARoomAndAStorageBox) {
     EXPECT_EQ(Shop().Money(), 0);
 }
 
+TEST_P(Growing, BuildingWithTooLittleMoneySaysWhy) {
+    const int price = Game().progressionManager->NextRoomPrice();
+    Shop().CheatSetMoney(price - 30);
+    OfferRoom("Gallery");
+    EXPECT_FALSE(Player::Sees("RoomExpansion/TooLittleMoney"));
+    const int refused = Audio::TimesPlayed("ui/impossible");
+    player.Click("RoomExpansion/Buy");
+    EXPECT_EQ(Player::TextOf("RoomExpansion/TooLittleMoney"), "The till is 30 coins short of that.");
+    EXPECT_EQ(Audio::TimesPlayed("ui/impossible"), refused + 1);
+    EXPECT_EQ(Shop().Money(), price - 30);
+    Back();
+
+    Shop().CheatSetMoney(price);
+    OfferRoom("Gallery");
+    EXPECT_FALSE(Player::Sees("RoomExpansion/TooLittleMoney")) << "a new offer starts without it";
+    player.Click("RoomExpansion/Buy");
+    EXPECT_TRUE(RoomNamed("Gallery").unlocked);
+}
+
 TEST_P(Growing, PickUpTrashInAComboAndUseTheCan) {
     BuyAndPlace("Decorations", "TrashCan", "Decor", {18, 17});
     TrashManager& trash = *Game().trashManager;
