@@ -213,6 +213,7 @@ TEST_F(Storytelling, APressReadsOnOrPointsAtAChoiceButNeverChoosesUnseen) {
         if (hands == Hands::Mouse) {
             press("Space");
             EXPECT_EQ(selected(), "Option1");
+            EXPECT_TRUE(CanvasEvents::IsNavigating()) << "and shows it";
             press("Space");
             EXPECT_EQ(selected(), "Option2") << "reading on only points at the other answer";
             EXPECT_FALSE(chosen());
@@ -418,6 +419,8 @@ TEST_F(ShotsOfStories, DialogueChoiceAndPhoto) {
     ShootAll("dialogue");
     player.Press("Space").Press("Space").Press("Space").Use(Hands::Gamepad).Wait(0.5f).PointAt("Dialogue/Option2");
     ShootAll("dialogue_choice");
+    player.Use(Hands::Mouse).Press("Space").Wait(0.3f);
+    ShootAll("dialogue_choice_pointed");
     ReadDialogue();
 
     player.Use(Hands::Mouse);

@@ -88,7 +88,8 @@ bool OptionTextBox::IsShown() const {
 }
 
 void OptionTextBox::MoveSelection() {
-    option1&& CanvasEvents::Selected() == option1.Get() ? option2 -> Select() : option1->Select();
+    // The selection must show, or the next press would choose what the player cannot see.
+    CanvasEvents::SelectByKey(CanvasEvents::Selected() == option1.Get() ? option2.Get() : option1.Get());
 }
 
 void OptionTextBox::Choose(const StoryLine& line) {
