@@ -108,6 +108,9 @@ void HoverInfoUI::Show(ItemRenderer& renderer) {
     const Item& item = *renderer.item;
     itemRenderer = renderer;
     lastItemRenderer = nullptr;
+    // The box that an item was taken from no longer matters once the item is in hand, and its card would stand in
+    // the way of the bin.
+    if (renderer.isDragging && boxRenderer) Hide(*boxRenderer);
     ShowItem(item, renderer.lockedAsDecoration);
     ShowDiscount(renderer.IsDiscounted());
     ShowLockHint(!renderer.pickedUp && !renderer.isDragging);
