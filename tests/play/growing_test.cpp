@@ -133,7 +133,7 @@ TEST_P(Growing, BuildingWithTooLittleMoneySaysWhy) {
     EXPECT_FALSE(Player::Sees("RoomExpansion/TooLittleMoney"));
     const int refused = Audio::TimesPlayed("ui/impossible");
     player.Click("RoomExpansion/Buy");
-    EXPECT_EQ(Player::TextOf("RoomExpansion/TooLittleMoney"), "The till is 30 coins short of that.");
+    EXPECT_EQ(Player::TextOf("RoomExpansion/TooLittleMoney"), "The till is <nobr>30 coins</nobr> short of that.");
     EXPECT_EQ(Audio::TimesPlayed("ui/impossible"), refused + 1);
     EXPECT_EQ(Shop().Money(), price - 30);
     Back();
@@ -311,6 +311,8 @@ TEST_F(ShotsOfGrowth, RoomAndPhotos) {
     ShootAll("cookie_stand");
     OfferRoom("Gallery");
     ShootAll("room_expansion");
+    player.Click("RoomExpansion/Buy");
+    ShootAll("room_expansion_too_little_money");
     player.Click("RoomExpansion/Cancel").Click("HUD/Photo").Wait(0.3f);
     ShootAll("photo_mode");
     player.Click("Viewfinder/Shutter");

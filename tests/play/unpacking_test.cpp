@@ -340,7 +340,7 @@ TEST_P(Unpacking, TheBinStandsOnTheHudOverNoBoxAndSaysWhatComesBack) {
     LiftTable();
     player.Click("FurnitureBin");
     const std::string refund = std::to_string(table->IngamePrice() / 10);
-    EXPECT_THAT(Player::TextOf("RecyclePopup/Text"), testing::HasSubstr(refund + " coins come back"));
+    EXPECT_THAT(Player::TextOf("RecyclePopup/Text"), testing::HasSubstr("<nobr>" + refund + " coins</nobr> come back"));
     player.Click("RecyclePopup/Yes");
     EXPECT_FALSE(table);
 }
