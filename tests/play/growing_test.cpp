@@ -311,8 +311,12 @@ TEST_F(ShotsOfGrowth, RoomAndPhotos) {
     ShootAll("cookie_stand");
     OfferRoom("Gallery");
     ShootAll("room_expansion");
-    player.Click("RoomExpansion/Buy");
+    const int money = Game().shopManager->Money();
+    Game().shopManager->CheatSetMoney(Game().progressionManager->NextRoomPrice() - 30);
+    player.Click("RoomExpansion/Cancel");
+    OfferRoom("Gallery").Click("RoomExpansion/Buy");
     ShootAll("room_expansion_too_little_money");
+    Game().shopManager->CheatSetMoney(money);
     player.Click("RoomExpansion/Cancel").Click("HUD/Photo").Wait(0.3f);
     ShootAll("photo_mode");
     player.Click("Viewfinder/Shutter");

@@ -102,7 +102,7 @@ TEST_P(Fingers, ATremblingTapSelectsAnItemForTurningLockingAndRecycling) {
     EXPECT_EQ(State(), GameState::Game);
 }
 
-TEST_P(Fingers, TheBinStandsOnTheHudOverNoBoxOrControl) {
+TEST_P(Fingers, TheBinStandsBesideTheHudOverNoBoxOrControl) {
     for (int i = 0; i < 4; ++i) {
         Goods::Deliver({"teapot"});
     }
@@ -117,7 +117,9 @@ TEST_P(Fingers, TheBinStandsOnTheHudOverNoBoxOrControl) {
         player.Step(3);
         const Rect bin = Player::Find("ItemBin").Get<Element>()->ScreenRect();
         EXPECT_THAT(Goods::Under(bin, zoom != usual), testing::IsEmpty());
-        EXPECT_GT(bin.min.y, Player::Find("ScreenButtons").Get<Element>()->ScreenRect().max.y);
+        const Rect column = Player::Find("ScreenButtons").Get<Element>()->ScreenRect();
+        EXPECT_LT(bin.max.x, column.min.x) << "beside the HUD's buttons";
+        EXPECT_LT(bin.max.y, column.max.y);
         for (const std::string_view control : {"TurnItem", "TouchControls/Lock"}) {
             EXPECT_FALSE(bin.Overlaps(Player::Find(control).Get<Element>()->ScreenRect())) << control;
         }

@@ -49,7 +49,7 @@ public:
 
 private:
     void OnAttach() override;
-    /// Keeps the bins on top of the HUD's column of buttons, in whatever layout.
+    /// Keeps the bins on top of the HUD's column of buttons.
     void LateUpdate() override;
 
     Widget BinButton(const std::string& name, void (Bin::*drop)());
@@ -67,8 +67,6 @@ private:
 
     Handle<SceneObject> deletePopup;
     Handle<Locale> recycleText;
-    /// The bins' bottom right corner on the screen.
-    Vec2 binCorner;
     Handle<SceneObject> noDeletePopup;
     Handle<Toggle> dontShowAgainToggle;
     bool deletingItem = true;
