@@ -26,8 +26,12 @@ T& Expect(T* found, std::string_view what) {
     return *found;
 }
 
+bool Takes(const FurniturePlacementGrid& grid, const Item& item) {
+    return grid.IsItemAllowed(item) && item.itemHeight <= grid.maxHeight;
+}
+
 ItemRenderer* TryPut(Item& item, FurniturePlacementGrid& grid) {
-    const auto place = grid.Takes(item) ? grid.TryGetAnyPlacePosition(item.normalCells) : std::nullopt;
+    const auto place = Takes(grid, item) ? grid.TryGetAnyPlacePosition(item.normalCells) : std::nullopt;
     if (!place) return nullptr;
     ItemRenderer& renderer = Game().itemPlaceManager->GetRendererFor(item, place->pos, 0);
     renderer.PlaceHere(grid, place->cell, place->pos);
