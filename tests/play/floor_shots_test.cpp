@@ -86,6 +86,25 @@ TEST_F(ShotsOfTheFloor, ItemInHand) {
     player.MoveToWorld(Goods::SlotOf(*PieceOf("WoodenTable"), {0, 0})).Wait(0.4f).Screenshot("floor_item_in_hand");
 }
 
+TEST_F(ShotsOfTheFloor, WhatDoesNotFitAndTheBin) {
+    Furniture& shelf = Goods::Stand("PineShelf", {12, 20});
+    const auto box = Goods::Deliver({"mannequin", "teapot"});
+    player.Step().Click(*box->renderer);
+    player.MoveToWorld(Goods::SlotOf(shelf, {1, 0}, 1)).Wait(0.4f);
+    ShootAll("floor_item_too_tall");
+    player.MoveToWorld(Goods::SlotOf(shelf, {1, 0}, 2)).Wait(0.4f);
+    ShootAll("floor_item_fits");
+    player.Click("ItemBin").Wait(0.3f);
+    ShootAll("floor_recycle_item");
+    player.Click("RecyclePopup/No").Press("Escape").Wait(0.3f);
+
+    Game().selectionManager->SetSelectionMode(IDMode::Furniture);
+    player.Click(shelf).Wait(0.3f);
+    ShootAll("floor_furniture_bin");
+    player.Click("FurnitureBin").Wait(0.3f);
+    ShootAll("floor_recycle_furniture");
+}
+
 TEST_F(ShotsOfTheFloor, FurnitureShop) {
     for (ProgressionData* card : ProgressionDataList::Instance().lists) {
         for (ProgressionDataLevel& level : card->levels) {

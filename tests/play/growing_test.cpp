@@ -126,6 +126,25 @@ TEST_P(Growing, BuyARoomAndAStorageBox) {
     EXPECT_EQ(Shop().Money(), 0);
 }
 
+TEST_P(Growing, BuildingWithTooLittleMoneySaysWhy) {
+    const int price = Game().progressionManager->NextRoomPrice();
+    Shop().CheatSetMoney(price - 30);
+    OfferRoom("Gallery");
+    EXPECT_FALSE(Player::Sees("RoomExpansion/TooLittleMoney"));
+    const int refused = Audio::TimesPlayed("ui/impossible");
+    player.Click("RoomExpansion/Buy");
+    EXPECT_EQ(Player::TextOf("RoomExpansion/TooLittleMoney"), "The till is <nobr>30 coins</nobr> short of that.");
+    EXPECT_EQ(Audio::TimesPlayed("ui/impossible"), refused + 1);
+    EXPECT_EQ(Shop().Money(), price - 30);
+    Back();
+
+    Shop().CheatSetMoney(price);
+    OfferRoom("Gallery");
+    EXPECT_FALSE(Player::Sees("RoomExpansion/TooLittleMoney")) << "a new offer starts without it";
+    player.Click("RoomExpansion/Buy");
+    EXPECT_TRUE(RoomNamed("Gallery").unlocked);
+}
+
 TEST_P(Growing, PickUpTrashInAComboAndUseTheCan) {
     BuyAndPlace("Decorations", "TrashCan", "Decor", {18, 17});
     TrashManager& trash = *Game().trashManager;
@@ -292,6 +311,12 @@ TEST_F(ShotsOfGrowth, RoomAndPhotos) {
     ShootAll("cookie_stand");
     OfferRoom("Gallery");
     ShootAll("room_expansion");
+    const int money = Game().shopManager->Money();
+    Game().shopManager->CheatSetMoney(Game().progressionManager->NextRoomPrice() - 30);
+    player.Click("RoomExpansion/Cancel");
+    OfferRoom("Gallery").Click("RoomExpansion/Buy");
+    ShootAll("room_expansion_too_little_money");
+    Game().shopManager->CheatSetMoney(money);
     player.Click("RoomExpansion/Cancel").Click("HUD/Photo").Wait(0.3f);
     ShootAll("photo_mode");
     player.Click("Viewfinder/Shutter");

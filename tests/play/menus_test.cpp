@@ -181,6 +181,30 @@ TEST_F(MenuTest, APageBringsItsNumbersIntoRangeAndKeepsAnUnlistedChoice) {
     EXPECT_EQ(LoggedLines("[Settings] Dropdown change BrinLanguage true").size(), 1U);
 }
 
+TEST_P(Menus, SavingSaysSoAndLeavingAfterItFearsOnlyForWhatCameSince) {
+    StartShop();
+    player.Use(GetParam());
+    const auto pause = [this] { IsGamepad() ? player.PressPad("start") : player.Press("Escape"); };
+    const auto leaving = [this] { return player.Click("Pause/Quit"), Player::TextOf("QuitPopup/Text"); };
+    pause();
+    EXPECT_EQ(leaving(), BrinLoca::Translate("Game/QuitText")) << "a new shop that was never saved";
+    player.Click("QuitPopup/Cancel").Click("Pause/Save").Step(2);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(Player::TextOf("SavedNote"), BrinLoca::Translate("Game/PauseSaved"));
+
+    pause();
+    EXPECT_EQ(leaving(), BrinLoca::Translate("Game/QuitTextJustSaved"));
+    player.Click("QuitPopup/Cancel").Click("Pause/Resume").Wait(3);
+    EXPECT_FALSE(Player::Sees("SavedNote"));
+    EXPECT_EQ(State(), GameState::Game);
+
+    Restart();
+    Play(Game().saveManager->GetNewestSavegame()->GetSavegame());
+    player.Use(GetParam());
+    pause();
+    EXPECT_EQ(leaving(), BrinLoca::Translate("Game/QuitText")) << "a day later, in the next run";
+}
+
 TEST_P(Menus, CreditsCanBeSkippedOnceTheyMove) {
     Launch().Use(GetParam()).Click("MainMenu/Credits").Press("Escape").Use(GetParam()).Wait(5);
     EXPECT_EQ(State(), GameState::Credits);

@@ -5,6 +5,8 @@
 #include "customers/actor/speech_bubble.h"
 #include "customers/stories/story_request.h"
 #include "engine/audio/audio.h"
+#include "engine/canvas/canvas_events.h"
+#include "engine/canvas/selectable.h"
 #include "engine/devices/input_action.h"
 #include "engine/io/members.h"
 #include "floor/furniture/furniture.h"
@@ -186,6 +188,44 @@ TEST_F(Storytelling, OnePressShowsOneLineAndNeverSkipsAChoice) {
     EXPECT_TRUE(Story().WasLinePlayed(Talk("Hello").lines[7]));
     EXPECT_FALSE(Story().WasLinePlayed(Talk("Hello").lines[6]));
     EXPECT_EQ(Audio::TimesPlayed("voice/warm"), 1);
+}
+
+TEST_F(Storytelling, APressReadsOnOrPointsAtAChoiceButNeverChoosesUnseen) {
+    StartStoryShop();
+    // The first answer, which a stray press would pick.
+    const auto chosen = [] { return Stories().HasChoice("HazelsTable_Hello_Tea"); };
+    const auto selected = [] { return CanvasEvents::Selected() ? CanvasEvents::Selected()->Object().name : ""; };
+    for (const Hands hands : {Hands::Mouse, Hands::Gamepad}) {
+        SCOPED_TRACE(EnumName(hands));
+        const auto press = [&](const std::string& key) {
+            hands == Hands::Gamepad ? player.PressPad("buttonSouth") : player.Press(key);
+        };
+        player.Use(hands);
+        Talk("Hello").Play();
+        player.Step(2);
+        while (!Player::Sees("Dialogue/Option1")) {
+            press("Enter");
+        }
+        press("Enter");
+        EXPECT_FALSE(chosen()) << "the press after the one that brought the choice, before it is in view";
+        player.Wait(0.4f);
+        EXPECT_TRUE(Player::Sees("Dialogue/Option2"));
+        if (hands == Hands::Mouse) {
+            press("Space");
+            EXPECT_EQ(selected(), "Option1");
+            EXPECT_TRUE(CanvasEvents::IsNavigating()) << "and shows it";
+            press("Space");
+            EXPECT_EQ(selected(), "Option2") << "reading on only points at the other answer";
+            EXPECT_FALSE(chosen());
+            press("Enter");
+            EXPECT_TRUE(Stories().HasChoice("HazelsTable_Hello_Milk")) << "the answer pressed on is chosen";
+        } else {
+            EXPECT_EQ(selected(), "Option1");
+            press("buttonSouth");
+            EXPECT_TRUE(chosen()) << "the answer pressed on is chosen";
+        }
+        ReadDialogue();
+    }
 }
 
 TEST_F(Storytelling, SpaceReadsOnWithoutStoppingTheClock) {
@@ -379,6 +419,8 @@ TEST_F(ShotsOfStories, DialogueChoiceAndPhoto) {
     ShootAll("dialogue");
     player.Press("Space").Press("Space").Press("Space").Use(Hands::Gamepad).Wait(0.5f).PointAt("Dialogue/Option2");
     ShootAll("dialogue_choice");
+    player.Use(Hands::Mouse).Press("Space").Wait(0.3f);
+    ShootAll("dialogue_choice_pointed");
     ReadDialogue();
 
     player.Use(Hands::Mouse);

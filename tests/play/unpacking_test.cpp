@@ -2,10 +2,14 @@
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "customers/scheduling/customer.h"
+#include "engine/audio/audio.h"
+#include "engine/canvas/element.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_manager.h"
+#include "floor/furniture/furniture_placement_grid.h"
+#include "input/camera/camera_movement.h"
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/box_renderer.h"
@@ -85,6 +89,54 @@ TEST_P(Unpacking, ItemsGoFromTheBoxOntoTablesAndRails) {
     EXPECT_EQ(item->cell, (Vec2i{3, 0}));
     EXPECT_TRUE(item->IsFlippedInWorld());
     EXPECT_FALSE(Player::Sees("ItemBin"));
+}
+
+TEST_P(Unpacking, WhereTheHandShowsNoFitTheClickIsRefusedAndWhereItFitsItLands) {
+    Furniture& shelf = Goods::Stand("PineShelf", {17, 12});
+    Furniture& rack = Goods::Stand("ClothesRack", {20, 15}, true);
+    Goods::Fill(rack, "Clothes");
+    const auto outline = [] { return InHand()->spriteRenderer->GetMaterial().outlineColor; };
+    const auto impossible = [] { return Audio::TimesPlayed("ui/impossible"); };
+    struct Case {
+        std::string_view item;
+        Vec2 aim;
+        /// Empty where it fits.
+        std::string refusal;
+        FurniturePlacementGrid* lands = nullptr;
+    };
+    const Case cases[] = {
+        {"sundress", Goods::SlotOf(shelf, {1, 0}, 1), "Game/HangsOnARail"},
+        {"sundress", Goods::SlotOf(rack, {2, 0}), "Game/NoRoomHere"},
+        {"teapot", Goods::SlotOf(rack, {2, 0}), "Game/StandsOnATop"},
+        {"mannequin", Goods::SlotOf(shelf, {1, 0}, 0), "Game/TooTallHere"},
+        {"mannequin", Goods::SlotOf(shelf, {1, 0}, 1), "Game/TooTallHere"},
+        {"mannequin", Goods::SlotOf(shelf, {1, 0}, 2), "", shelf.grids[2].Get()},
+        {"teapot", Goods::SlotOf(shelf, {1, 0}, 1), "", shelf.grids[1].Get()},
+        {"teapot", Goods::SlotOf(shelf, {1, 0}, 0), "", shelf.grids[0].Get()},
+    };
+    for (const Case& attempt : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", attempt.item, attempt.refusal));
+        const auto box = Goods::Deliver({attempt.item});
+        player.Step().Click(*box->renderer);
+        const Handle carried = InHand();
+        ASSERT_TRUE(carried);
+        player.MoveToWorld(attempt.aim).Step(2);
+        const bool fits = attempt.refusal.empty();
+        EXPECT_EQ(carried->canBePlaced, fits);
+        EXPECT_EQ(outline(), fits ? Color::White() : Furniture::outlinePlacementImpossibleColor);
+        if (!fits) EXPECT_EQ(Player::TextOf("ItemInfo/Hint"), BrinLoca::Translate(attempt.refusal));
+
+        const int refused = impossible();
+        player.Click();
+        EXPECT_EQ(impossible(), refused + (fits ? 0 : 1));
+        if (fits) {
+            EXPECT_EQ(carried->parentGrid, attempt.lands);
+        } else {
+            EXPECT_EQ(InHand(), carried.Get());
+            Cancel();
+        }
+        EXPECT_EQ(State(), GameState::Game);
+    }
 }
 
 TEST_P(Unpacking, ItemsThatShareATagWithTheOneInHandAreMarkedNearIt) {
@@ -257,6 +309,40 @@ TEST_P(Unpacking, StorageBoxesAreSoldUpToTheLimit) {
     EXPECT_EQ(Game().itemInventory->itemBoxes.size(), 8);
     EXPECT_LT(Game().shopManager->Money(), 100'000);
     EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST_P(Unpacking, TheBinStandsOnTheHudOverNoBoxAndSaysWhatComesBack) {
+    std::vector<std::shared_ptr<ItemBox>> boxes;
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(Goods::Deliver({"teapot", "cactus"}));
+    }
+    player.Step().Click(*boxes.front()->renderer);
+    ASSERT_TRUE(InHand());
+    CameraMovement& camera = *Game().cameraMovement;
+    const float usual = camera.Zoom();
+    for (const float zoom : {usual, camera.minCameraSize, camera.maxCameraSize}) {
+        SCOPED_TRACE(zoom);
+        camera.SetZoom(zoom);
+        player.Step(3);
+        const Rect bin = Player::Find("ItemBin").Get<Element>()->ScreenRect();
+        const Rect column = Player::Find("ScreenButtons").Get<Element>()->ScreenRect();
+        EXPECT_THAT(Goods::Under(bin, zoom != usual), testing::IsEmpty());
+        EXPECT_GT(bin.min.y, column.max.y) << "on top of the HUD's buttons";
+        EXPECT_GE(bin.min.x, column.min.x - 1);
+        EXPECT_LE(bin.max.x, column.max.x + 1);
+    }
+    camera.SetZoom(usual);
+    player.Click("ItemBin");
+    EXPECT_EQ(Player::TextOf("RecyclePopup/Text"), BrinLoca::Translate("Game/RecycleText"));
+    player.Click("RecyclePopup/No");
+    Cancel();
+
+    LiftTable();
+    player.Click("FurnitureBin");
+    const std::string refund = std::to_string(table->IngamePrice() / 10);
+    EXPECT_THAT(Player::TextOf("RecyclePopup/Text"), testing::HasSubstr("<nobr>" + refund + " coins</nobr> come back"));
+    player.Click("RecyclePopup/Yes");
+    EXPECT_FALSE(table);
 }
 
 TEST_P(Unpacking, TheBinAsksUntilToldNotTo) {

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "customers/scheduling/customer_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
@@ -13,6 +14,7 @@
 #include "items/catalogue/item_tag.h"
 #include "items/placement/item_place_manager.h"
 #include "items/placement/item_renderer.h"
+#include "support/player.h"
 
 namespace gleanwick::Goods {
 
@@ -92,6 +94,22 @@ std::shared_ptr<ItemBox> Deliver(const std::vector<std::string_view>& ids) {
     const auto box = boxes.itemBoxes.emplace_back(std::make_shared<ItemBox>(items, boxes.GetRandomBoxVisual()));
     Expect(boxes.BuyBox(box) ? box.get() : nullptr, "another box");
     return box;
+}
+
+std::vector<std::string> Under(const Rect& screenRect, bool boxesOnly) {
+    std::vector<std::string> hidden;
+    for (const Handle<Furniture>& piece : Game().furnitureManager->instancedFurniture) {
+        if (!piece || (boxesOnly && piece->furnitureType != FurnitureType::ItemBox)) continue;
+        for (const SpriteRenderer* sprite : piece->Object().GetAllInChildren<SpriteRenderer>()) {
+            const Rect bounds = sprite->WorldBounds();
+            const Rect onScreen{Player::ToScreen(bounds.min), Player::ToScreen(bounds.max)};
+            if (sprite->PickLayer() != Layers::None && onScreen.Overlaps(screenRect)) {
+                hidden.push_back(piece->Object().name);
+                break;
+            }
+        }
+    }
+    return hidden;
 }
 
 Vec2 SlotOf(const Furniture& piece, Vec2i slot, std::size_t grid) {

@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ ItemRenderer* TryPut(Item& item, Furniture& piece);
 void Fill(Furniture& piece, std::string_view tag, int gap = 0);
 /// A box of these items, bought and standing on the floor.
 std::shared_ptr<ItemBox> Deliver(const std::vector<std::string_view>& ids);
+/// The pieces and boxes on the floor that any part of that screen rectangle would hide, by name.
+std::vector<std::string> Under(const Rect& screenRect, bool boxesOnly = false);
 /// The world point at which the player aims for that slot of the piece.
 Vec2 SlotOf(const Furniture& piece, Vec2i slot, std::size_t grid = 0);
 

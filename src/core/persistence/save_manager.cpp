@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/brin_save_game.h"
+#include "core/persistence/file_time.h"
 #include "core/persistence/store_file_io_standalone.h"
 #include "core/state/state_manager.h"
 #include "engine/base/time.h"
@@ -12,6 +13,9 @@ namespace gleanwick {
 
 void SaveManager::Set(std::shared_ptr<BrinSaveGame> save) {
     savegame = std::move(save);
+    if (!savegame) return;
+    lastSaved =
+        !savegame->metaData.isNew ? std::optional(FileTime::ToTimePoint(savegame->metaData.lastPlayed)) : std::nullopt;
     Log::Info("[SAVE] Game {} Loaded. Last Saved {} and played {}", savegame->serializedFile,
               savegame->GetLastSavedTimeString(), savegame->GetPlayTimeString());
 }
@@ -30,12 +34,13 @@ std::optional<BrinSaveGameMetaData> SaveManager::GetNewestSavegame() const {
 
 BrinSaveGame& SaveManager::GetOrCreateSavegame() {
     if (savegame) return *savegame;
-    if (std::optional<BrinSaveGameMetaData> newest = GetNewestSavegame()) savegame = newest->GetSavegame();
+    if (std::optional<BrinSaveGameMetaData> newest = GetNewestSavegame()) Set(newest->GetSavegame());
     if (savegame) return *savegame;
 
     const BrinLanguageInformation& language = BrinLoca::CurrentLanguageInfo();
     const std::string shopName = language.shopNameGenerator.GetRandomShopName();
     savegame = BrinSaveGame::New(shopName, language.nameGenerator.GetRandomName());
+    lastSaved.reset();
     Log::Info("[SAVE] Had to create a new save file: {}", shopName);
     return *savegame;
 }
@@ -43,7 +48,13 @@ BrinSaveGame& SaveManager::GetOrCreateSavegame() {
 bool SaveManager::Save() {
     // A shop that only some of its parts have written must not replace a whole one.
     if (!savegame || !Contain([this] { onBeforeGameSave.RaiseUnguarded(*savegame); })) return false;
-    return savegame->Save() == FileIOStatus::Success;
+    if (savegame->Save() != FileIOStatus::Success) return false;
+    lastSaved = FileTime::ToTimePoint(savegame->metaData.lastPlayed);
+    return true;
+}
+
+std::optional<WallClock::TimePoint> SaveManager::LastSaved() const {
+    return savegame ? lastSaved : std::nullopt;
 }
 
 void SaveManager::QuitGame() {

@@ -2,6 +2,7 @@
 
 #include "core/persistence/brin_save_game_meta_data.h"
 #include "engine/base/event.h"
+#include "engine/base/time.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
 
     /// Lets every object write its part, then writes the file. False when that failed.
     bool Save();
+    /// When the current save game was last written whole, or none when it never was.
+    std::optional<WallClock::TimePoint> LastSaved() const;
     void QuitGame();
     void OpenFolder() const;
 
@@ -40,6 +43,7 @@ private:
     void Autosave();
 
     std::shared_ptr<BrinSaveGame> savegame;
+    std::optional<WallClock::TimePoint> lastSaved;
     float playTimeTimer = 0;
     float saveTimer = 0;
 };

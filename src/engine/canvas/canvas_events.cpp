@@ -142,6 +142,11 @@ bool CanvasEvents::IsNavigating() {
                std::max({LastUse(DeviceKind::Mouse), LastUse(DeviceKind::Touchscreen), LastUse(DeviceKind::Pen)});
 }
 
+void CanvasEvents::SelectByKey(Selectable* control) {
+    state->lastKeyNavigation = LastUse(DeviceKind::Keyboard);
+    Select(control);
+}
+
 void CanvasEvents::SetTypingElsewhere(bool isTyping) {
     state->isTypingElsewhere = isTyping;
     Devices::Instance().SetTextEntry(TextField::Typing() || isTyping);

@@ -29,6 +29,8 @@ Selectable* Selected();
 void Select(Selectable* control);
 /// True from a navigation key or gamepad button until the pointer is used again: only then does the selection show.
 bool IsNavigating();
+/// Selects as a navigation key does, so that the selection shows also when another key moved it.
+void SelectByKey(Selectable* control);
 /// Gives the keys to a text field that is no part of a canvas, and takes them back.
 void SetTypingElsewhere(bool isTyping);
 

@@ -85,6 +85,8 @@ public:
     /// The free spot nearest to the point, over all pieces.
     std::optional<ItemPlace> TryGetItemPlacePosition(Vec2 worldPoint, std::span<const Vec2i> cells,
                                                      const Item& item) const;
+    /// Why the search above finds nothing there: what the nearest grid within reach lacks.
+    PlaceRefusal WhyNoPlace(Vec2 worldPoint, std::span<const Vec2i> cells, const Item& item) const;
     /// Any free spot, whatever the item's height.
     std::optional<ItemPlace> TryGetAnyPlacePosition(std::span<const Vec2i> cells, std::span<const Vec2i> flippedCells,
                                                     const Item& item) const;

@@ -5,10 +5,12 @@
 #include "core/collections/weighted_list.h"
 #include "engine/base/random.h"
 #include "floor/furniture/furniture.h"
+#include "floor/grid/grid_settings.h"
 #include "items/catalogue/item.h"
 #include "items/catalogue/item_group.h"
 #include "items/placement/item_renderer.h"
 
+#include <limits>
 #include <ranges>
 
 namespace gleanwick {
@@ -86,7 +88,7 @@ std::optional<ItemPlace> FurnitureManager::TryGetItemPlacePosition(Vec2 worldPoi
     for (const Handle<Furniture>& piece : instancedFurniture | std::views::reverse) {
         if (!piece) continue;
         for (const auto& grid : piece->grids) {
-            if (!grid->IsItemAllowed(item) || grid->maxHeight < item.itemHeight) continue;
+            if (!grid->Takes(item)) continue;
             const std::optional<ItemPlace> place = grid->TryGetItemPlacePosition(worldPoint, cells);
             if (place && (!nearest || Distance(place->pos, worldPoint) < Distance(nearest->pos, worldPoint))) {
                 nearest = place;
@@ -94,6 +96,25 @@ std::optional<ItemPlace> FurnitureManager::TryGetItemPlacePosition(Vec2 worldPoi
         }
     }
     return nearest;
+}
+
+PlaceRefusal FurnitureManager::WhyNoPlace(Vec2 worldPoint, std::span<const Vec2i> cells, const Item& item) const {
+    PlaceRefusal refusal = PlaceRefusal::NoFurniture;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Handle<Furniture>& piece : instancedFurniture) {
+        if (!piece) continue;
+        for (const auto& grid : piece->grids) {
+            const std::optional<Vec2i> slot = grid->SlotWithinReach(worldPoint, cells);
+            if (!slot) continue;
+            const float distance = Distance(GridSettings::Items().Cell2World(*slot, grid->Object()), worldPoint);
+            if (distance >= nearest) continue;
+            nearest = distance;
+            refusal = !grid->IsItemAllowed(item)          ? PlaceRefusal::WrongKind
+                      : grid->maxHeight < item.itemHeight ? PlaceRefusal::TooTall
+                                                          : PlaceRefusal::Full;
+        }
+    }
+    return refusal;
 }
 
 std::optional<ItemPlace> FurnitureManager::TryGetAnyPlacePosition(std::span<const Vec2i> cells,

@@ -54,6 +54,10 @@ bool FurniturePlacementGrid::IsItemAllowed(const Item& item) const {
     return item.CanBePlacedOn(placementType);
 }
 
+bool FurniturePlacementGrid::Takes(const Item& item) const {
+    return IsItemAllowed(item) && item.itemHeight <= maxHeight;
+}
+
 bool FurniturePlacementGrid::IsCellBlocked(Vec2i slot) const {
     return !Holds(slot) || blockedCells[static_cast<std::size_t>(slot.x * height + slot.y)];
 }
@@ -78,18 +82,22 @@ ItemPlace FurniturePlacementGrid::PlaceOf(Vec2i slot) {
     return {this, slot, GridSettings::Items().Cell2World(slot, Object())};
 }
 
-std::optional<ItemPlace> FurniturePlacementGrid::TryGetItemPlacePosition(Vec2 worldPoint,
-                                                                         std::span<const Vec2i> relativeCells) {
+std::optional<Vec2i> FurniturePlacementGrid::SlotWithinReach(Vec2 worldPoint, std::span<const Vec2i> relativeCells) {
     const Vec2i pointed = GridSettings::Items().World2Cell(worldPoint, Object());
     const Vec2i extent = relativeCells.empty() ? Vec2i{} : Oriented(relativeCells.back());
     const Vec2i farCorner = pointed + extent;
     const bool isTooFar = farCorner.x < -1 || farCorner.y < -1 || farCorner.x > width + 1 || farCorner.y > height + 1;
     if (isTooFar && !ItemPlaceManager::CheatPlaceInstantly) return std::nullopt;
+    return Vec2i{std::min(std::max(pointed.x, 0), width - extent.x),
+                 std::min(std::max(pointed.y, 0), height - extent.y)};
+}
 
-    const Vec2i slot{std::min(std::max(pointed.x, 0), width - extent.x),
-                     std::min(std::max(pointed.y, 0), height - extent.y)};
+std::optional<ItemPlace> FurniturePlacementGrid::TryGetItemPlacePosition(Vec2 worldPoint,
+                                                                         std::span<const Vec2i> relativeCells) {
+    const std::optional<Vec2i> slot = SlotWithinReach(worldPoint, relativeCells);
+    if (!slot) return std::nullopt;
     for (const Vec2i step : Checks) {
-        if (Fits(slot + step, relativeCells)) return PlaceOf(slot + step);
+        if (Fits(*slot + step, relativeCells)) return PlaceOf(*slot + step);
     }
     return std::nullopt;
 }

@@ -35,12 +35,16 @@ public:
     static FurniturePlacementGrid* GetTemporaryGrid();
 
     bool IsItemAllowed(const Item& item) const;
+    /// Of the right kind and not too tall.
+    bool Takes(const Item& item) const;
     /// Slots outside the grid count as taken.
     bool IsCellBlocked(Vec2i slot) const;
     void SetCell(Vec2i slot, bool state);
 
     /// The footprints are as seen in the world: they are swapped here when the piece is flipped.
     std::optional<ItemPlace> TryGetItemPlacePosition(Vec2 worldPoint, std::span<const Vec2i> relativeCells);
+    /// The slot that the search starts from, or none when the point is too far from the grid.
+    std::optional<Vec2i> SlotWithinReach(Vec2 worldPoint, std::span<const Vec2i> relativeCells);
     std::optional<ItemPlace> TryGetAnyPlacePosition(std::span<const Vec2i> relativeCells);
 
     /// With the flip and rotation that the renderer has.

@@ -177,13 +177,21 @@ void ItemPlaceManager::Update() {
 
 void ItemPlaceManager::ItemPlacement(ItemRenderer& renderer) {
     const Vec2 position = PointerPosition() + mouseOffsetPos;
-    std::optional<ItemPlace> place;
-    if (CheatPlaceInstantly || !BrinInput::IsPointerOverUI()) {
-        place = Game().furnitureManager->TryGetItemPlacePosition(position, FootprintInWorld(renderer), *renderer.item);
-    }
+    const bool isOverWorld = CheatPlaceInstantly || !BrinInput::IsPointerOverUI();
+    const FurnitureManager& furniture = *Game().furnitureManager;
+    const std::optional<ItemPlace> place =
+        isOverWorld ? furniture.TryGetItemPlacePosition(position, FootprintInWorld(renderer), *renderer.item)
+                    : std::nullopt;
 
     if (!place) {
-        FollowPointer(renderer, position);
+        // Over a screen the click is the screen's. Anywhere else the same search says why it would be refused.
+        const PlaceRefusal refusal = isOverWorld
+                                         ? furniture.WhyNoPlace(position, FootprintInWorld(renderer), *renderer.item)
+                                         : PlaceRefusal::None;
+        FollowPointer(renderer, position, refusal);
+        if (refusal != PlaceRefusal::None && !BrinInput::IsTouchscreen() && WantsToDrop()) {
+            AudioManager::ImpossibleSound();
+        }
     } else if (WantsToDrop()) {
         Commit(renderer, *place);
     } else {
@@ -213,12 +221,12 @@ void ItemPlaceManager::Preview(ItemRenderer& renderer, const ItemPlace& place) {
     FurniturePlacementGrid::SetTemporaryItem(place.grid, &renderer, place.cell);
 }
 
-void ItemPlaceManager::FollowPointer(ItemRenderer& renderer, Vec2 position) {
+void ItemPlaceManager::FollowPointer(ItemRenderer& renderer, Vec2 position, PlaceRefusal refusal) {
     FurniturePlacementGrid::SetTemporaryItem(nullptr, nullptr, {});
     SceneObject& object = renderer.Object();
     if (object.Parent() != &Object()) object.SetParent(Object());
     object.SetPosition(position);
-    renderer.SetItemCanBePlaced(false);
+    renderer.SetItemCanBePlaced(false, refusal);
     renderer.SetFloating(true);
 }
 

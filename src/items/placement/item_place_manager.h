@@ -3,6 +3,7 @@
 #include "core/lifecycle/brin_behaviour.h"
 #include "engine/base/math.h"
 #include "engine/base/run_local.h"
+#include "floor/furniture/furniture_enums.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +59,7 @@ private:
     void BeginPlacement(ItemRenderer& renderer);
     void ItemPlacement(ItemRenderer& renderer);
     void Preview(ItemRenderer& renderer, const ItemPlace& place);
-    void FollowPointer(ItemRenderer& renderer, Vec2 position);
+    void FollowPointer(ItemRenderer& renderer, Vec2 position, PlaceRefusal refusal = PlaceRefusal::None);
     void Commit(ItemRenderer& renderer, const ItemPlace& place);
 
     Vec2 mouseOffsetPos;

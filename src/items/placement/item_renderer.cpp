@@ -269,12 +269,20 @@ void ItemRenderer::SetItemPositions() {
     spriteRenderer->Object().SetLocalPosition(item->spriteOffset + (isRotated ? item->rotationOffset : Vec2{}));
 }
 
-void ItemRenderer::SetItemCanBePlaced(bool placeable) {
+void ItemRenderer::SetItemCanBePlaced(bool placeable, PlaceRefusal why) {
     canBePlaced = placeable;
     spriteRenderer->SetColor(Color::White().WithAlpha(placeable ? 1 : cantBePlacedTransparency));
+    if (std::exchange(refusal, why) == why) return;
+    if (why == PlaceRefusal::None) {
+        SetHighlighted(isHighlighted);
+    } else {
+        spriteRenderer->SetOutline(Furniture::outlinePlacementImpossibleColor);
+    }
 }
 
 void ItemRenderer::SetHighlighted(bool highlighted) {
+    isHighlighted = highlighted;
+    if (refusal != PlaceRefusal::None) return;
     if (highlighted) {
         spriteRenderer->SetOutline(Color::White());
     } else {

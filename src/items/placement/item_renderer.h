@@ -3,6 +3,7 @@
 #include "core/collections/brindlewood_optimized_list.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "floor/furniture/furniture_enums.h"
 #include "input/selection/clickable.h"
 
 #include <cstdint>
@@ -41,6 +42,8 @@ public:
     bool isRotated = false;
     bool isDragging = false;
     bool canBePlaced = false;
+    /// Why a carried item has no spot where it is held. None while it has one, or while it is over a screen.
+    PlaceRefusal refusal = PlaceRefusal::None;
     bool wasPlacedDown = false;
     /// A customer took it.
     bool pickedUp = false;
@@ -105,7 +108,8 @@ public:
     void ToggleDecorationLock();
     ScoreChain* ChainFor(const ItemTag* tag) const;
 
-    void SetItemCanBePlaced(bool placeable);
+    /// A refusal outlines it in red, as a piece of furniture that cannot stand there.
+    void SetItemCanBePlaced(bool placeable, PlaceRefusal why = PlaceRefusal::None);
     void SetHighlighted(bool highlighted);
     /// Whether the pointer can find it.
     void SetPickable(bool pickable);
@@ -141,6 +145,7 @@ private:
     Handle<SpriteRenderer> isBlockedIcon;
     Handle<SpriteRenderer> isDecoLockedIcon;
     Handle<SceneObject> customerHand;
+    bool isHighlighted = false;
     bool showsBlockedIcon = false;
     bool showsLockIcon = false;
     bool reserved = false;

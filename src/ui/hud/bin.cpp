@@ -4,6 +4,7 @@
 #include "core/persistence/game_settings.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/toggle.h"
 #include "floor/furniture/furniture.h"
 #include "input/actions/brin_input.h"
@@ -15,16 +16,21 @@
 #include "items/catalogue/item.h"
 #include "items/placement/item_place_manager.h"
 #include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
+#include "localisation/terms/locale.h"
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
+#include "ui/hud/ingame_ui.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
 
 constexpr float HandheldBinSize = 108;
-/// Room for the HUD's column of buttons.
+/// As the HUD's column of buttons, on top of which the bins stand.
+constexpr float ColumnWidth = 126;
+/// Room for that column on a handheld.
 constexpr float HandheldBinInset = 166;
 
 bool IsRecyclable(const Furniture& piece) {
@@ -41,17 +47,20 @@ void Bin::OnAttach() {
     Widget bins = Stack(BinButton("ItemBin", &Bin::DeleteItem).As(itemBin),
                         BinButton("DecorationBin", &Bin::DeleteItem).As(itemFurnitureStyleBin),
                         BinButton("FurnitureBin", &Bin::DeleteFurniture).As(furnitureBin));
-    // It stays up while a finger has something selected, so on a small screen it keeps away from the deliveries.
+    // On top of the HUD's column of buttons, which covers that strip of the shop at every zoom anyway: anywhere else
+    // the bin would lie over a box, a shelf or a rail that the player means to click. A handheld's short screen has
+    // no room there below the cards, and its bin stays up while a finger has something selected: it stands beside
+    // the lowest button, well off the middle where the boxes are delivered.
     if (IsHandheld()) {
         bins.At(Anchors::BottomRight)
             .Size(HandheldBinSize + HandheldBinInset, HandheldBinSize + Theme::ScreenMargin)
             .Padding({0, 0, HandheldBinInset, Theme::ScreenMargin});
     } else {
-        bins.InCorner(Anchors::Bottom);
+        bins.InCorner(Anchors::BottomRight).Width(ColumnWidth);
     }
     bins.Named("Bins").OnCanvas(CanvasOrder::Hud).As(holder).Build(Object());
 
-    Question("Recycle", Switch("DontShowAgain", "Game/DontAskAgain").As(dontShowAgainToggle), &Bin::Yes)
+    Question("Recycle", Switch("DontShowAgain", "Game/DontAskAgain").As(dontShowAgainToggle), &Bin::Yes, &recycleText)
         .As(deletePopup)
         .Build(Object());
     Question("PackAndRecycle", Spacer().Hidden(), &Bin::YesAndStoreItems).As(noDeletePopup).Build(Object());
@@ -70,24 +79,37 @@ Widget Bin::BinButton(const std::string& name, void (Bin::*drop)()) {
         Game().touchscreenDragController->LiftSelected();
         (this->*drop)();
     };
-    Widget button = IsHandheld()
-                        ? IconButton(name, "ui/bin", HandheldBinSize)
-                        : Button(name, Row(Icon("ui/bin", 60), Label("Game/" + name).Bold()).Gap(Theme::SmallGap))
-                              .Padding({22, 12, 28, 12});
-    return button.Danger()
+    Widget button = IsHandheld() ? IconButton(name, "ui/bin", HandheldBinSize)
+                                 : Button(name, Icon("ui/bin", 66)).Size(98, 104).Padding(0);
+    button.Danger()
         .Silent()
         .OnClick(this, clickUnlessTouched)
         .Then([this, dropSelected](SceneObject& bin) { bin.Add<ExtendedButton>().onPointerUp.Add(this, dropSelected); })
-        .OnHover(this, hoverEnter, hoverExit)
-        .Appears(Entrance::FromBottom)
-        .Hidden();
+        .OnHover(this, hoverEnter, hoverExit);
+    // Captioned as the HUD's buttons below it.
+    Widget bin = Column(std::move(button)).Gap(4).AlignX(Align::Center);
+    if (!IsHandheld()) bin.With(Label("Game/" + name).Bold().FontSize(21).Outlined().Centered().MaxLines(2));
+    return bin.Named(name + "Holder").Appears(Entrance::FromRight).Hidden();
 }
 
-Widget Bin::Question(const std::string& name, Widget extra, void (Bin::*confirm)()) {
+void Bin::LateUpdate() {
+    if (IsHandheld() || !holder->Object().IsActiveSelf() || !Game().uiManager || !Game().uiManager->ingameUI) return;
+    SceneObject* column = Game().uiManager->ingameUI->Object().Find("ScreenButtons");
+    Element* columnElement = column && column->IsActiveInHierarchy() ? column->Get<Element>() : nullptr;
+    if (!columnElement) return;
+    const Rect rect = columnElement->ScreenRect();
+    const Vec2 corner{rect.max.x, rect.max.y + Theme::Gap * rect.Size().x / ColumnWidth};
+    const Rect bin = holder->ScreenRect();
+    if (Distance(Vec2{bin.max.x, bin.min.y}, corner) > 0.5f) holder->MoveToScreenPoint(corner);
+}
+
+Widget Bin::Question(const std::string& name, Widget extra, void (Bin::*confirm)(), Handle<Locale>* text) {
     const std::string term = "Game/" + name;
+    Widget paragraph = Paragraph(term + "Text").Named("Text").Centered();
+    if (text) paragraph.As(*text);
     return Dialog(name + "Popup",
-                  Column(Icon("ui/bin", 110).AlignSelf(Align::Center), Title(term + "Title"),
-                         Paragraph(term + "Text").Centered(), std::move(extra),
+                  Column(Icon("ui/bin", 110).AlignSelf(Align::Center), Title(term + "Title"), std::move(paragraph),
+                         std::move(extra),
                          Row(Button("No", "Game/RecycleNo").Silent().SelectedFirst().OnClick(this, &Bin::No),
                              Button("Yes", term + "Yes").Danger().Silent().OnClick(this, confirm))
                              .AlignX(Align::Stretch))
@@ -152,6 +174,13 @@ void Bin::ShowPopup(bool canDelete) {
     dontShowAgainToggle->SetIsOnWithoutNotify(false);
     if (canDelete && !GameSettings::Instance().general.RecycleConfirmationPopup) return Yes();
 
+    // Only furniture earns something back.
+    if (deletingItem) {
+        recycleText->SetTerm("Game/RecycleText");
+    } else {
+        recycleText->SetTermWithParameter("Game/RecycleFurnitureText", "Amount",
+                                          BrinLoca::ThousandSeparatorCultureInfo().FormatN0(Refund(*DraggedPiece())));
+    }
     Game().uiManager->ShowDraggedObjectDuringUI(false);
     Game().stateManager->gameState.Push(GameState::DeletePopup);
     AudioExtensions::PlayOnce(canDelete ? yesNoPopupOpen : impossible);
@@ -190,8 +219,12 @@ void Bin::Yes() {
 
 void Bin::Recycle(Furniture& piece) const {
     AudioExtensions::PlayOnce(receiveMoney);
-    Game().shopManager->AddMoney(FloorToInt(std::max(recycleMoney * static_cast<float>(piece.IngamePrice()), 1.0f)));
+    Game().shopManager->AddMoney(Refund(piece));
     piece.Delete();
+}
+
+int Bin::Refund(const Furniture& piece) const {
+    return FloorToInt(std::max(recycleMoney * static_cast<float>(piece.IngamePrice()), 1.0f));
 }
 
 void Bin::No() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound_event.h"
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -12,6 +13,7 @@ class Furniture;
 class IClickable;
 class Item;
 class ItemRenderer;
+class Locale;
 class Toggle;
 class Widget;
 
@@ -47,9 +49,11 @@ public:
 
 private:
     void OnAttach() override;
+    /// Keeps the bins on top of the HUD's column of buttons.
+    void LateUpdate() override;
 
     Widget BinButton(const std::string& name, void (Bin::*drop)());
-    Widget Question(const std::string& name, Widget extra, void (Bin::*confirm)());
+    Widget Question(const std::string& name, Widget extra, void (Bin::*confirm)(), Handle<Locale>* text = nullptr);
     static ItemRenderer* DraggedItem();
     static Furniture* DraggedPiece();
 
@@ -59,8 +63,10 @@ private:
     /// False once the question has been answered, or when what it asks about has gone.
     bool CanConfirm() const;
     void Recycle(Furniture& piece) const;
+    int Refund(const Furniture& piece) const;
 
     Handle<SceneObject> deletePopup;
+    Handle<Locale> recycleText;
     Handle<SceneObject> noDeletePopup;
     Handle<Toggle> dontShowAgainToggle;
     bool deletingItem = true;

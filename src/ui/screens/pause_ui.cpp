@@ -4,7 +4,9 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "engine/base/time.h"
 #include "input/actions/brin_input.h"
+#include "localisation/terms/locale.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
@@ -17,6 +19,9 @@ namespace gleanwick {
 namespace {
 
 constexpr const char* quitGameSfx = "menu/pause";
+constexpr float SavedNoteSeconds = 2.5f;
+/// Below the shop's name.
+constexpr float SavedNoteTop = 100;
 
 Widget Entry(std::string name, std::string icon, std::string term) {
     return Button(std::move(name), Row(Icon(std::move(icon)), Label(std::move(term)).Bold().Grow()))
@@ -29,6 +34,16 @@ Widget Entry(std::string name, std::string icon, std::string term) {
 void PauseUI::OnAttach() {
     Menu().OnCanvas(CanvasOrder::Pause).As(panel).Hidden().Build(Object());
     QuitQuestion().OnCanvas(CanvasOrder::Pause + 1).As(quitPopup).Hidden().Build(Object());
+    Pill(Row(Icon("ui/tick", 34), Label("Game/PauseSaved").Bold()).Gap(Theme::SmallGap))
+        .Named("SavedNote")
+        .Padding({24, 10})
+        .At(Anchors::Top, {0, -SavedNoteTop})
+        .IgnoresPointer()
+        .Appears(Entrance::FromTop)
+        .OnCanvas(CanvasOrder::Hud + 1)
+        .As(savedText)
+        .Hidden()
+        .Build(Object());
     settingsUIManager = Object().AddChild("Settings").Add<SettingsUIManager>(SettingsScreenType::GameOnly);
 }
 
@@ -45,6 +60,7 @@ Widget PauseUI::Menu() {
                              .TextColor(Theme::WarningTextColor)
                              .Centered()
                              .As(saveFailedText),
+
                          Entry("Photo", "ui/camera", "Game/PausePhoto")
                              .As(photoModeButton)
                              .OnClick(this, &PauseUI::OpenPhotoMode),
@@ -60,7 +76,8 @@ Widget PauseUI::Menu() {
 
 Widget PauseUI::QuitQuestion() {
     return Dialog("QuitPopup",
-                  Column(Title("Game/QuitTitle").Centered(), Paragraph("Game/QuitText").Centered(),
+                  Column(Title("Game/QuitTitle").Centered(),
+                         Paragraph("Game/QuitText").Named("Text").Centered().As(quitText),
                          Row(Button("Cancel", "Game/QuitStay").SelectedFirst().OnClick(this, &PauseUI::CloseQuitPopup),
                              Button("Confirm", "Game/QuitLeave").Danger().OnClick(this, &PauseUI::QuitToMenu))
                              .AlignX(Align::Stretch))
@@ -107,9 +124,23 @@ void PauseUI::HandleBackButton() {
 }
 
 void PauseUI::SaveGame() {
-    if (Game().saveManager->Save()) return Close();
+    if (Game().saveManager->Save()) {
+        Close();
+        savedNote.Stop();
+        savedNote = StartRoutine(ShowSavedNote());
+        return;
+    }
     saveFailedText->SetActive(true);
     AudioManager::ImpossibleSound();
+}
+
+// The menu closes, so the shop says it instead, for a moment.
+Routine PauseUI::ShowSavedNote() {
+    savedText->SetActive(true);
+    for (float shown = 0; shown < SavedNoteSeconds; shown += Time::DeltaTime()) {
+        co_await NextFrame();
+    }
+    savedText->SetActive(false);
 }
 
 void PauseUI::OpenSettings() {
@@ -128,6 +159,16 @@ void PauseUI::OpenPhotoMode() {
 }
 
 void PauseUI::OpenQuitPopup() {
+    // What would be lost is what has happened since the last save, and the player may just have made one.
+    const std::optional<WallClock::TimePoint> saved = Game().saveManager->LastSaved();
+    const double minutes = saved ? std::chrono::duration<double>(WallClock::Now() - *saved).count() / 60 : Infinity;
+    if (minutes < 2) {
+        quitText->SetTerm("Game/QuitTextJustSaved");
+    } else if (minutes < 60) {
+        quitText->SetTermWithParameter("Game/QuitTextSavedMinutesAgo", "Minutes", std::to_string(FloorToInt(minutes)));
+    } else {
+        quitText->SetTerm("Game/QuitText");
+    }
     quitPopup->SetActive(true);
 }
 

@@ -5,10 +5,12 @@
 namespace gleanwick {
 
 class BrindlewoodButton;
+class Locale;
 class SettingsUIManager;
 class Widget;
 
-/// The menu inside a game: save, settings, photo mode, and the way back to the main menu. Only `SaveGame` saves.
+/// The menu inside a game: save, settings, photo mode, and the way back to the main menu. Only `SaveGame` saves, and
+/// it says whether that worked: the menu shows a failure, and the shop a success once the menu has closed.
 class PauseUI : public Component {
 public:
     void Open();
@@ -16,7 +18,6 @@ public:
     void Close();
     void HandleBackButton();
 
-    /// Closes the menu only when the shop was saved.
     void SaveGame();
     void OpenPhotoMode();
     void OpenSettings();
@@ -34,9 +35,13 @@ private:
     Widget Menu();
     Widget QuitQuestion();
     Routine CloseNextFrame();
+    Routine ShowSavedNote();
 
     Handle<SceneObject> panel;
     Handle<SceneObject> saveFailedText;
+    Handle<SceneObject> savedText;
+    Handle<Locale> quitText;
+    RoutineHandle savedNote;
     Handle<SceneObject> quitPopup;
     Handle<SettingsUIManager> settingsUIManager;
     Handle<BrindlewoodButton> photoModeButton;

@@ -6,6 +6,7 @@
 #include "floor/rooms/progression_manager.h"
 #include "floor/rooms/room.h"
 #include "localisation/terms/brin_loca.h"
+#include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
@@ -23,6 +24,12 @@ void RoomExpansionUI::OnAttach() {
     Dialog("RoomExpansion",
            Column(Art("ui/new_room").Height(190), Title("Game/RoomExpansionTitle"),
                   Paragraph("Game/RoomExpansionText").Centered(), PriceTag().As(priceText).AlignSelf(Align::Center),
+                  Paragraph("Game/TillIsShort")
+                      .Named("TooLittleMoney")
+                      .TextColor(Theme::WarningTextColor)
+                      .Centered()
+                      .As(shortText)
+                      .Hidden(),
                   Row(Button("Cancel", "Game/StorageExpansionCancel").Silent().OnClick(this, &RoomExpansionUI::Close),
                       Button("Buy", "Game/RoomExpansionBuy")
                           .Primary()
@@ -45,6 +52,7 @@ void RoomExpansionUI::Open(int price, Room& offered) {
     Game().stateManager->gameState.Push(GameState::Popup);
     Object().SetActive(true);
     room = offered;
+    shortText->Object().SetActive(false);
     priceText->SetText(BrinLoca::ThousandSeparatorCultureInfo().FormatN0(price));
     priceText->SetColor(Game().shopManager->HasMoney(price) ? Theme::TextColor : Theme::WarningTextColor);
     AudioExtensions::PlayOnce(openSfx);
@@ -53,7 +61,14 @@ void RoomExpansionUI::Open(int price, Room& offered) {
 
 void RoomExpansionUI::TryBuy() {
     ProgressionManager& progression = *Game().progressionManager;
-    if (!progression.CanUnlockNextRoom()) return Game().shopManager->onCantBuy.Raise();
+    if (!progression.CanUnlockNextRoom()) {
+        // The counter that shakes lies under the popup's shade: the popup says it too.
+        const int missing = progression.NextRoomPrice() - Game().shopManager->Money();
+        shortText->SetTermWithParameter("Game/TillIsShort", "Amount",
+                                        BrinLoca::ThousandSeparatorCultureInfo().FormatN0(missing));
+        shortText->Object().SetActive(true);
+        return Game().shopManager->onCantBuy.Raise();
+    }
 
     room->DisableUnlockButton();
     progression.UnlockNextRoom(*room);

@@ -5,6 +5,7 @@
 namespace gleanwick {
 
 class Room;
+class Locale;
 class Text;
 
 /// Asks whether to buy the room whose button was clicked.
@@ -21,6 +22,7 @@ private:
     void OnAttach() override;
 
     Handle<Text> priceText;
+    Handle<Locale> shortText;
     Handle<Room> room;
 };
 

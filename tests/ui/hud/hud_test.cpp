@@ -216,6 +216,10 @@ TEST_F(ShotsHud, ADay) {
     ShootAll("pause");
     player.Click("Pause/Quit");
     ShootAll("pause_quit");
+    player.Click("QuitPopup/Cancel").Click("Pause/Save").Wait(0.3f);
+    ShootAll("pause_saved");
+    player.Press("Escape").Click("Pause/Quit");
+    ShootAll("pause_quit_just_saved");
     player.Click("QuitPopup/Cancel").Click("Pause/Resume");
     Shop().CloseShop();
     ShootAll("hud_closing");

@@ -40,6 +40,17 @@ void ShowSmallChips(SceneObject& holder, const std::vector<ItemTag*>& tags) {
     }
 }
 
+std::string RefusalTerm(const ItemRenderer& carried) {
+    switch (carried.refusal) {
+    case PlaceRefusal::TooTall: return "Game/TooTallHere";
+    case PlaceRefusal::Full: return "Game/NoRoomHere";
+    case PlaceRefusal::WrongKind: return carried.item->IsHanging() ? "Game/HangsOnARail" : "Game/StandsOnATop";
+    case PlaceRefusal::None:
+    case PlaceRefusal::NoFurniture: break;
+    }
+    return carried.item->IsHanging() ? "Game/HangsOnARail" : "";
+}
+
 } // namespace
 
 void HoverInfoUI::OnAttach() {
@@ -97,6 +108,9 @@ void HoverInfoUI::Show(ItemRenderer& renderer) {
     const Item& item = *renderer.item;
     itemRenderer = renderer;
     lastItemRenderer = nullptr;
+    // The box that an item was taken from no longer matters once the item is in hand, and its card would stand in
+    // the way of the bin.
+    if (renderer.isDragging && boxRenderer) Hide(*boxRenderer);
     ShowItem(item, renderer.lockedAsDecoration);
     ShowDiscount(renderer.IsDiscounted());
     ShowLockHint(!renderer.pickedUp && !renderer.isDragging);
@@ -139,11 +153,12 @@ void HoverInfoUI::ShowDiscount(bool discounted) {
 }
 
 void HoverInfoUI::ShowLockHint(bool show) {
-    // Nothing else tells a player why a carried dress finds no place on a table.
-    if (!show && itemRenderer && itemRenderer->isDragging && itemRenderer->item->IsHanging()) {
+    // Nothing else tells a player why a carried item finds no place where it is held.
+    if (const std::string refusal = itemRenderer && itemRenderer->isDragging ? RefusalTerm(*itemRenderer) : "";
+        !show && !refusal.empty()) {
         lockHint->Object().SetActive(true);
         lockHint->replaceInputButtons = false;
-        lockHint->SetTerm("Game/HangsOnARail");
+        lockHint->SetTerm(refusal);
         return;
     }
     lockHint->Object().SetActive(show && itemRenderer->item->canBeBought && !BrinInput::IsTouchscreen());
@@ -165,9 +180,10 @@ void HoverInfoUI::ForceHideItem() {
 void HoverInfoUI::UpdateTagList() {
     FurniturePlacementGrid* grid = FurniturePlacementGrid::GetTemporaryGrid();
     if (!IsActiveAndEnabled() || !itemRenderer) return;
-    if (lastGridToCheck == grid && lastItemRenderer == itemRenderer) return;
+    if (lastGridToCheck == grid && lastItemRenderer == itemRenderer && lastRefusal == itemRenderer->refusal) return;
     lastGridToCheck = grid;
     lastItemRenderer = itemRenderer;
+    lastRefusal = itemRenderer->refusal;
 
     RankedChips chips;
     for (ItemInfoTag* chip : tagHolder->GetAllInChildren<ItemInfoTag>(true)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/brin_behaviour.h"
+#include "floor/furniture/furniture_enums.h"
 
 namespace gleanwick {
 
@@ -63,6 +64,7 @@ private:
     /// What the chips were last levelled for.
     Handle<FurniturePlacementGrid> lastGridToCheck;
     Handle<ItemRenderer> lastItemRenderer;
+    PlaceRefusal lastRefusal = PlaceRefusal::None;
 };
 
 } // namespace gleanwick

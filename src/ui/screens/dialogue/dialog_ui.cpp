@@ -104,7 +104,13 @@ void DialogUI::Update() {
         scrollRect->SetOffset({0, range});
 
     // Behind the pause menu the key is not ours.
-    if (Game().stateManager->CurrentGameState() == GameState::Dialogue && BrinInput::KeyDown("Interface/NextLine")) {
+    if (Game().stateManager->CurrentGameState() != GameState::Dialogue || !BrinInput::KeyDown("Interface/NextLine")) {
+        return;
+    }
+    // Reading on never answers: with the choices in view the key only points at one of them.
+    if (currentOptionTextBox) {
+        if (currentOptionTextBox->IsShown()) currentOptionTextBox->MoveSelection();
+    } else {
         TriggerNextLine();
     }
 }
@@ -184,7 +190,7 @@ void DialogUI::ShowLine(const StoryLine& line) {
 }
 
 void DialogUI::OfferChoice(const StoryLine& first, const StoryLine& second) {
-    currentOptionTextBox = textBoxHolder->AddChild("Choice").Add<OptionTextBox>(first, second);
+    currentOptionTextBox = textBoxHolder->AddChild("Choice").Add<OptionTextBox>(first, second, ScrollSeconds);
     currentOptionTextBox->onOptionSelected.Add(this, &DialogUI::OnOptionSelected);
     first.StoryLinePlayed();
     SetNextShown(false);

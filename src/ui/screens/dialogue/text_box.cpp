@@ -4,6 +4,9 @@
 #include "core/persistence/game_settings.h"
 #include "core/shop/shop_manager.h"
 #include "customers/stories/story_character.h"
+#include "engine/base/time.h"
+#include "engine/canvas/canvas_events.h"
+#include "engine/canvas/selectable.h"
 #include "engine/text/markup.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/button_audio.h"
@@ -63,7 +66,8 @@ Widget TextBox::AsPlayer(const StoryLine& line) {
 }
 
 void OptionTextBox::OnAttach() {
-    Row(Column(Option("Option1", line1), Option("Option2", line2)).Gap(14).Grow(), Face(line1))
+    shownAt = Time::SinceStart() + appearSeconds;
+    Row(Column(Option("Option1", line1).As(option1), Option("Option2", line2).As(option2)).Gap(14).Grow(), Face(line1))
         .Gap(14)
         .AlignY(Align::End)
         .Padding({PortraitSize + 12, 0, 0, 0})
@@ -76,7 +80,21 @@ Widget OptionTextBox::Option(std::string name, const StoryLine& line) {
         .Padding({22, 14})
         .Silent()
         .Edit<ButtonAudio>([](ButtonAudio& audio) { audio.hoverSelectSFX = "dialogue/hover"; })
-        .OnClick(this, [this, &line] { onOptionSelected.Raise(line); });
+        .OnClick(this, [this, &line] { Choose(line); });
+}
+
+bool OptionTextBox::IsShown() const {
+    return Time::SinceStart() >= shownAt;
+}
+
+void OptionTextBox::MoveSelection() {
+    // The selection must show, or the next press would choose what the player cannot see.
+    CanvasEvents::SelectByKey(CanvasEvents::Selected() == option1.Get() ? option2.Get() : option1.Get());
+}
+
+void OptionTextBox::Choose(const StoryLine& line) {
+    // A press that was meant for the line before must not answer for the player.
+    if (IsShown()) onOptionSelected.Raise(line);
 }
 
 } // namespace gleanwick

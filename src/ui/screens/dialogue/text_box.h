@@ -5,6 +5,7 @@
 
 namespace gleanwick {
 
+class Selectable;
 class Widget;
 struct StoryLine;
 
@@ -17,19 +18,29 @@ Widget AsPlayer(const StoryLine& line);
 
 } // namespace TextBox
 
-/// Offers the player two lines to choose from.
+/// Offers the player two lines to choose from. Nothing is chosen before both have slid into view.
 class OptionTextBox : public Component {
 public:
-    OptionTextBox(const StoryLine& first, const StoryLine& second) : line1(first), line2(second) {}
+    OptionTextBox(const StoryLine& first, const StoryLine& second, float appearSeconds)
+        : line1(first), line2(second), appearSeconds(appearSeconds) {}
 
     Event<const StoryLine&> onOptionSelected;
+
+    bool IsShown() const;
+    /// Selects the first option, or the other one than the selected; chooses nothing.
+    void MoveSelection();
 
 private:
     void OnAttach() override;
     Widget Option(std::string name, const StoryLine& line);
+    void Choose(const StoryLine& line);
 
     const StoryLine& line1;
     const StoryLine& line2;
+    float appearSeconds;
+    double shownAt = 0;
+    Handle<Selectable> option1;
+    Handle<Selectable> option2;
 };
 
 } // namespace gleanwick
