@@ -66,6 +66,7 @@ TEST(IrcMessage, ReadsLinesAsTheChatProtocolWritesThem) {
         {R"(@display-name=Ada\sL;user-id=7 :ada!ada@host PRIVMSG #shop :!box toys)", "Ada L", 7, "!box toys"},
         {R"(@display-name=a\:b\\c\sd\ze\;user-id=7 :a!a@h PRIVMSG #shop :hi)", R"(a;b\c dze)", 7, "hi"},
         {R"(@display-name=Two\rLines\n;user-id=7 :t!t@h PRIVMSG #shop :hi)", "TwoLines", 7, "hi"},
+        {"@display-name=Two\u2028Lines\u2029;user-id=7 :t!t@h PRIVMSG #shop :hi", "TwoLines", 7, "hi"},
         {"@display-name=;user-id=8 :login_name!login_name@host PRIVMSG #shop :hi", "login_name", 8, "hi"},
         {"@user-id=8 :nameless!n@host PRIVMSG #shop :hi", "nameless", 8, "hi"},
         {"@display-name=\\s\u200B;user-id=8 :blank!b@host PRIVMSG #shop :hi", "blank", 8, "hi"},

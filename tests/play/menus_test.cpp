@@ -280,6 +280,18 @@ TEST_F(MenuTest, TypedNamesAreLiteralLimitedAndLongEnough) {
     EXPECT_EQ(Player::Find("Settings/ShopName").Get<TextField>()->GetText(), "ab" + letters(23));
 }
 
+TEST_F(MenuTest, ARefusedNameShowsTheKeptOneWholeEvenWhenItIsLongerThanTheLimit) {
+    const std::string older = "Older saves took names of forty letters"; // and keep them
+    SaveShops({older});
+    player.Click("MainMenu/Continue");
+    WaitForShop();
+    player.Press("Escape").Click("Pause/Settings").Step(2).Click("Settings/shop");
+    EXPECT_EQ(Player::Find("Settings/ShopName").Get<TextField>()->GetText(), older);
+    player.Click("Settings/ShopName").Type("\u200B").Press("Enter");
+    EXPECT_EQ(Header().shopName, older);
+    EXPECT_EQ(Player::Find("Settings/ShopName").Get<TextField>()->GetText(), older);
+}
+
 TEST_F(MenuTest, ABrokenByteInANameShowsAsAReplacementAndTheShopLoads) {
     SaveShops({"Broken"});
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {

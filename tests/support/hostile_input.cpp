@@ -194,7 +194,8 @@ void HostileInput::FeedChatLine(std::string_view bytes) {
     if (Utf8::Graphemes(message.text) > IrcMessage::LongestText) throw std::logic_error("The text was not cut");
     if (sender) {
         const std::string& name = sender->displayname;
-        if (Utf8::Graphemes(name) > TwitchUser::LongestName || name.find_first_of("\r\n") != std::string::npos) {
+        if (Utf8::Graphemes(name) > TwitchUser::LongestName || name.find_first_of("\r\n") != std::string::npos ||
+            name.find("\u2028") != std::string::npos || name.find("\u2029") != std::string::npos) {
             throw std::logic_error("A viewer's name is more than one line within the limit");
         }
         for (const std::string* text : {&name, &sender->badges, &sender->emotes, &sender->id, &sender->flags}) {
@@ -323,6 +324,7 @@ std::vector<std::string> HostileInput::ExampleChatLines() {
     lines.push_back("@display-name=" + emoji + ";user-id=3000000000;room-id=4294967296 :e!e@h PRIVMSG #shop :!visit " +
                     emoji);
     lines.push_back(R"(@display-name=\:\\\r\n\x\;user-id=8   :blank!b@host   PRIVMSG  #shop   :!trash  a  b)");
+    lines.push_back("@display-name=Two\u2028Lines\u2029;user-id=9 :t!t@h PRIVMSG #shop :!visit");
     lines.push_back("@display-name=กี่e\u0301\u0323हिं;user-id=9 :t!t@h PRIVMSG #shop :!box " + emoji + emoji + emoji);
     return lines;
 }

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <optional>
 
 namespace gleanwick {
 
@@ -91,6 +93,40 @@ private:
     Json root;
 };
 
+/// The UTF-16 unit of the escape "\\uXXXX" at `at`, or none.
+std::optional<unsigned> EscapedUnit(std::string_view text, std::size_t at) {
+    if (text.substr(at, 2) != "\\u" || at + 6 > text.size()) return std::nullopt;
+    const char* const digits = text.data() + at + 2;
+    unsigned unit = 0;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    return error == std::errc() && end == digits + 4 ? std::optional(unit) : std::nullopt;
+}
+
+/// Where an escape of half a surrogate pair stands alone, it becomes an escaped U+FFFD of the same length, so that
+/// a writer that cut a pair apart costs one letter and not the whole file.
+std::optional<std::string> WithoutLoneSurrogates(std::string_view text) {
+    std::optional<std::string> mended;
+    for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+        const std::optional<unsigned> unit = EscapedUnit(text, at);
+        if (!unit) {
+            at += 2;
+            continue;
+        }
+        const bool isHigh = *unit >= 0xD800 && *unit < 0xDC00;
+        const std::optional<unsigned> next = isHigh ? EscapedUnit(text, at + 6) : std::nullopt;
+        if (isHigh && next && *next >= 0xDC00 && *next < 0xE000) {
+            at += 12;
+            continue;
+        }
+        if (isHigh || (*unit >= 0xDC00 && *unit < 0xE000)) {
+            if (!mended) mended.emplace(text);
+            mended->replace(at, 6, "\\ufffd");
+        }
+        at += 6;
+    }
+    return mended;
+}
+
 } // namespace
 
 Json Json::Parse(std::string_view text) {
@@ -98,6 +134,7 @@ Json Json::Parse(std::string_view text) {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) throw ErrorAt(text, nul);
     // One broken byte in a name must not cost the whole file, nor pass into the game.
     if (!Utf8::IsValid(text)) return Parse(Utf8::Repaired(text));
+    if (const std::optional<std::string> mended = WithoutLoneSurrogates(text)) return Parse(*mended);
     TreeBuilder builder(text);
     if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
         throw JsonError("invalid JSON");

@@ -32,7 +32,9 @@ std::string ShownName(std::string_view name) {
     std::string oneLine;
     for (std::size_t offset = 0; offset < name.size();) {
         const char32_t character = Utf8::Next(name, offset);
-        if (character >= 0x20 && (character < 0x7F || character >= 0xA0)) Utf8::Append(oneLine, character);
+        const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
+        const bool endsLine = character == 0x2028 || character == 0x2029;
+        if (!isControl && !endsLine) Utf8::Append(oneLine, character);
     }
     const std::string_view trimmed = Utf8::Trim(oneLine);
     if (!Utf8::IsVisible(trimmed)) return {};

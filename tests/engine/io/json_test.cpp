@@ -69,6 +69,17 @@ TEST(Json, WhateverIsWrittenCanBeRead) {
 TEST(Json, ABrokenByteInAFileReadsAsAReplacement) {
     EXPECT_EQ(Json::Parse("{\"shopName\": \"Ann\xff\xc3s\"}").Find("shopName")->AsString(), "Ann\uFFFD\uFFFDs");
     EXPECT_THROW(Json::Parse("[\xff]"), JsonError);
+
+    // Half of a pair of UTF-16 escapes, as a cut inside an emoji writes it, costs its letter only.
+    const std::pair<const char*, Json::Array> escapes[]{
+        {R"(["Ann\ud83c"])", {"Ann\uFFFD"}},
+        {R"(["\udc00s\ud83c\ud83c\udde9\ud83c\uddea"])", {"\uFFFDs\uFFFD🇩🇪"}},
+        {R"(["\\ud83c", "\ud83cx", "\uD83C\u0041"])", {"\\ud83c", "\uFFFDx", "\uFFFDA"}},
+    };
+    for (const auto& [file, strings] : escapes) {
+        EXPECT_EQ(Json::Parse(file), Json(strings)) << file;
+    }
+    EXPECT_THROW(Json::Parse(R"(["\ud83"])"), JsonError);
 }
 
 TEST(Json, NumbersIgnoreTheSystemsLocale) {

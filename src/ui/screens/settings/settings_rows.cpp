@@ -91,9 +91,12 @@ Widget SettingsTextInput(const SettingsField& field, std::string* value) {
         input.SetCharacterLimit(field.attribute.characterLimit);
         input.onValueChanged.AddUnowned(
             [write = Writer(field, value)](const std::string& typed) { write(StripSizeTags(typed)); });
-        // What was refused while typing shows as what was kept.
-        input.onEndEdit.AddUnowned(
-            [&input, value](const std::string& /*typed*/) { input.SetTextWithoutNotify(*value); });
+        // What was refused while typing shows as what was kept, whole as when the field opened.
+        input.onEndEdit.AddUnowned([&input, value, limit = field.attribute.characterLimit](const std::string&) {
+            input.SetCharacterLimit(0);
+            input.SetTextWithoutNotify(*value);
+            input.SetCharacterLimit(limit);
+        });
     });
 }
 
