@@ -134,6 +134,51 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
     return static_cast<int>(batches.size());
 }
 
+// Only the triangles that reach into the box, in their order, which spares the others' corners and setup.
+int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat) {
+    const Color back = list.Background();
+    const float grey = back.r * 0.30f + back.g * 0.59f + back.b * 0.11f;
+    const Color clear = Lerp(Color{grey, grey, grey}, back, saturation) * back.a;
+    glClearColor(clear.r, clear.g, clear.b, back.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const auto indices = list.Indices();
+    const auto reaches = [&box](const DrawnTriangle& triangle) {
+        float low = triangle.corners[0].position.x;
+        float high = low;
+        float bottom = triangle.corners[0].position.y;
+        float top = bottom;
+        for (const DrawnTriangle::Corner& corner : triangle.corners) {
+            low = std::min(low, corner.position.x);
+            high = std::max(high, corner.position.x);
+            bottom = std::min(bottom, corner.position.y);
+            top = std::max(top, corner.position.y);
+        }
+        return low <= static_cast<float>(box.max.x) && high >= static_cast<float>(box.min.x) &&
+               bottom <= static_cast<float>(box.max.y) && top >= static_cast<float>(box.min.y);
+    };
+    boxIndices.clear();
+    boxBatches.clear();
+    for (const Batch& batch : batches) {
+        const auto first = static_cast<std::uint32_t>(boxIndices.size());
+        for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.endIndex; index += 3) {
+            if (!reaches(triangles[index / 3])) continue;
+            for (std::uint32_t corner = index; corner < index + 3; ++corner)
+                boxIndices.push_back(isFlat ? corner : indices[corner]);
+        }
+        const auto end = static_cast<std::uint32_t>(boxIndices.size());
+        if (end > first) boxBatches.push_back({batch.mode, first, end});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(boxIndices) * sizeof(std::uint32_t), boxIndices.data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : boxBatches) {
+        UseProgram(batch.mode.isTextured, list.Size(), saturation);
+        (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.endIndex - batch.firstIndex), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    return static_cast<int>(boxBatches.size());
+}
+
 int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
     Prepare(list, target == Target::Window);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
@@ -202,7 +247,7 @@ GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool
         glEnable(GL_SCISSOR_TEST);
         for (const PixelBox& box : area.Boxes()) {
             glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-            result.drawCalls += DrawBatches(list, saturation, result.hasWaiting);
+            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting);
         }
         glDisable(GL_SCISSOR_TEST);
         result.boxes = area.Boxes();

@@ -70,6 +70,7 @@ private:
     void BuildTriangles(const DrawList& list);
     /// Flat: from a corner for each index, without the indices.
     int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
+    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat);
     void BindTarget(Target target, Vec2i size);
     void UseProgram(bool isTextured, Vec2i size, float saturation);
 
@@ -87,6 +88,8 @@ private:
     std::vector<DrawnTriangle> triangles;
     std::vector<bool> waitingGroups;
     std::vector<Vertex> flatCorners;
+    std::vector<std::uint32_t> boxIndices;
+    std::vector<Batch> boxBatches;
 
     // The kept picture, and what it was drawn from.
     struct {
