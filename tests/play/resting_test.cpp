@@ -24,11 +24,14 @@ TEST_F(Resting, APausedShopShowsNoPictureUntilTheFirstInputWhichTheNextFrameAnsw
     Player::Find("Sky").SetActive(false);
     player.Click("HUD/Menu").WaitFor("Pause/Resume").Wait(2);
     EXPECT_GT(PicturesOver(0.5f), 0) << "the first frames show the pause menu";
+    // What eases into place shows where it stopped.
+    player.WaitUntil([] { return Graphics::ShowFrame().isStill; }, 5, "a still screen");
 
     EXPECT_EQ(PicturesOver(1), 0);
     const Graphics::Shown rest = Graphics::ShowFrame();
     EXPECT_FALSE(rest.isNew);
-    EXPECT_GE(rest.rest, std::chrono::milliseconds(50)) << "the loop may rest";
+    // Some of the pause menu's ornaments stir by less than a pixel, which waits for a later picture.
+    EXPECT_GE(rest.rest, std::chrono::milliseconds(10)) << "the loop may rest beyond the frame";
 
     player.MoveTo(Player::PixelOf(Player::Find("Pause/Resume")));
     const Graphics::Shown answer = Graphics::ShowFrame();

@@ -55,12 +55,11 @@ Clock::time_point NextFrame(Clock::duration length) {
 
 // How long the game may rest after a frame that drew nothing: until the slow changes have grown to a picture's worth,
 // as fast as they grew so far, and never past the longest wait.
-Clock::duration RestAfter(const GlDevice::Kept& kept, Clock::duration frame, Clock::duration sincePicture) {
+Clock::duration RestAfter(const GlDevice::Kept& kept, Clock::duration frame, Clock::duration waited) {
     if (kept.isStill) return IdleRest;
     const double share = std::clamp(static_cast<double>(kept.urgency), 1e-3, 1.0);
-    const auto expected = std::chrono::duration_cast<Clock::duration>(sincePicture * ((1 - share) / share));
-    return std::clamp(expected, frame,
-                      std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - sincePicture)));
+    const auto expected = std::chrono::duration_cast<Clock::duration>(waited * ((1 - share) / share));
+    return std::clamp(expected, frame, std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - waited)));
 }
 
 int FrameCap(bool withVSync) {
@@ -135,7 +134,7 @@ Shown ShowFrame() {
                          (!display.waitingSince || now - *display.waitingSince < LongestWait);
     GlDevice& device = Device();
     const GlDevice::Kept kept = device.UpdateKept(frame, Screen::Saturation(), mayWait);
-    Shown shown{.isNew = kept.isDrawn || std::exchange(display.isExposed, false)};
+    Shown shown{.isNew = kept.isDrawn || std::exchange(display.isExposed, false), .isStill = kept.isStill};
     if (!kept.hasWaiting) {
         display.waitingSince.reset();
     } else if (!display.waitingSince) {
@@ -154,10 +153,11 @@ Shown ShowFrame() {
     const Clock::duration length = FrameLength(FrameCap(withVSync));
     if (display.isBusy) {
         display.nextFrame = Clock::now() + length;
-        return {.isNew = shown.isNew, .due = now, .until = now};
+        return {.isNew = shown.isNew, .isStill = shown.isStill, .due = now, .until = now};
     }
     shown.due = NextFrame(length);
-    shown.until = kept.isDrawn ? now : now + RestAfter(kept, length, now - display.lastPicture);
+    shown.until =
+        kept.isDrawn ? now : now + RestAfter(kept, length, now - display.waitingSince.value_or(display.lastPicture));
     if (display.waitingSince) shown.until = std::min(shown.until, *display.waitingSince + LongestWait);
     shown.rest = std::max(shown.until - now, Clock::duration{});
     shown.until = std::max(shown.until, shown.due);

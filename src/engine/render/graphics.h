@@ -37,6 +37,8 @@ struct Shown {
 
     /// Whether the window got a new picture.
     bool isNew = false;
+    /// Nothing at all differs from the picture that the window shows.
+    bool isStill = false;
     /// The frame cap: no frame comes earlier.
     Clock::time_point due;
     /// Unless the system has an event for the game, none comes earlier than this either.
