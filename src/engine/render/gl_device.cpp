@@ -181,6 +181,9 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
 
 int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
     Prepare(list, target == Target::Window);
+    // A picture painted over for this one is new to the kept picture too, which would not see it so any more.
+    const bool isRepainted = std::ranges::any_of(places, [](const Atlas::Place& place) { return place.isRepainted; });
+    if (target == Target::Window || isRepainted) kept.isStale = true;
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
     BindTarget(target, list.Size());
@@ -190,8 +193,9 @@ int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
 GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait) {
     Prepare(list, true);
     BuildTriangles(list);
-    const bool isNew = kept.framebuffer == 0 || kept.size != list.Size() || kept.background != list.Background() ||
-                       kept.saturation != saturation || kept.atlasGeneration != atlas.Generation();
+    const bool isNew = kept.isStale || kept.framebuffer == 0 || kept.size != list.Size() ||
+                       kept.background != list.Background() || kept.saturation != saturation ||
+                       kept.atlasGeneration != atlas.Generation();
     Changes changes = isNew ? Changes(list.Size()) : FindChanges(kept.triangles, triangles, list.Size());
     if (isNew) {
         changes.changed.AddWhole();
@@ -256,6 +260,7 @@ GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool
     kept.background = list.Background();
     kept.saturation = saturation;
     kept.atlasGeneration = atlas.Generation();
+    kept.isStale = false;
     kept.triangles.swap(triangles);
     return result;
 }

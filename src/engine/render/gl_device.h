@@ -99,6 +99,7 @@ private:
         Color background;
         float saturation = 1;
         std::uint64_t atlasGeneration = 0;
+        bool isStale = false;
         std::vector<DrawnTriangle> triangles;
     } kept;
 };

@@ -116,6 +116,8 @@ TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) 
     green.Object().SetPosition({2, 1});
     blue.Object().SetPosition({-2.5f, -1});
     rack.Object().SetPosition({1, -2});
+    const std::shared_ptr<Texture> paint = Plain(48, Red);
+    Root().AddChild("Painted").Add<SpriteRenderer>(Sprite(paint)).Object().SetPosition({-3, 3});
     const auto expectShown = [](std::string_view what) {
         const Bitmap shown = Graphics::ShownPicture();
         const Bitmap whole = Graphics::Screenshot();
@@ -134,7 +136,7 @@ TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) 
     EXPECT_FALSE(still.isNew) << "nothing changed";
     EXPECT_GE(still.rest, std::chrono::milliseconds(50)) << "and nothing needs the next frame soon";
 
-    // Each of these changes what shows: a move, a tint, the order, one more and one less, a mirror.
+    // Each of these changes what shows.
     const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
         {"a move", [&] { red.Object().SetPosition({0.5f, 0.25f}); }},
         {"a tint", [&] { green.SetColor({1, 1, 0, 0.5f}); }},
@@ -142,6 +144,13 @@ TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) 
         {"one more", [&] { AddSquare(Root(), Blue, 5).Object().SetPosition({-1, 2}); }},
         {"one less", [&] { green.Object().SetActive(false); }},
         {"a mirror", [&] { rack.Object().SetLocalScale({-1, 1}); }},
+        {"a repaint", [&] { paint->Write(8, 8, Bitmap(16, 16, Green.ToColor32())); }},
+        // The screenshot sends the repainted texels to the device first, where the kept picture cannot see them.
+        {"a repaint before a screenshot",
+         [&] {
+             paint->Write(20, 20, Bitmap(16, 16, Blue.ToColor32()));
+             Graphics::Screenshot();
+         }},
     };
     for (const auto& [what, change] : changes) {
         change();
