@@ -8,7 +8,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -21,7 +23,7 @@ constexpr int Starts = 7;
 bool HasLogged(const std::string& file, std::string_view text) {
     std::ifstream log(file);
     for (std::string line; std::getline(log, line);) {
-        if (line == text) return true;
+        if (line.find(text) != std::string::npos) return true;
     }
     return false;
 }
@@ -41,14 +43,52 @@ pid_t StartGame() {
     return game;
 }
 
-void WaitForPicture(pid_t game, const std::string& log) {
-    while (!HasLogged(log, Graphics::FirstPictureLine)) {
-        if (waitpid(game, nullptr, WNOHANG) != 0) throw std::runtime_error("The game ended without a picture");
+void WaitForLine(pid_t game, const std::string& log, std::string_view line) {
+    while (!HasLogged(log, line)) {
+        if (waitpid(game, nullptr, WNOHANG) != 0)
+            throw std::runtime_error(fmt::format("The game ended before: {}", line));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
+void WaitForPicture(pid_t game, const std::string& log) {
+    WaitForLine(game, log, Graphics::FirstPictureLine);
+}
+
+// What a process has computed so far, on all of its threads.
+double CpuSeconds(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name in brackets may hold spaces; the figures follow the last bracket.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    // utime and stime are the 14th and 15th fields, the 12th and 13th after the name.
+    return (std::stod(values.at(11)) + std::stod(values.at(12))) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 } // namespace
+
+double CpuPercent(pid_t process, std::chrono::seconds span) {
+    const auto start = std::chrono::steady_clock::now();
+    const double before = CpuSeconds(process);
+    std::this_thread::sleep_for(span);
+    const double computed = CpuSeconds(process) - before;
+    return computed / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 100;
+}
+
+double IdleMenuCpuPercent() {
+    const TemporaryDataFolder home;
+    const std::string log = home.Path() + "/gleanwick-goods/Player.log";
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    const pid_t game = StartGame();
+    const ScopeExit end([game] {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    });
+    WaitForLine(game, log, "State changed to Menu");
+    std::this_thread::sleep_for(IdleSettling);
+    return CpuPercent(game, IdleSpan);
+}
 
 Samples TimeFirstFrames() {
     const TemporaryDataFolder home;

@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/text/text_block.h"
 #include "first_frame.h"
+#include "idle_bench.h"
 #include "shop_bench.h"
 
 #include <sys/resource.h>
@@ -83,8 +84,16 @@ void Texts() {
     Report("mixed_line_ms", TimeLine("Ada 店 مرحبا שלום 🇯🇵 "));
 }
 
+void Idle() {
+    Report("idle_menu_cpu_pct", IdleMenuCpuPercent());
+    Report("idle_shop_cpu_pct", IdleBench().ShopBeforeOpeningCpuPercent());
+    Report("paused_shop_cpu_pct", ShopBench(FullShop, true).PausedCpuPercent());
+    Report("menu_software_frame_ms", IdleBench().TimeMenuFrames().Median());
+}
+
 constexpr std::pair<std::string_view, void (*)()> Groups[]{{"start", Start}, {"frames", Frames},   {"moves", Moves},
-                                                           {"saves", Saves}, {"drawing", Drawing}, {"text", Texts}};
+                                                           {"saves", Saves}, {"drawing", Drawing}, {"text", Texts},
+                                                           {"idle", Idle}};
 
 } // namespace
 } // namespace gleanwick

@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
+#include "idle_bench.h"
 #include "input/camera/camera_movement.h"
 #include "support/shop_stage.h"
 
@@ -38,7 +39,8 @@ void PostToMouse(auto change) {
 
 } // namespace
 
-ShopBench::ShopBench(ShopSize size) : size(size) {
+ShopBench::ShopBench(ShopSize size, bool inWindow) : size(size) {
+    headless = !inWindow;
     StartShop();
     player.frameTime = FrameTime;
     Stage::Enlarge(size.rooms, size.pieces);
@@ -167,6 +169,13 @@ Samples ShopBench::TimeDrawnFrames() {
         });
     }
     return frames;
+}
+
+double ShopBench::PausedCpuPercent() {
+    Game().shopManager->SetGameSpeed(0);
+    player.Step();
+    Require(CustomersOnFloor() > size.customers / 2, "customers at speed 0");
+    return RunLoopCpuPercent(*engine);
 }
 
 int ShopBench::MostDrawCalls() {

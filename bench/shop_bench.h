@@ -18,8 +18,8 @@ struct ShopSize {
 /// Between the measured frames its customers are served and what they took is restocked, so it keeps its size.
 class ShopBench : public GameTest {
 public:
-    /// Throws when the shop does not reach that size.
-    explicit ShopBench(ShopSize size);
+    /// Throws when the shop does not reach that size. In a window, the game's own loop can run it.
+    explicit ShopBench(ShopSize size, bool inWindow = false);
 
     /// Update, picking and batching.
     Samples TimeFrames();
@@ -32,6 +32,8 @@ public:
     /// first drawn frame of the shop.
     Samples TimeLoads();
     int MostDrawCalls();
+    /// The share of a core that the process computes in the game's own loop, in a window, at speed 0.
+    double PausedCpuPercent();
 
 private:
     void TestBody() override {}

@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/ticker.h"
 
+#include <chrono>
 #include <random>
 
 namespace gleanwick {
@@ -50,10 +51,13 @@ Engine::~Engine() {
 }
 
 void Engine::Run() {
-    Stopwatch frame;
+    // The machine's own clock, which moves on even when the game's wall clock is simulated and follows the frames.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point frameStart = Clock::now();
     while (!isQuitting) {
-        const float deltaTime = std::min(static_cast<float>(frame.Seconds()), LongestFrame);
-        frame.Restart();
+        const Clock::time_point now = Clock::now();
+        const float deltaTime = std::min(std::chrono::duration<float>(now - frameStart).count(), LongestFrame);
+        frameStart = now;
         Step(deltaTime);
         if (!headless) Graphics::Present();
     }
@@ -64,7 +68,9 @@ void Engine::Step(float deltaTime) {
     Scenes::AdvanceLoads();
 
     if (!SystemInput::Pump()) Quit();
+    const std::uint64_t eventsBefore = Devices::Instance().EventCount();
     Devices::Instance().Update();
+    if (Devices::Instance().EventCount() != eventsBefore) Graphics::AnswerInput();
     InputActions::Instance().Update();
     Contain(CanvasEvents::Process);
 

@@ -14,6 +14,8 @@
 #include "ui/screens/creator/character_creator_ui.h"
 #include "ui/ui_manager.h"
 
+#include <thread>
+
 namespace gleanwick {
 namespace {
 
@@ -25,6 +27,8 @@ Player& HurryUntil(Player& player, Condition condition, std::string_view what) {
     player.frameTime = frameTime;
     return player.Step();
 }
+
+constexpr int RealFramesToMenu = 3000;
 
 } // namespace
 
@@ -38,7 +42,8 @@ void GameTest::Boot() {
     using namespace std::chrono;
     Shutdown();
     const auto start = sys_days(2030y / March / 1) + days(runs++);
-    engine.emplace(EngineOptions{.headless = true, .windowSize = windowSize, .seed = seed, .simulatedStart = start});
+    engine.emplace(
+        EngineOptions{.headless = headless, .windowSize = windowSize, .seed = seed, .simulatedStart = start});
     if (dpi) {
         Screen::AssumeDpi(*dpi);
         // On a handheld a mouse that rests in the corner moves the camera.
@@ -56,6 +61,12 @@ void GameTest::Shutdown() {
 
 Player& GameTest::Launch() {
     Boot();
+    // In a window the start waits for the system in real time too, as for the sound device.
+    const auto isAtMenu = [] { return Scenes::ActiveName() == SceneNames::Menu; };
+    for (int frame = 0; !headless && frame < RealFramesToMenu && !isAtMenu(); ++frame) {
+        player.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     return HurryUntil(player, [] { return Scenes::ActiveName() == SceneNames::Menu; }, "the main menu");
 }
 

@@ -20,6 +20,8 @@ protected:
     std::uint64_t seed = 1;
     Vec2i windowSize{1920, 1080};
     std::vector<std::string> arguments;
+    /// False for a real window and sound device, as the shipped program has; the player still steps frame by frame.
+    bool headless = true;
 
     /// Before launching: a handheld in place of the PC.
     void UsePhone() { UseHandheld({2400, 1080}, 400); }

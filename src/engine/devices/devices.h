@@ -45,6 +45,8 @@ public:
     /// Takes the posted events. What follows a press or release of the same control or pointer waits for the next
     /// frame, so even the quickest click is seen as a press and then a release, each where it happened.
     void Update();
+    /// Grows with every event that has taken effect.
+    std::uint64_t EventCount() const { return static_cast<std::uint64_t>(useCounter); }
 
     /// The fingers that are down, the earliest first.
     const std::vector<Finger>& Fingers() const { return fingers; }

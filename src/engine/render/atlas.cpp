@@ -87,8 +87,10 @@ bool Atlas::TryPlaceAll(std::span<const DrawList::Run> runs, bool mayDefer, std:
         if (!entry && mayDefer && texelsUsed > budgetEnd && run.paint.picture) entry = FindOtherSize(run.paint);
         if (!entry) entry = Add(run.paint);
         if (!entry) return false;
-        if (run.paint.texture && entry->version != run.paint.texture->version) Refresh(*entry, run.paint);
+        const bool isRepainted =
+            run.paint.texture && entry->version != run.paint.texture->version && Refresh(*entry, run.paint);
         places.push_back(entry->place);
+        places.back().isRepainted = isRepainted;
     }
     return true;
 }
@@ -126,20 +128,21 @@ Atlas::Entry* Atlas::Add(const Paint& paint) {
     return nullptr;
 }
 
-void Atlas::Refresh(Entry& entry, const Paint& paint) {
+bool Atlas::Refresh(Entry& entry, const Paint& paint) {
     const Texture& source = *paint.texture;
     const auto isNew = [&entry](std::uint32_t version) { return version > entry.version; };
     const auto& rows = source.rowVersions;
     const auto first = static_cast<int>(std::ranges::find_if(rows, isNew) - rows.begin());
     const auto end = static_cast<int>(rows.rend() - std::find_if(rows.rbegin(), rows.rend(), isNew));
     entry.version = source.version;
-    if (first >= end) return;
+    if (first >= end) return false;
 
     if (entry.level == 0 && paint == Paint{.kind = Paint::Kind::Texture, .texture = &source}) {
         Upload(TexelBlock::FromRows(source, first, end), entry.corner + Vec2i{1, 1 + first}, entry.place.page);
     } else {
         Upload(Prepare(paint, entry.level), entry.corner, entry.place.page);
     }
+    return true;
 }
 
 void Atlas::StartOver(std::size_t pageCount) {
@@ -158,6 +161,7 @@ void Atlas::StartOver(std::size_t pageCount) {
         page = std::make_unique<Page>();
     entries.clear();
     texelsUsed = 0;
+    ++generation;
 }
 
 } // namespace gleanwick

@@ -21,6 +21,8 @@ public:
         Vec2 origin;
         Vec2 perTexel;
         float page = 0;
+        /// Whether its texels were painted over in place since the last frame, which the shapes alone do not show.
+        bool isRepainted = false;
     };
 
     Atlas();
@@ -31,6 +33,8 @@ public:
     /// One place for each run. When `mayDefer`, a paint that is here at another size may be shown at that size for
     /// a few frames, which spreads the work of a zoom.
     void PlaceAll(std::span<const DrawList::Run> runs, bool mayDefer, std::vector<Place>& places);
+    /// Counts the times that it started over, after which no place holds what it held before.
+    std::uint64_t Generation() const { return generation; }
 
 private:
     struct Key {
@@ -58,13 +62,14 @@ private:
     bool TryPlaceAll(std::span<const DrawList::Run> runs, bool mayDefer, std::vector<Place>& places);
     Entry* FindOtherSize(DrawList::Paint paint);
     Entry* Add(const DrawList::Paint& paint);
-    void Refresh(Entry& entry, const DrawList::Paint& paint);
+    bool Refresh(Entry& entry, const DrawList::Paint& paint);
     void StartOver(std::size_t pageCount);
 
     unsigned texture = 0;
     std::vector<std::unique_ptr<Page>> pages;
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::size_t texelsUsed = 0;
+    std::uint64_t generation = 0;
 };
 
 } // namespace gleanwick

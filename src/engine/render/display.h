@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace gleanwick {
 
@@ -27,7 +28,14 @@ struct Display {
     Event<> onResized;
     DrawList frame;
     bool hasShownPicture = false;
+    /// The window lost its picture, or some of it, and has to be shown the kept one again.
+    bool isExposed = false;
+    /// The frame to come answers input.
+    bool isAnswering = false;
     std::chrono::steady_clock::time_point nextFrame;
+    std::chrono::steady_clock::time_point lastPicture;
+    /// Since when some small change has waited for a picture.
+    std::optional<std::chrono::steady_clock::time_point> waitingSince;
 };
 
 } // namespace gleanwick

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float LargeArea = 60'000; // pixels
 constexpr std::size_t MaxBatches = 20;
+// Of the picture: a box this small is redrawn with any other, whether it is due or not.
+constexpr float SmallShare = 0.05f;
 
 constexpr const char* VertexShader = R"(
 uniform vec2 pixelSize;
@@ -95,23 +97,24 @@ GlDevice::GlDevice() {
 
 GlDevice::~GlDevice() {
     ReleaseOffscreen();
+    glDeleteFramebuffers(1, &kept.framebuffer);
+    glDeleteRenderbuffers(1, &kept.renderbuffer);
     for (const GLuint program : programs)
         glDeleteProgram(program);
     glDeleteBuffers(buffers.size(), buffers.data());
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
+void GlDevice::Prepare(const DrawList& list, bool mayDefer) {
     // A texture that is painted on demand draws with this device, so that has to happen first.
     for (const DrawList::Run& run : list.Runs()) {
         if (run.paint.texture) run.paint.texture->Pixels();
     }
-    atlas.PlaceAll(list.Runs(), target == Target::Window, places);
+    atlas.PlaceAll(list.Runs(), mayDefer, places);
     BuildBatches(list);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+}
 
-    BindTarget(target, list.Size());
+int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
     const Color back = list.Background();
     const float grey = back.r * 0.30f + back.g * 0.59f + back.b * 0.11f;
     const Color clear = Lerp(Color{grey, grey, grey}, back, saturation) * back.a;
@@ -120,15 +123,160 @@ int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
     for (const Batch& batch : batches) {
         UseProgram(batch.mode.isTextured, list.Size(), saturation);
         (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.endIndex - batch.firstIndex), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        const auto count = static_cast<GLsizei>(batch.endIndex - batch.firstIndex);
+        if (isFlat) {
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstIndex), count);
+        } else {
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        }
     }
     return static_cast<int>(batches.size());
 }
 
-Bitmap GlDevice::ReadBack() const {
-    Bitmap bitmap(offscreenSize.x, offscreenSize.y);
-    glReadPixels(0, 0, offscreenSize.x, offscreenSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+// Only the triangles that reach into the box, in their order, which spares the others' corners and setup.
+int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat) {
+    const Color back = list.Background();
+    const float grey = back.r * 0.30f + back.g * 0.59f + back.b * 0.11f;
+    const Color clear = Lerp(Color{grey, grey, grey}, back, saturation) * back.a;
+    glClearColor(clear.r, clear.g, clear.b, back.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const auto indices = list.Indices();
+    const auto reaches = [&box](const DrawnTriangle& triangle) {
+        float low = triangle.corners[0].position.x;
+        float high = low;
+        float bottom = triangle.corners[0].position.y;
+        float top = bottom;
+        for (const DrawnTriangle::Corner& corner : triangle.corners) {
+            low = std::min(low, corner.position.x);
+            high = std::max(high, corner.position.x);
+            bottom = std::min(bottom, corner.position.y);
+            top = std::max(top, corner.position.y);
+        }
+        return low <= static_cast<float>(box.max.x) && high >= static_cast<float>(box.min.x) &&
+               bottom <= static_cast<float>(box.max.y) && top >= static_cast<float>(box.min.y);
+    };
+    boxIndices.clear();
+    boxBatches.clear();
+    for (const Batch& batch : batches) {
+        const auto first = static_cast<std::uint32_t>(boxIndices.size());
+        for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.endIndex; index += 3) {
+            if (!reaches(triangles[index / 3])) continue;
+            for (std::uint32_t corner = index; corner < index + 3; ++corner)
+                boxIndices.push_back(isFlat ? corner : indices[corner]);
+        }
+        const auto end = static_cast<std::uint32_t>(boxIndices.size());
+        if (end > first) boxBatches.push_back({batch.mode, first, end});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(boxIndices) * sizeof(std::uint32_t), boxIndices.data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : boxBatches) {
+        UseProgram(batch.mode.isTextured, list.Size(), saturation);
+        (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.endIndex - batch.firstIndex), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    return static_cast<int>(boxBatches.size());
+}
+
+int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
+    Prepare(list, target == Target::Window);
+    // A picture painted over for this one is new to the kept picture too, which would not see it so any more.
+    const bool isRepainted = std::ranges::any_of(places, [](const Atlas::Place& place) { return place.isRepainted; });
+    if (target == Target::Window || isRepainted) kept.isStale = true;
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+    BindTarget(target, list.Size());
+    return DrawBatches(list, saturation);
+}
+
+GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait) {
+    Prepare(list, true);
+    BuildTriangles(list);
+    const bool isNew = kept.isStale || kept.framebuffer == 0 || kept.size != list.Size() ||
+                       kept.background != list.Background() || kept.saturation != saturation ||
+                       kept.atlasGeneration != atlas.Generation();
+    Changes changes = isNew ? Changes(list.Size()) : FindChanges(kept.triangles, triangles, list.Size());
+    if (isNew) {
+        changes.changed.AddWhole();
+        changes.urgency = 1;
+    }
+    Kept result{.isStill = changes.IsNone()};
+    if (result.isStill) return result;
+    if (mayWait && changes.urgency < 1) {
+        result.hasWaiting = true;
+        result.urgency = changes.urgency;
+        return result;
+    }
+
+    // Once a picture is made, small moves go with it, which costs less than a picture of their own soon after.
+    DamagedArea& area = changes.changed;
+    const float smallArea = static_cast<float>(list.Size().x) * static_cast<float>(list.Size().y) * SmallShare;
+    std::vector<bool>& waits = waitingGroups;
+    waits.assign(changes.groups.size(), false);
+    for (std::size_t i = 0; i < changes.groups.size(); ++i) {
+        const Changes::Group& group = changes.groups[i];
+        waits[i] = mayWait && group.urgency < 1 && static_cast<float>(group.area) > smallArea;
+        if (waits[i]) {
+            result.urgency = std::max(result.urgency, group.urgency);
+            continue;
+        }
+        for (std::uint32_t move = group.firstMove; move < group.endMove; ++move)
+            area.Add(changes.moves[move].pixels);
+    }
+
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+    BindTarget(Target::Window, list.Size());
+    if (area.IsWhole()) {
+        result.drawCalls = DrawBatches(list, saturation);
+        result.urgency = 0;
+    } else {
+        // What waits is still shown as it was, here too, and the next frame is compared with that.
+        for (std::size_t i = 0; i < changes.groups.size(); ++i) {
+            if (!waits[i]) continue;
+            result.hasWaiting = true;
+            for (std::uint32_t move = changes.groups[i].firstMove; move < changes.groups[i].endMove; ++move)
+                triangles[changes.moves[move].next] = kept.triangles[changes.moves[move].kept];
+        }
+        // Then the triangles go to the device one by one, as they stand in the list, so that a corner that a
+        // waiting one shares with another is drawn with each as it belongs to it.
+        if (result.hasWaiting) {
+            flatCorners.clear();
+            for (const DrawnTriangle& triangle : triangles)
+                flatCorners.insert(flatCorners.end(), triangle.corners.begin(), triangle.corners.end());
+            glBufferData(GL_ARRAY_BUFFER, std::ssize(flatCorners) * sizeof(Vertex), flatCorners.data(), GL_STREAM_DRAW);
+        }
+        // The scissor only drops pixels: inside the boxes each one comes out as a whole redraw would make it.
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelBox& box : area.Boxes()) {
+            glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        result.boxes = area.Boxes();
+    }
+    result.isDrawn = true;
+    kept.background = list.Background();
+    kept.saturation = saturation;
+    kept.atlasGeneration = atlas.Generation();
+    kept.isStale = false;
+    kept.triangles.swap(triangles);
+    return result;
+}
+
+void GlDevice::ShowKept() const {
+    if (kept.framebuffer == 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, kept.size.x, kept.size.y, 0, 0, kept.size.x, kept.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap GlDevice::ReadBack(Target target) const {
+    const Vec2i size = target == Target::Offscreen ? offscreenSize : kept.size;
+    Bitmap bitmap(size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target == Target::Offscreen ? framebuffer : kept.framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
     for (int y = 0; y < bitmap.Height() / 2; ++y) {
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.Width(), &bitmap.At(0, bitmap.Height() - 1 - y));
     }
@@ -168,6 +316,7 @@ void GlDevice::BuildBatches(const DrawList& list) {
     const auto runs = list.Runs();
     vertices.resize(list.Vertices().size());
     batches.clear();
+    runModes.clear();
     for (std::size_t i = 0; i < places.size(); ++i) {
         const bool isLast = i + 1 == runs.size();
         const std::size_t endVertex = isLast ? vertices.size() : runs[i + 1].firstVertex;
@@ -180,8 +329,25 @@ void GlDevice::BuildBatches(const DrawList& list) {
         }
 
         const Mode mode = batches.size() < MaxBatches ? CheapestMode(runs[i].paint, corners) : Mode{};
+        runModes.push_back(mode);
         if (batches.empty() || batches.back().mode != mode) batches.push_back({mode, runs[i].firstIndex});
         batches.back().endIndex = isLast ? static_cast<std::uint32_t>(list.Indices().size()) : runs[i + 1].firstIndex;
+    }
+}
+
+void GlDevice::BuildTriangles(const DrawList& list) {
+    const auto runs = list.Runs();
+    const auto indices = list.Indices();
+    triangles.clear();
+    triangles.reserve(indices.size() / 3);
+    for (std::size_t i = 0; i < runModes.size(); ++i) {
+        const std::uint32_t mode = (runModes[i].isTextured ? 1u : 0u) | (runModes[i].isBlended ? 2u : 0u) |
+                                   (places[i].isRepainted ? DrawnTriangle::Repainted : 0u);
+        const std::size_t end = i + 1 == runs.size() ? indices.size() : runs[i + 1].firstIndex;
+        for (std::size_t index = runs[i].firstIndex; index + 3 <= end; index += 3) {
+            triangles.push_back(
+                {{vertices[indices[index]], vertices[indices[index + 1]], vertices[indices[index + 2]]}, mode});
+        }
     }
 }
 
@@ -199,7 +365,21 @@ void GlDevice::BindTarget(Target target, Vec2i size) {
         }
         offscreenSize = size;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target == Target::Offscreen ? framebuffer : 0);
+    if (target == Target::Window && size != kept.size) {
+        glDeleteFramebuffers(1, &kept.framebuffer);
+        glDeleteRenderbuffers(1, &kept.renderbuffer);
+        glGenRenderbuffers(1, &kept.renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, kept.renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glGenFramebuffers(1, &kept.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, kept.renderbuffer);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error("The graphics driver cannot draw a picture of that size.");
+        }
+        kept.size = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target == Target::Offscreen ? framebuffer : kept.framebuffer);
     glViewport(0, 0, size.x, size.y);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/atlas.h"
+#include "engine/render/damage.h"
 
 #include <array>
 #include <vector>
@@ -9,28 +10,45 @@
 namespace gleanwick {
 
 /// Draws lists with OpenGL ES 3.0. It needs a current context for as long as it lives.
+///
+/// A window shows the picture that the device keeps: each frame redraws only where it differs from the list drawn
+/// there before, and the same happens with a graphics card and without one.
 class GlDevice {
 public:
     enum class Target { Window, Offscreen };
+
+    /// What a frame did to the kept picture.
+    struct Kept {
+        /// Nothing at all had changed.
+        bool isStill = false;
+        bool isDrawn = false;
+        /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come.
+        bool hasWaiting = false;
+        float urgency = 0;
+        /// What was drawn, when it was not the whole picture.
+        std::vector<PixelBox> boxes;
+        int drawCalls = 0;
+    };
 
     GlDevice();
     ~GlDevice();
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
-    /// Returns the number of draw calls.
+    /// The whole list. Returns the number of draw calls.
     int Draw(const DrawList& list, Target target, float saturation);
-    /// What was last drawn off screen.
-    Bitmap ReadBack() const;
+    /// Brings the kept picture up to date with a list, drawing only where they differ. While `mayWait`, changes that
+    /// are too small to be worth a picture of their own wait for more; see `Damage::urgency`.
+    Kept UpdateKept(const DrawList& list, float saturation, bool mayWait);
+    /// Copies the kept picture into the window's own framebuffer, which is not kept from one frame to the next.
+    void ShowKept() const;
+    /// What was last drawn off screen, or the kept picture.
+    Bitmap ReadBack(Target target = Target::Offscreen) const;
     void ReleaseOffscreen();
     void Finish() const;
 
 private:
-    struct Vertex {
-        Vec2 position;
-        Vec3 texture;
-        Color32 color;
-    };
+    using Vertex = DrawnTriangle::Corner;
 
     /// A software rasteriser pays for every pixel, so large areas go without the texture or the blending if they can.
     struct Mode {
@@ -47,7 +65,12 @@ private:
     };
 
     static Mode CheapestMode(const DrawList::Paint& paint, std::span<const DrawList::Vertex> corners);
+    void Prepare(const DrawList& list, bool mayDefer);
     void BuildBatches(const DrawList& list);
+    void BuildTriangles(const DrawList& list);
+    /// Flat: from a corner for each index, without the indices.
+    int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
+    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat);
     void BindTarget(Target target, Vec2i size);
     void UseProgram(bool isTextured, Vec2i size, float saturation);
 
@@ -61,6 +84,24 @@ private:
     std::vector<Atlas::Place> places;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    std::vector<Mode> runModes;
+    std::vector<DrawnTriangle> triangles;
+    std::vector<bool> waitingGroups;
+    std::vector<Vertex> flatCorners;
+    std::vector<std::uint32_t> boxIndices;
+    std::vector<Batch> boxBatches;
+
+    // The kept picture, and what it was drawn from.
+    struct {
+        unsigned framebuffer = 0;
+        unsigned renderbuffer = 0;
+        Vec2i size;
+        Color background;
+        float saturation = 1;
+        std::uint64_t atlasGeneration = 0;
+        bool isStale = false;
+        std::vector<DrawnTriangle> triangles;
+    } kept;
 };
 
 } // namespace gleanwick

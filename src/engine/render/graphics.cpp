@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace gleanwick::Graphics {
@@ -36,14 +37,29 @@ Bitmap Capture(const DrawList& list, float saturation) {
 
 using Clock = std::chrono::steady_clock;
 
+// Slow changes wait at most this long for a picture, so that what came to rest soon shows exactly where it stopped.
+constexpr auto LongestWait = std::chrono::milliseconds(500);
+// While nothing moves the game still looks this often whether something has started to.
+constexpr auto IdleRest = std::chrono::milliseconds(100);
+
 Clock::duration FrameLength(int framesPerSecond) {
     return Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
 }
 
-void WaitForNextFrame(int framesPerSecond) {
+// The frame cap, which keeps an even pace.
+Clock::time_point NextFrame(Clock::duration length) {
     Clock::time_point& next = Display::Instance().nextFrame;
-    next = std::max(next + FrameLength(framesPerSecond), Clock::now());
-    std::this_thread::sleep_until(next);
+    next = std::max(next + length, Clock::now());
+    return next;
+}
+
+// How long the game may rest after a frame that drew nothing: until the slow changes have grown to a picture's worth,
+// as fast as they grew so far, and never past the longest wait.
+Clock::duration RestAfter(const GlDevice::Kept& kept, Clock::duration frame, Clock::duration waited) {
+    if (kept.isStill) return IdleRest;
+    const double share = std::clamp(static_cast<double>(kept.urgency), 1e-3, 1.0);
+    const auto expected = std::chrono::duration_cast<Clock::duration>(waited * ((1 - share) / share));
+    return std::clamp(expected, frame, std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - waited)));
 }
 
 int FrameCap(bool withVSync) {
@@ -75,7 +91,10 @@ SDL_Window* Window() {
 
 void HandleEvent(const SDL_Event& event) {
     Display& display = Display::Instance();
-    if (display.window && event.type == SDL_WINDOWEVENT) display.Resize(display.window->PixelSize());
+    if (display.window && event.type == SDL_WINDOWEVENT) {
+        display.Resize(display.window->PixelSize());
+        display.isExposed = true;
+    }
 }
 
 Vec2 WindowToScreen(Vec2 point) {
@@ -96,33 +115,79 @@ const DrawList& BuildFrame() {
     return frame;
 }
 
-void Present() {
+Shown ShowFrame() {
     Display& display = Display::Instance();
     SystemWindow* window = display.window.get();
-    if (window && !window->IsSeen()) return WaitForNextFrame(UnseenFrameRate);
-    if (display.isBusy && display.hasShownPicture && Clock::now() < display.nextFrame) return;
+    const Clock::time_point now = Clock::now();
+    if (window && !window->IsSeen()) return {.due = now, .until = now + FrameLength(UnseenFrameRate)};
+    if (display.isBusy && display.hasShownPicture && now < display.nextFrame) return {.due = now, .until = now};
     const DrawList& frame = BuildFrame();
     // Starting up takes a number of frames, and none of them is worth waiting for the display.
-    if (!display.hasShownPicture && frame.Runs().empty()) return WaitForNextFrame(StartUpFrameRate);
+    if (!display.hasShownPicture && frame.Runs().empty()) {
+        const Clock::time_point due = NextFrame(FrameLength(StartUpFrameRate));
+        return {.due = due, .until = due};
+    }
 
     // Off screen nothing waits for the display, and a busy frame does not.
     const bool withVSync = window && Screen::VSync() && !display.isBusy;
-    if (window) {
-        window->Device().Draw(frame, GlDevice::Target::Window, Screen::Saturation());
-        window->Swap(withVSync);
-    } else {
-        DrawAndWait(frame);
+    const bool mayWait = !std::exchange(display.isAnswering, false) && !display.isBusy && display.hasShownPicture &&
+                         (!display.waitingSince || now - *display.waitingSince < LongestWait);
+    GlDevice& device = Device();
+    const GlDevice::Kept kept = device.UpdateKept(frame, Screen::Saturation(), mayWait);
+    Shown shown{.isNew = kept.isDrawn || std::exchange(display.isExposed, false), .isStill = kept.isStill};
+    if (!kept.hasWaiting) {
+        display.waitingSince.reset();
+    } else if (!display.waitingSince) {
+        display.waitingSince = now;
     }
-    if (!std::exchange(display.hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
+    if (shown.isNew) {
+        if (window) {
+            device.ShowKept();
+            window->Swap(withVSync);
+        } else {
+            device.Finish();
+        }
+        display.lastPicture = now;
+        if (!std::exchange(display.hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
+    }
+    const Clock::duration length = FrameLength(FrameCap(withVSync));
     if (display.isBusy) {
-        display.nextFrame = Clock::now() + FrameLength(FrameCap(withVSync));
-    } else {
-        WaitForNextFrame(FrameCap(withVSync));
+        display.nextFrame = Clock::now() + length;
+        return {.isNew = shown.isNew, .isStill = shown.isStill, .due = now, .until = now};
     }
+    shown.due = NextFrame(length);
+    shown.until =
+        kept.isDrawn ? now : now + RestAfter(kept, length, now - display.waitingSince.value_or(display.lastPicture));
+    if (display.waitingSince) shown.until = std::min(shown.until, *display.waitingSince + LongestWait);
+    shown.rest = std::max(shown.until - now, Clock::duration{});
+    shown.until = std::max(shown.until, shown.due);
+    return shown;
+}
+
+void Rest(const Shown& shown) {
+    std::this_thread::sleep_until(shown.due);
+    if (!Display::Instance().window) return std::this_thread::sleep_until(shown.until);
+    // Input is answered in the next frame, however long the rest was meant to be.
+    for (Clock::time_point now = Clock::now(); now < shown.until; now = Clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(shown.until - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0) return;
+    }
+}
+
+void AnswerInput() {
+    Display::Instance().isAnswering = true;
+}
+
+void Present() {
+    Rest(ShowFrame());
 }
 
 Bitmap Screenshot() {
     return Capture(BuildFrame(), Screen::Saturation());
+}
+
+Bitmap ShownPicture() {
+    return Device().ReadBack(GlDevice::Target::Window);
 }
 
 Bitmap Rasterize(const DrawList& list) {

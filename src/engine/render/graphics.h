@@ -2,6 +2,7 @@
 
 #include "engine/assets/bitmap.h"
 
+#include <chrono>
 #include <string>
 
 struct SDL_Window;
@@ -29,12 +30,39 @@ Vec2 ScreenToWindow(Vec2 pixel);
 
 /// Collects what the screen shows now, the world and then the overlays, without drawing it.
 const DrawList& BuildFrame();
-/// Draws a frame into the window and waits for the frame cap. A hidden or minimised window only waits. Without a
-/// window it draws off screen at the display's pace, as a benchmark of the frame loop needs. See `Screen::SetBusy`.
+
+/// What a frame showed, and until when the game may rest before the next one.
+struct Shown {
+    using Clock = std::chrono::steady_clock;
+
+    /// Whether the window got a new picture.
+    bool isNew = false;
+    /// Nothing at all differs from the picture that the window shows.
+    bool isStill = false;
+    /// The frame cap: no frame comes earlier.
+    Clock::time_point due;
+    /// Unless the system has an event for the game, none comes earlier than this either.
+    Clock::time_point until;
+    /// How long the frame allows the game to rest from its end, the frame cap aside: zero while things move.
+    Clock::duration rest{};
+};
+
+/// Brings the window's picture up to date with what the screen shows, without waiting. Only what changed is drawn,
+/// and a picture in which nothing changed is neither drawn nor shown. Motion of a fraction of a pixel and small steps
+/// of colour wait for a later picture, for half a second at most, so that slow things are drawn only as often as they
+/// move visibly. Without a window it draws off screen, as a benchmark of the frame loop needs. See `Screen::SetBusy`.
+Shown ShowFrame();
+/// The next frame answers input: it shows every change at once, however small.
+void AnswerInput();
+/// Waits until the frame cap and then, while nothing moves and no event comes, as long as the frame allows.
+void Rest(const Shown& shown);
+/// Shows a frame and rests after it. A hidden or minimised window only rests.
 void Present();
 
-/// These two open an off-screen device on first use when there is no window, and throw when there is none.
+/// These open an off-screen device on first use when there is no window, and throw when there is none.
 Bitmap Screenshot();
+/// The picture that the window shows now, as `ShowFrame` has kept it.
+Bitmap ShownPicture();
 Bitmap Rasterize(const DrawList& list);
 
 /// Draws a list on the device and waits until it is done, without reading it back. Returns the number of draw calls.

@@ -9,6 +9,7 @@
 #include "support/engine_test.h"
 
 #include <chrono>
+#include <functional>
 
 namespace gleanwick {
 namespace {
@@ -103,6 +104,67 @@ TEST_F(Render, ABusyFrameShowsNoWorldAndWaitsForNoDisplay) {
     Screen::SetBusy(false);
     ExpectInFront(Red);
     EXPECT_GE(secondsToPresent(6), 4.0 / Screen::RefreshRate());
+}
+
+// The window's picture is kept and only what changed is drawn again, yet it must always be what a whole redraw makes.
+TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) {
+    camera.backgroundColor = Color::Hex(0x336699);
+    SpriteRenderer& red = AddSquare(Root(), Red, 1);
+    SpriteRenderer& green = AddSquare(Root(), Green, 2);
+    SpriteRenderer& blue = AddSquare(Root(), Blue, 3);
+    auto& rack = Root().AddChild("Rack").Add<SpriteRenderer>(Sprite("furniture/ClothesRack"));
+    green.Object().SetPosition({2, 1});
+    blue.Object().SetPosition({-2.5f, -1});
+    rack.Object().SetPosition({1, -2});
+    const std::shared_ptr<Texture> paint = Plain(48, Red);
+    Root().AddChild("Painted").Add<SpriteRenderer>(Sprite(paint)).Object().SetPosition({-3, 3});
+    const auto expectShown = [](std::string_view what) {
+        const Bitmap shown = Graphics::ShownPicture();
+        const Bitmap whole = Graphics::Screenshot();
+        ASSERT_EQ(shown.Width(), whole.Width()) << what;
+        int differing = 0;
+        for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
+            differing += shown.Pixels()[i] == whole.Pixels()[i] ? 0 : 1;
+        EXPECT_EQ(differing, 0) << what;
+    };
+    // The first screenshot readies the atlas, which a window's first picture leaves for later.
+    Graphics::Screenshot();
+    EXPECT_TRUE(Graphics::ShowFrame().isNew);
+    expectShown("the first picture");
+
+    const Graphics::Shown still = Graphics::ShowFrame();
+    EXPECT_FALSE(still.isNew) << "nothing changed";
+    EXPECT_GE(still.rest, std::chrono::milliseconds(50)) << "and nothing needs the next frame soon";
+
+    // Each of these changes what shows.
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"a move", [&] { red.Object().SetPosition({0.5f, 0.25f}); }},
+        {"a tint", [&] { green.SetColor({1, 1, 0, 0.5f}); }},
+        {"an order", [&] { blue.SetSortingOrder(0); }},
+        {"one more", [&] { AddSquare(Root(), Blue, 5).Object().SetPosition({-1, 2}); }},
+        {"one less", [&] { green.Object().SetActive(false); }},
+        {"a mirror", [&] { rack.Object().SetLocalScale({-1, 1}); }},
+        {"a repaint", [&] { paint->Write(8, 8, Bitmap(16, 16, Green.ToColor32())); }},
+        // The screenshot sends the repainted texels to the device first, where the kept picture cannot see them.
+        {"a repaint before a screenshot",
+         [&] {
+             paint->Write(20, 20, Bitmap(16, 16, Blue.ToColor32()));
+             Graphics::Screenshot();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(Graphics::ShowFrame().isNew) << what;
+        expectShown(what);
+        EXPECT_FALSE(Graphics::ShowFrame().isNew) << what;
+    }
+
+    // A fraction of a pixel waits for more, and then shows where it came to rest.
+    red.Object().SetPosition({0.5f, 0.25f + 0.3f / 48});
+    EXPECT_FALSE(Graphics::ShowFrame().isNew);
+    red.Object().SetPosition({0.5f, 0.25f + 1.5f / 48});
+    EXPECT_TRUE(Graphics::ShowFrame().isNew);
+    expectShown("a slow move");
 }
 
 TEST_F(Render, AmongEqualsTheLowerOneIsInFront) {

@@ -1,0 +1,255 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace gleanwick {
+
+namespace {
+
+constexpr std::size_t MaxBoxes = 8;
+// Boxes closer than this are drawn as one, which costs less than walking the triangles once more.
+constexpr int Gap = 16;
+constexpr int FewestSlots = 16;
+constexpr int LongestChain = 16;
+constexpr std::uint32_t NoPosition = std::numeric_limits<std::uint32_t>::max();
+
+bool IsSame(const DrawnTriangle& a, const DrawnTriangle& b) {
+    // Bit for bit, which is stricter than the floats' own comparison and so never misses a change.
+    return ((a.mode ^ b.mode) & ~DrawnTriangle::Repainted) == 0 &&
+           std::memcmp(a.corners.data(), b.corners.data(), sizeof(a.corners)) == 0;
+}
+
+std::uint64_t HashOf(const DrawnTriangle& triangle) {
+    static_assert(sizeof(triangle.corners) % sizeof(std::uint32_t) == 0);
+    std::array<std::uint32_t, sizeof(triangle.corners) / sizeof(std::uint32_t)> words{};
+    std::memcpy(words.data(), triangle.corners.data(), sizeof(triangle.corners));
+    std::uint64_t hash = (triangle.mode & ~DrawnTriangle::Repainted) + 0x9e3779b97f4a7c15;
+    for (const std::uint32_t word : words) {
+        hash = (hash ^ word) * 0x100000001b3;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+// For each triangle of a stretch, where the next one like it lies, so that a list can find its way back into step
+// with the other after a triangle was added or taken away.
+class Positions {
+public:
+    Positions(std::span<const DrawnTriangle> list, std::size_t from, std::size_t end) : list(list), from(from) {
+        std::size_t slots = FewestSlots;
+        while (slots < 2 * (end - from))
+            slots *= 2;
+        mask = slots - 1;
+        heads.assign(slots, NoPosition);
+        next.resize(end - from);
+        for (std::size_t position = end; position-- > from;) {
+            std::uint32_t& head = heads[HashOf(list[position]) & mask];
+            next[position - from] = head;
+            head = static_cast<std::uint32_t>(position);
+        }
+    }
+
+    /// The first position from `at` on that holds the same triangle; NoPosition when there is none nearby.
+    std::uint32_t Find(const DrawnTriangle& triangle, std::size_t at) const {
+        std::uint32_t position = heads[HashOf(triangle) & mask];
+        for (int step = 0; position != NoPosition && step < LongestChain; ++step) {
+            if (position >= at && IsSame(list[position], triangle)) return position;
+            position = next[position - from];
+        }
+        return NoPosition;
+    }
+
+private:
+    std::span<const DrawnTriangle> list;
+    std::size_t from;
+    std::size_t mask = 0;
+    std::vector<std::uint32_t> heads;
+    std::vector<std::uint32_t> next;
+};
+
+class Finder {
+public:
+    explicit Finder(Vec2i size) : size(size), changes(size) {}
+
+    bool IsDone() const { return changes.changed.IsWhole() && changes.urgency >= 1; }
+
+    void Changed(const DrawnTriangle& triangle) {
+        changes.urgency = std::max(changes.urgency, 1.0f);
+        if (const auto box = BoxOf(triangle)) changes.changed.Add(*box);
+    }
+
+    void Matched(const DrawnTriangle& next) {
+        if ((next.mode & DrawnTriangle::Repainted) != 0) Changed(next);
+    }
+
+    // The two are the same shape of the same texels, drawn alike: only where it lies and its colours may differ.
+    bool TryMoved(std::span<const DrawnTriangle> kept, std::span<const DrawnTriangle> next, std::size_t i,
+                  std::size_t j) {
+        const DrawnTriangle& a = kept[i];
+        const DrawnTriangle& b = next[j];
+        if (a.mode != b.mode) return false;
+        float motion = 0;
+        int steps = 0;
+        for (std::size_t corner = 0; corner < a.corners.size(); ++corner) {
+            const DrawnTriangle::Corner& from = a.corners[corner];
+            const DrawnTriangle::Corner& to = b.corners[corner];
+            if (from.texture.x != to.texture.x || from.texture.y != to.texture.y || from.texture.z != to.texture.z) {
+                return false;
+            }
+            motion = std::max(
+                {motion, std::abs(from.position.x - to.position.x), std::abs(from.position.y - to.position.y)});
+            steps = std::max({steps, std::abs(from.color.r - to.color.r), std::abs(from.color.g - to.color.g),
+                              std::abs(from.color.b - to.color.b), std::abs(from.color.a - to.color.a)});
+        }
+        const float share = std::max(motion / MotionPerPicture, static_cast<float>(steps) / ColorStepsPerPicture);
+        changes.urgency = std::max(changes.urgency, share);
+        const auto from = BoxOf(a);
+        const auto to = BoxOf(b);
+        if (!from && !to) return true;
+        const PixelBox pixels = from && to ? from->Union(*to) : from ? *from : *to;
+        const auto move = static_cast<std::uint32_t>(changes.moves.size());
+        const bool goesOn =
+            !changes.moves.empty() && changes.moves.back().kept + 1 == i && changes.moves.back().next + 1 == j;
+        if (!goesOn) changes.groups.push_back({move, move});
+        Changes::Group& group = changes.groups.back();
+        group.endMove = move + 1;
+        group.urgency = std::max(group.urgency, share);
+        group.area += pixels.Area();
+        changes.moves.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), pixels});
+        return true;
+    }
+
+    Changes Result() && { return std::move(changes); }
+
+private:
+    std::optional<PixelBox> BoxOf(const DrawnTriangle& triangle) const {
+        Vec2 low = triangle.corners[0].position;
+        Vec2 high = low;
+        for (const DrawnTriangle::Corner& corner : triangle.corners) {
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        }
+        // A pixel more all around, for the rounding of the rasteriser.
+        const auto clamp = [](float value, int limit) {
+            return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
+        };
+        const PixelBox box{{clamp(std::floor(low.x) - 1, size.x), clamp(std::floor(low.y) - 1, size.y)},
+                           {clamp(std::ceil(high.x) + 1, size.x), clamp(std::ceil(high.y) + 1, size.y)}};
+        if (box.max.x <= box.min.x || box.max.y <= box.min.y) return std::nullopt;
+        return box;
+    }
+
+    Vec2i size;
+    Changes changes;
+};
+
+} // namespace
+
+PixelBox PixelBox::Union(const PixelBox& other) const {
+    return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+            {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
+DamagedArea::DamagedArea(Vec2i size, float wholeShare)
+    : wholeArea(static_cast<float>(size.x) * static_cast<float>(size.y) * wholeShare) {}
+
+// Merges the box with all that lie near it, so that the boxes always lie apart.
+void DamagedArea::Add(const PixelBox& box) {
+    if (isWhole) return;
+    PixelBox merged = box;
+    for (std::size_t i = 0; i < boxes.size();) {
+        const PixelBox& other = boxes[i];
+        const bool isNear = merged.min.x <= other.max.x + Gap && other.min.x <= merged.max.x + Gap &&
+                            merged.min.y <= other.max.y + Gap && other.min.y <= merged.max.y + Gap;
+        if (!isNear) {
+            ++i;
+            continue;
+        }
+        merged = merged.Union(other);
+        boxes[i] = boxes.back();
+        boxes.pop_back();
+        i = 0;
+    }
+    boxes.push_back(merged);
+    if (boxes.size() > MaxBoxes) MergeCheapestPair();
+
+    float covered = 0;
+    for (const PixelBox& each : boxes)
+        covered += static_cast<float>(each.Area());
+    if (covered > wholeArea) {
+        isWhole = true;
+        boxes.clear();
+    }
+}
+
+void DamagedArea::MergeCheapestPair() {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    int cheapest = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const int cost = boxes[i].Union(boxes[j]).Area() - boxes[i].Area() - boxes[j].Area();
+            if (cost < cheapest) {
+                cheapest = cost;
+                first = i;
+                second = j;
+            }
+        }
+    }
+    const PixelBox merged = boxes[first].Union(boxes[second]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(first));
+    Add(merged);
+}
+
+Changes FindChanges(std::span<const DrawnTriangle> kept, std::span<const DrawnTriangle> next, Vec2i size) {
+    Finder finder(size);
+    // Mostly the two lists begin and end alike.
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (; i < kept.size() && j < next.size() && IsSame(kept[i], next[j]); ++i, ++j)
+        finder.Matched(next[j]);
+    std::size_t keptEnd = kept.size();
+    std::size_t nextEnd = next.size();
+    for (; keptEnd > i && nextEnd > j && IsSame(kept[keptEnd - 1], next[nextEnd - 1]); --keptEnd, --nextEnd)
+        finder.Matched(next[nextEnd - 1]);
+    if (i == keptEnd && j == nextEnd) return std::move(finder).Result();
+
+    const Positions inKept(kept, i, keptEnd);
+    const Positions inNext(next, j, nextEnd);
+    while ((i < keptEnd || j < nextEnd) && !finder.IsDone()) {
+        if (i == keptEnd) {
+            finder.Changed(next[j++]);
+        } else if (j == nextEnd) {
+            finder.Changed(kept[i++]);
+        } else if (IsSame(kept[i], next[j])) {
+            finder.Matched(next[j]);
+            ++i;
+            ++j;
+        } else {
+            // Whichever list has to skip fewer triangles to come back into step with the other.
+            const std::uint32_t inKeptAt = inKept.Find(next[j], i);
+            const std::uint32_t inNextAt = inNext.Find(kept[i], j);
+            if (inKeptAt != NoPosition && (inNextAt == NoPosition || inKeptAt - i <= inNextAt - j)) {
+                while (i < inKeptAt)
+                    finder.Changed(kept[i++]);
+            } else if (inNextAt != NoPosition) {
+                while (j < inNextAt)
+                    finder.Changed(next[j++]);
+            } else {
+                if (!finder.TryMoved(kept, next, i, j)) {
+                    finder.Changed(kept[i]);
+                    finder.Changed(next[j]);
+                }
+                ++i;
+                ++j;
+            }
+        }
+    }
+    return std::move(finder).Result();
+}
+
+} // namespace gleanwick

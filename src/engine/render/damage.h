@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace gleanwick {
+
+/// One triangle as the device draws it: its corners in pixels, where they lie in the atlas and their colours, and how
+/// it is drawn.
+struct DrawnTriangle {
+    struct Corner {
+        Vec2 position;
+        Vec3 texture;
+        Color32 color;
+    };
+
+    /// Set on a triangle whose texels were painted over since the last frame: it looks new where it lies.
+    static constexpr std::uint32_t Repainted = 1u << 31;
+
+    std::array<Corner, 3> corners;
+    std::uint32_t mode = 0;
+};
+
+/// Whole pixels from the bottom left; `max` lies just outside.
+struct PixelBox {
+    Vec2i min;
+    Vec2i max;
+
+    int Area() const { return (max.x - min.x) * (max.y - min.y); }
+    PixelBox Union(const PixelBox& other) const;
+};
+
+/// Where pixels have to be drawn anew: boxes that lie apart, or the whole picture once too much would be.
+class DamagedArea {
+public:
+    DamagedArea(Vec2i size, float wholeShare);
+
+    void Add(const PixelBox& box);
+    void AddWhole() { isWhole = true; }
+    bool IsWhole() const { return isWhole; }
+    bool IsEmpty() const { return boxes.empty() && !isWhole; }
+    /// Empty when whole.
+    const std::vector<PixelBox>& Boxes() const { return boxes; }
+
+private:
+    void MergeCheapestPair();
+
+    float wholeArea;
+    bool isWhole = false;
+    std::vector<PixelBox> boxes;
+};
+
+/// How a new list of triangles differs from the kept one, keeping the order of those in both. A change counts in full
+/// when a triangle came, went, or shows other texels; outside its boxes the same triangles then cover every pixel in
+/// the same order in both, with the same atlas, so the kept pixels are right there. A triangle that only drifted by a
+/// fraction of a pixel, or changed its colours by a step or so, is a move: it may wait for a later picture, and the
+/// kept picture then still shows it as it was.
+struct Changes {
+    struct Move {
+        std::uint32_t kept = 0;
+        std::uint32_t next = 0;
+        PixelBox pixels; // where it lay and lies
+    };
+    /// Moves of consecutive triangles, such as those of one sprite, which are drawn or wait together.
+    struct Group {
+        std::uint32_t firstMove = 0;
+        std::uint32_t endMove = 0;
+        /// How far it has come towards being worth a picture of its own: 1 or more wants one now.
+        float urgency = 0;
+        int area = 0; // in pixels, roughly
+    };
+
+    explicit Changes(Vec2i size, float wholeShare = 0.85f) : changed(size, wholeShare) {}
+
+    bool IsNone() const { return changed.IsEmpty() && groups.empty(); }
+
+    DamagedArea changed;
+    std::vector<Move> moves;
+    std::vector<Group> groups;
+    /// The most of any change's.
+    float urgency = 0;
+};
+
+/// Drawn motion of less than this, in pixels, can wait for a later picture.
+constexpr float MotionPerPicture = 1;
+/// And so can a change of colour of less than this, in steps of 1/255.
+constexpr float ColorStepsPerPicture = 2;
+
+Changes FindChanges(std::span<const DrawnTriangle> kept, std::span<const DrawnTriangle> next, Vec2i size);
+
+} // namespace gleanwick
