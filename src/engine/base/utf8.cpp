@@ -199,16 +199,31 @@ std::size_t Utf8::GraphemeStart(std::string_view text, std::size_t offset) {
     return walk.IsBoundary(offset) ? offset : walk.Before(offset);
 }
 
+std::vector<std::size_t> Utf8::GraphemeStarts(std::string_view text) {
+    text = Walkable(text);
+    std::vector<std::size_t> starts;
+    if (text.empty()) return starts;
+    GraphemeWalk walk(text);
+    for (std::size_t offset = 0; offset < text.size(); offset = walk.After(offset)) {
+        starts.push_back(offset);
+    }
+    return starts;
+}
+
+bool Utf8::IsIgnorable(char32_t character) {
+    const utf8proc_property_t* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(character));
+    return property->ignorable || property->category == UTF8PROC_CATEGORY_CC;
+}
+
 bool Utf8::IsVisible(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();) {
         const char32_t character = Next(text, offset);
-        const auto code = static_cast<utf8proc_int32_t>(character);
-        const utf8proc_property_t* property = utf8proc_get_property(code);
-        const auto category = static_cast<utf8proc_category_t>(property->category);
+        const auto category =
+            static_cast<utf8proc_category_t>(utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->category);
         // A mark shows only on a letter, and the text is not visible by its marks alone.
-        const bool hidden = IsWhiteSpace(character) || property->ignorable || category == UTF8PROC_CATEGORY_CC ||
-                            category == UTF8PROC_CATEGORY_CF || category == UTF8PROC_CATEGORY_CN ||
-                            category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME;
+        const bool hidden = IsWhiteSpace(character) || IsIgnorable(character) || category == UTF8PROC_CATEGORY_CF ||
+                            category == UTF8PROC_CATEGORY_CN || category == UTF8PROC_CATEGORY_MN ||
+                            category == UTF8PROC_CATEGORY_ME;
         if (!hidden) return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Text is UTF-8 everywhere. Lengths and counts here are in characters; a broken byte counts as one U+FFFD.
 /// A grapheme is what a reader takes for one letter: a flag, a family of emoji, a Thai syllable with its marks. Text
@@ -40,7 +41,11 @@ std::size_t NextGrapheme(std::string_view text, std::size_t offset);
 std::size_t PreviousGrapheme(std::string_view text, std::size_t offset);
 /// The boundary at `offset`, or the last one before it.
 std::size_t GraphemeStart(std::string_view text, std::size_t offset);
+/// The byte offset at which each grapheme starts, in order; none for an empty text.
+std::vector<std::size_t> GraphemeStarts(std::string_view text);
 
+/// Whether the character shows nothing by itself: a control, a joiner, a variation selector or another ignorable one.
+bool IsIgnorable(char32_t character);
 /// Whether the text shows anything: a character that is no blank, control, format or other ignorable one.
 bool IsVisible(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "engine/text/font_face.h"
 
 #include "engine/base/run_local.h"
+#include "engine/base/utf8.h"
 
 #include <fmt/format.h>
 #include <ft2build.h>
@@ -148,8 +149,18 @@ FontFace& FontFace::For(Font font, bool bold, std::span<const uint32_t> cluster)
     const char32_t base = cluster.empty() ? U' ' : cluster.front();
     if (IsEmoji(cluster))
         if (FontFace* face = fonts->Face(Emoji); face && face->Has(base)) return *face;
-    for (const size_t index : {own, ClearPair + weight, FallbackPair + weight, SymbolPair + weight, Emoji})
-        if (FontFace* face = fonts->Face(index); face && face->Has(base)) return *face;
+    // The first face that has the letter and all its marks, or else the first that has the letter.
+    const auto hasAll = [&](const FontFace& face) {
+        return std::ranges::all_of(cluster, [&](uint32_t codePoint) {
+            return face.Has(static_cast<char32_t>(codePoint)) || Utf8::IsIgnorable(static_cast<char32_t>(codePoint));
+        });
+    };
+    const std::array<size_t, 5> order = {own, ClearPair + weight, FallbackPair + weight, SymbolPair + weight, Emoji};
+    for (const bool needsAll : {true, false})
+        for (const size_t index : order)
+            if (FontFace* face = fonts->Face(index);
+                face && face->Has(base) && (!needsAll || cluster.size() < 2 || hasAll(*face)))
+                return *face;
     if (FontFace* face = fonts->Face(own)) return *face;
     throw std::runtime_error(fmt::format("The font {} is not installed", Files[own].name));
 }

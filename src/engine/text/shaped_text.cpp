@@ -1,5 +1,6 @@
 #include "engine/text/shaped_text.h"
 
+#include "engine/base/utf8.h"
 #include "engine/text/font_face.h"
 
 #include <unicode/brkiter.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace gleanwick {
 namespace {
@@ -21,13 +23,6 @@ constexpr char32_t Replacement = 0xFFFD;
 
 uint32_t Valid(char32_t codePoint) {
     return codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ? Replacement : codePoint;
-}
-
-/// What shows nothing when no font has it: controls, joiners, selectors and the like.
-bool IsInvisible(uint32_t codePoint) {
-    const auto character = static_cast<UChar32>(codePoint);
-    return u_charType(character) == U_CONTROL_CHAR ||
-           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
 }
 
 bool HasRightToLeft(const std::vector<uint32_t>& codePoints) {
@@ -43,19 +38,33 @@ bool HasRightToLeft(const std::vector<uint32_t>& codePoints) {
     });
 }
 
-std::unique_ptr<icu::BreakIterator> MakeBreaker(bool isForLines) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        isForLines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
-                   : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    return U_SUCCESS(status) ? std::move(made) : nullptr;
+/// Each thread keeps its own, since making one reads the rules afresh.
+icu::BreakIterator* LineBreaker() {
+    thread_local const std::unique_ptr<icu::BreakIterator> lines = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return lines.get();
 }
 
-/// Each thread keeps its own, since making one reads the rules afresh.
-icu::BreakIterator* Breaker(bool isForLines) {
-    thread_local const std::unique_ptr<icu::BreakIterator> lines = MakeBreaker(true);
-    thread_local const std::unique_ptr<icu::BreakIterator> graphemes = MakeBreaker(false);
-    return isForLines ? lines.get() : graphemes.get();
+/// Whether each character starts a grapheme cluster.
+std::vector<bool> GraphemeStarts(const std::vector<uint32_t>& codePoints) {
+    std::string text;
+    std::vector<size_t> byteOf;
+    for (const uint32_t codePoint : codePoints) {
+        byteOf.push_back(text.size());
+        Utf8::Append(text, static_cast<char32_t>(codePoint));
+    }
+    std::vector<bool> starts(codePoints.size());
+    size_t character = 0;
+    for (const size_t byte : Utf8::GraphemeStarts(text)) {
+        while (character < byteOf.size() && byteOf[character] < byte)
+            ++character;
+        if (character < byteOf.size() && byteOf[character] == byte) starts[character] = true;
+    }
+    return starts;
 }
 
 } // namespace
@@ -83,20 +92,15 @@ struct ShapedText::Analysis {
         }
         characterAt.push_back(static_cast<int32_t>(codePoints.size()));
 
-        const auto boundaries = [&](icu::BreakIterator* breaker, auto&& atBoundary) {
-            if (!breaker) return;
+        if (icu::BreakIterator* breaker = LineBreaker()) {
             breaker->setText(text);
             for (int32_t at = breaker->first(); at != icu::BreakIterator::DONE; at = breaker->next())
-                if (at > 0 && at < text.length() && characterAt[static_cast<size_t>(at)] >= 0)
-                    atBoundary(static_cast<size_t>(characterAt[static_cast<size_t>(at)]));
-        };
-        boundaries(Breaker(true), [&](size_t character) { breaksAfter[character - 1] = true; });
-        std::vector<bool> startsCluster(codePoints.size());
-        if (Breaker(false)) {
-            boundaries(Breaker(false), [&](size_t character) { startsCluster[character] = true; });
-            for (size_t i = 1; i < cluster.size(); ++i)
-                cluster[i] = startsCluster[i] ? i : cluster[i - 1];
+                if (at > 0 && at < text.length() && characterAt[static_cast<size_t>(at)] > 0)
+                    breaksAfter[static_cast<size_t>(characterAt[static_cast<size_t>(at)]) - 1] = true;
         }
+        const std::vector<bool> startsCluster = GraphemeStarts(codePoints);
+        for (size_t i = 1; i < cluster.size(); ++i)
+            cluster[i] = startsCluster[i] ? i : cluster[i - 1];
         if (HasRightToLeft(codePoints)) FindLevels(text, start);
     }
 
@@ -149,7 +153,7 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
         const auto& character = characters[at];
         const float scale = text.styles[character.style].scale;
         bool isBlank = character.codePoint == ' ' || character.codePoint == '\n';
-        if (index == 0 && faces[at] && IsInvisible(codePoints[at])) {
+        if (index == 0 && faces[at] && Utf8::IsIgnorable(static_cast<char32_t>(codePoints[at]))) {
             isBlank = true;
             advance = 0;
         }

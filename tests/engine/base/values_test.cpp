@@ -62,6 +62,9 @@ TEST(Utf8, CountsGraphemesAndBoundsTheirBytes) {
     EXPECT_EQ(Utf8::PreviousGrapheme("🇩🇪🇫🇷", 16), 8U);
     EXPECT_EQ(Utf8::GraphemeStart("🇩🇪🇫🇷", 12), 8U);
     EXPECT_EQ(Utf8::Graphemes("a\xff\xc3"), 3U);
+    EXPECT_THAT(Utf8::GraphemeStarts("กี่a🇩🇪🇫🇷"), testing::ElementsAre(0U, 9U, 10U, 18U));
+    EXPECT_THAT(Utf8::GraphemeStarts(heaped + "a"), testing::ElementsAre(0U, heaped.size()));
+    EXPECT_TRUE(Utf8::GraphemeStarts("").empty());
 
     EXPECT_EQ(Utf8::Repaired("a\xff"
                              "b\xc3"),
@@ -73,6 +76,12 @@ TEST(Utf8, CountsGraphemesAndBoundsTheirBytes) {
     }
     for (const char* shown : {"a", "\u200B.", "กี่", "🇩🇪", "\uFFFD"}) {
         EXPECT_TRUE(Utf8::IsVisible(shown)) << shown;
+    }
+    for (const char32_t ignorable : {U'\u0001', U'\u200D', U'\uFE0F', U'\U000E0067', U'\u00AD', U'\u3164'}) {
+        EXPECT_TRUE(Utf8::IsIgnorable(ignorable)) << static_cast<uint32_t>(ignorable);
+    }
+    for (const char32_t shown : {U'a', U' ', U'\u0301', U'\U0001F1E9', U'\U0010FFFD'}) {
+        EXPECT_FALSE(Utf8::IsIgnorable(shown)) << static_cast<uint32_t>(shown);
     }
 }
 

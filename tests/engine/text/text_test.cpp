@@ -90,6 +90,13 @@ TEST_F(Typesetting, KernsAndFallsBackForMissingCharacters) {
     for (const auto& glyph : mixed.Glyphs())
         EXPECT_NE(glyph.index, 0U);
     EXPECT_NE(mixed.Glyphs()[0].face, mixed.Glyphs()[2].face);
+
+    // A letter keeps its marks in a face that has them all, when its own face lacks one.
+    for (const std::string marked : {"s\u0336t\u0336", "a\u0332", "e\u0301\u0336", "o\u0489"}) {
+        const ShapedText text = Shape(marked);
+        for (const auto& glyph : text.Glyphs())
+            EXPECT_NE(glyph.index, 0U) << marked;
+    }
 }
 
 TEST_F(Typesetting, EachEmojiSequenceIsOneColourGlyphAndStaysWhole) {
