@@ -133,6 +133,16 @@ TEST_F(LongTwitchAccount, ARealKeyringKeepsTheTokenAcrossARestart) {
     PutTokenIntoSettingsFile();
     EXPECT_EQ(TokenAfterRestart(), Token);
     EXPECT_THAT(FilesWith(Token), IsEmpty());
+
+    // A playtest run keeps a chat login of its own, in both directions.
+    arguments = {"-Brindlewood-Playtest"};
+    EXPECT_EQ(TokenAfterRestart(), "");
+    TwitchData::SetAuthToken("trial");
+    Await([] { return !CredentialStore::IsBusy(); });
+    EXPECT_EQ(TokenAfterRestart(), "trial");
+    arguments.clear();
+    EXPECT_EQ(TokenAfterRestart(), Token);
+
     TwitchData::SetAuthToken("");
     EXPECT_EQ(TokenAfterRestart(), "");
 }

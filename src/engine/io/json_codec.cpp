@@ -1,6 +1,7 @@
 #include "engine/io/json_codec.h"
 
 #include "engine/base/curve.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
 
@@ -233,6 +234,13 @@ template struct JsonKey<int>;
 template struct JsonKey<std::uint32_t>;
 template struct JsonKey<std::int64_t>;
 template struct JsonKey<Vec2i>;
+
+void WarnEntryLeftOut(const JsonInput& entry, std::string_view problem) {
+    const std::string path = entry.Path();
+    // A failure deeper down already names its path.
+    if (problem.starts_with(path + ": ")) problem.remove_prefix(path.size() + 2);
+    Log::Warning("[Json] {} is left out: {}", path, problem);
+}
 
 void ForEachJsonEntry(const JsonInput& input,
                       const std::function<void(const std::string& name, const JsonInput& value)>& visit) {

@@ -142,7 +142,10 @@ struct JsonCodec<std::array<T, Size>> {
     static void Read(const JsonInput& input, std::array<T, Size>& list) {
         const std::size_t count = input.Elements().size();
         if (count != Size) {
-            input.FailIfStrict("expected " + std::to_string(Size) + " elements");
+            const std::string problem = "expected " + std::to_string(Size) + " elements";
+            // The player's settings keep a default rather than a value made up of what was there.
+            if (input.ReadsMemberByMember()) input.Fail(problem);
+            input.FailIfStrict(problem);
         }
         for (std::size_t i = 0; i < count && i < Size; ++i) {
             FromJson(input.Element(i), list[i]);
@@ -184,6 +187,9 @@ struct JsonKey<T*> {
     }
 };
 
+/// Says that a dictionary's entry was left out, and why.
+void WarnEntryLeftOut(const JsonInput& entry, std::string_view problem);
+
 /// Visits a dictionary's entries. It is an array of one-member objects; a data file may use one plain object.
 void ForEachJsonEntry(const JsonInput& input,
                       const std::function<void(const std::string& name, const JsonInput& value)>& visit);
@@ -202,17 +208,31 @@ struct JsonCodec<OrderedMap<Key, Value>> {
 
     static void Read(const JsonInput& input, OrderedMap<Key, Value>& map) {
         map.clear();
-        ForEachJsonEntry(input, [&map](const std::string& name, const JsonInput& value) {
+        ForEachJsonEntry(input, [&map, &input](const std::string& name, const JsonInput& value) {
             const std::optional<Key> key = JsonKey<Key>::Read(name);
             if (!key) {
                 value.Fail("unknown key");
             }
             if (map.Contains(*key)) {
                 value.FailIfStrict("repeated key");
+            } else if (input.ReadsMemberByMember()) {
+                ReadEntryAlone(value, map, *key);
             } else {
                 FromJson(value, map[*key]);
             }
         });
+    }
+
+private:
+    /// An entry that cannot be read is left out alone, so that one bad binding costs no other.
+    static void ReadEntryAlone(const JsonInput& value, OrderedMap<Key, Value>& map, const Key& key) {
+        Value read{};
+        try {
+            FromJson(value, read);
+        } catch (const JsonError& error) {
+            return WarnEntryLeftOut(value, error.what());
+        }
+        map[key] = std::move(read);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/base/run_local.h"
 #include "engine/io/system.h"
 #include "platform/build/build_info.h"
+#include "platform/integration/platform_integration.h"
 
 #include <libsecret/secret.h>
 
@@ -16,7 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Secrets are filed by data folder too, so that two installations keep theirs apart.
+/// Secrets are filed by data folder too, so that two installations keep theirs apart, and a playtest run apart from
+/// the normal runs.
 const SecretSchema Schema = {
     ApplicationIdentifier,
     SECRET_SCHEMA_NONE,
@@ -54,7 +56,7 @@ public:
     void Cancel() const { g_cancellable_cancel(cancellable); }
 
 private:
-    std::string installation = System::DataFolder();
+    std::string installation = System::DataFolder() + PlatformIntegration::PlaytestMark();
     GCancellable* cancellable = g_cancellable_new();
 };
 

@@ -102,6 +102,25 @@ TEST_F(SettingsFile, OneBadMemberFallsBackAloneAndTheRestKeepThePlayersValues) {
     }
 }
 
+TEST_F(SettingsFile, ABadEntryOrAShortListCostsOnlyItself) {
+    LaunchWith(R"({"remapping": [{"Interface/Click": "{\"bindings\":[]}"}, {"Game/Option": {"x": 1}},
+                                 {"Game/Turn": "{\"bindings\":[1]}"}],
+                   "internalSettings": {"Start": [1, 2], "End": [1, 2, 3, 4], "duration": 12.5,
+                                        "positions": [{"door": {"zoom": 2}}, {"till": 5}]},
+                   "audio": {"musicVolume": 0.25}})");
+    EXPECT_EQ(Stored()["remapping"].ToText(),
+              R"([{"Interface/Click":"{\"bindings\":[]}"},{"Game/Turn":"{\"bindings\":[1]}"}])");
+    EXPECT_EQ(LoggedLines("remapping[1].value is left out").size(), 1U);
+    const Json stored = Stored();
+    const Json& internal = stored["internalSettings"];
+    EXPECT_EQ(internal["Start"].ToText(), "[0.0,0.0,0.0]");
+    EXPECT_EQ(internal["End"].ToText(), "[0.0,0.0,0.0]");
+    EXPECT_EQ(LoggedLines("internalSettings.Start keeps its default").size(), 1U);
+    EXPECT_EQ(internal["duration"].AsNumber(), 12.5);
+    EXPECT_EQ(internal["positions"].AsArray().size(), 1U) << internal["positions"].ToText();
+    EXPECT_EQ(stored["audio"]["musicVolume"].AsNumber(), 0.25);
+}
+
 TEST_F(SettingsFile, StoredValuesApplyAtStartUp) {
     arguments = {"--device", "mobile"};
     LaunchWith(R"({"general": {"Saturation": 0.25, "Language": 999}, "graphic": {"framerate": "fast"},
