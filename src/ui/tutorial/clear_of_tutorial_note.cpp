@@ -55,10 +55,12 @@ void ClearOfTutorialNote::MakeRoom() {
     }
     // The note makes way for a popup over the window and comes back when it closes: the window waits for it, so
     // that its buttons do not jump twice under the pointer. A new size of the screen lays it out anew.
-    if (made && made->parentSize == parent->Size() && made->scale < scale) {
+    // A handheld grows the window for fingers meanwhile, and so lays it out anew on its own.
+    const bool growing = grown && grown->IsEnabled();
+    if (!growing && made && made->parentSize == parent->Size() && made->scale < scale) {
         scale = made->scale;
         pivot = made->pivot;
-    } else {
+    } else if (!growing && scale < 1) {
         made = Room{scale, pivot, parent->Size()};
     }
     if (window.GetLayout().pivot != pivot) window.EditLayout().pivot = pivot;

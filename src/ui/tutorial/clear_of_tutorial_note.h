@@ -29,7 +29,7 @@ private:
     static inline RunLocal<float> covered;
     static inline RunLocal<std::vector<Handle<ClearOfTutorialNote>>> open;
     std::optional<Vec2> original;
-    /// The smallest that it has been since it opened, with its pivot, for the parent's size then.
+    /// The most that it has shrunk for the note since it opened, with its pivot, for the parent's size then.
     struct Room {
         float scale;
         Vec2 pivot;
