@@ -231,6 +231,25 @@ TEST_F(KeyCaps, NameTheKeyAsItsCapDoesInThePlayersLanguage) {
     EXPECT_NE(KeyCap("space"), english) << "the cap says it anew";
 }
 
+// As the keyboard reports them: "Left" is "leftArrow", "Left GUI" "leftGUI", "Numlock" "numlock".
+TEST_F(KeyCaps, NameEveryKeyAsTheKeyboardReportsIt) {
+    Launch();
+    const std::tuple<const char*, const char*, const char*> keys[]{
+        {"leftArrow", "Left", "Links"},    {"rightArrow", "Right", "Rechts"},
+        {"upArrow", "Up", "Hoch"},         {"leftGUI", "Super", "Super"},
+        {"rightGUI", "Super", "Super"},    {"numlock", "Num Lock", "Num Lock"},
+        {"printScreen", "Print", "Druck"}, {"scrollLock", "Scroll Lock", "Rollen"},
+        {"application", "Menu", "Menü"},   {";", ";", ";"},
+        {"keypad+", "Num +", "Num +"},     {"leftAlt", "Alt", "Alt"}};
+    for (const auto& [path, english, german] : keys) {
+        EXPECT_EQ(KeyCapLabel(path), english) << path;
+    }
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    for (const auto& [path, english, german] : keys) {
+        EXPECT_EQ(KeyCapLabel(path), german) << path;
+    }
+}
+
 TEST_P(Furnishing, TheCameraStaysOverTheRoomsThatExistAndFollowsANewOne) {
     const auto pan = [this](Vec2 direction) {
         if (GetParam() == Hands::Gamepad) {

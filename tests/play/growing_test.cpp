@@ -1,9 +1,11 @@
 #include "engine/assets/bitmap.h"
 #include "engine/audio/audio.h"
 #include "engine/base/enum_names.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/plate.h"
 #include "engine/io/system.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "floor/furniture/change_sprite_on_click.h"
 #include "floor/furniture/cycling_decoration.h"
 #include "floor/grid/grid_settings.h"
@@ -13,6 +15,7 @@
 #include "floor/trash/trash_manager.h"
 #include "floor/trash/trash_renderer.h"
 #include "items/boxes/item_inventory.h"
+#include "localisation/terms/brin_loca.h"
 #include "platform/integration/platform_integration.h"
 #include "support/floor_test.h"
 #include "ui/screens/photo_mode_ui.h"
@@ -206,6 +209,47 @@ TEST_P(Growing, APhotoLandsAsAPng) {
     }
     EXPECT_EQ(State(), GameState::Game);
     EXPECT_TRUE(Player::Sees("HUD") && Player::Sees("Inventory"));
+}
+
+// Its close button stays where the player last found it, whatever changed in between.
+TEST_P(Growing, TheResearchBoardOpensWhereItOpenedBefore) {
+    Shop().CheatSetCommunityPoints(Card("ShelfLife").levels[0].communityPoints);
+    const auto open = [this] {
+        player.Click("HUD/Research").Wait(0.5f);
+        return Element::Of(Player::Find("ResearchBoard/Close")).ScreenRect();
+    };
+    for (const auto& [language, size] :
+         {std::pair{BrinLanguage::German, Vec2i{1280, 720}}, {BrinLanguage::English, Vec2i{1920, 1080}}}) {
+        BrinLoca::SetCurrentLanguage(language);
+        BrinLoca::OnLanguageChanged().Raise();
+        Screen::SetResolution(size.x, size.y, Screen::Mode());
+        player.Step(2);
+        const Rect first = open();
+        const std::vector<std::pair<std::string, std::function<void()>>> changes{
+            {"nothing", [] {}},
+            {"a stamp",
+             [this] {
+                 Stamp("ShelfLife");
+                 Acknowledge();
+             }},
+            {"scrolling the cards", [this] { player.PointAt("Cards/TableManners").Scroll(-3).Step(); }},
+            {"more hearts", [] { Shop().CheatSetCommunityPoints(123456); }},
+            {"zooming out",
+             [this] {
+                 Back();
+                 player.MoveTo(Screen::Size().ToVec2() / 2).Scroll(-4).Wait(0.5f);
+             }},
+        };
+        for (const auto& [change, make] : changes) {
+            make();
+            if (State() == GameState::Progression) Back();
+            player.Wait(0.3f);
+            const Rect again = open();
+            EXPECT_EQ(again.min, first.min) << "after " << change << " at " << size.y;
+            EXPECT_EQ(again.max, first.max) << "after " << change << " at " << size.y;
+        }
+        Back();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(With, Growing, testing::Values(Hands::Mouse, Hands::Gamepad),

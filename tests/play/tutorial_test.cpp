@@ -197,6 +197,28 @@ TEST_F(LongTutorial, NotesPointAtOnceAndCoverNoWindow) {
     }
 }
 
+// The note goes while the popup shows what a stamp bought, and comes back after; the board stays where it opened.
+TEST_F(LongTutorial, TheResearchBoardKeepsItsPlaceWhileTheNoteComesAndGoes) {
+    StartTutorial();
+    PlayUntil("ResearchBoard");
+    const auto close = [] { return Element::Of(Player::Find("ResearchBoard/Close")).ScreenRect(); };
+    const auto expectOpenedAt = [&close](const Rect& opened, const char* when) {
+        const Rect now = close();
+        EXPECT_EQ(now.min, opened.min) << when;
+        EXPECT_EQ(now.max, opened.max) << when;
+    };
+    player.Wait(0.5f);
+    const Rect opened = close();
+    ASSERT_TRUE(Cue() && Cue()->text == "Tutorial/Research");
+
+    player.Click(*Cue()->target.FindObject()).WaitFor("Unlocked/Close").Wait(0.5f);
+    expectOpenedAt(opened, "while the popup shows what the stamp bought");
+    player.Click("Unlocked/Close").Wait(1);
+    expectOpenedAt(opened, "once the note is back");
+    player.Click("ResearchBoard/Close");
+    EXPECT_EQ(Step(), "BuyRoom");
+}
+
 // A player who carries the dress about for a while has not found the storage: only then does an arrow point at it.
 TEST_F(LongTutorial, AnArrowPointsAtTheStorageOnceTheDressHasHungForAWhile) {
     StartTutorial();
@@ -264,6 +286,18 @@ TEST_F(ShotsOfTutorial, WithTheMouse) {
     StartTutorial();
     player.WaitFor("Dialogue/Next").Wait(1).Screenshot("tutorial_00_Welcome");
     ShootEveryNote("tutorial");
+}
+
+TEST_F(ShotsOfTutorial, TheResearchBoardBeforeAndAfterItsPopup) {
+    windowSize = {1280, 720};
+    StartTutorial();
+    PlayUntil("ResearchBoard");
+    player.Wait(0.5f).Screenshot("tutorial_research_board");
+    player.Click(*Cue()->target.FindObject())
+        .WaitFor("Unlocked/Close")
+        .Wait(0.5f)
+        .Screenshot("tutorial_research_popup");
+    player.Click("Unlocked/Close").Wait(1).Screenshot("tutorial_research_close");
 }
 
 TEST_F(ShotsOfTutorial, InGermanOnAPhone) {

@@ -65,6 +65,10 @@ Sprite Draw(const std::string& label) {
 } // namespace
 
 std::string KeyCapLabel(std::string_view controlPath) {
+    // The arrows are named by their side, which is all that tells them apart.
+    if (const std::string term = "Keys/" + std::string(controlPath); BrinLoca::HasKey(term)) {
+        return BrinLoca::Translate(term);
+    }
     const std::string key(WithoutSide(controlPath));
     if (const std::string term = "Keys/" + key; BrinLoca::HasKey(term)) return BrinLoca::Translate(term);
     if (key.starts_with("keypad") && key.size() > 6) {

@@ -26,6 +26,7 @@ void ClearOfTutorialNote::SetCovered(float pixels) {
 
 void ClearOfTutorialNote::OnEnable() {
     open->emplace_back(this);
+    made.reset();
     MakeRoom();
 }
 
@@ -51,6 +52,16 @@ void ClearOfTutorialNote::MakeRoom() {
     if (noteTop > frame.min.y && frame.Height() > 1 && roomTop > noteTop) {
         scale = std::clamp((roomTop - noteTop) / frame.Height(), SmallestScale, std::min(wanted, 0.99f));
         pivot.y = (noteTop - frame.min.y) / (frame.Height() * (1 - scale));
+    }
+    // The note makes way for a popup over the window and comes back when it closes: the window waits for it, so
+    // that its buttons do not jump twice under the pointer. A new size of the screen lays it out anew.
+    // A handheld grows the window for fingers meanwhile, and so lays it out anew on its own.
+    const bool growing = grown && grown->IsEnabled();
+    if (!growing && made && made->parentSize == parent->Size() && made->scale < scale) {
+        scale = made->scale;
+        pivot = made->pivot;
+    } else if (!growing && scale < 1) {
+        made = Room{scale, pivot, parent->Size()};
     }
     if (window.GetLayout().pivot != pivot) window.EditLayout().pivot = pivot;
     if (Object().LocalScale().x != scale) Object().SetLocalScale({scale, scale});

@@ -11,7 +11,7 @@
 namespace gleanwick {
 
 /// Beside a window: while the host's note lies along the bottom of the screen, shrinks the window until the note
-/// covers none of it.
+/// covers none of it. While it is open it only ever shrinks, so that it stays put when the note goes for a moment.
 class ClearOfTutorialNote : public Component {
 public:
     /// How far up from the screen's bottom edge the note reaches, in pixels; 0 while it is elsewhere or hidden. The
@@ -29,6 +29,13 @@ private:
     static inline RunLocal<float> covered;
     static inline RunLocal<std::vector<Handle<ClearOfTutorialNote>>> open;
     std::optional<Vec2> original;
+    /// The most that it has shrunk for the note since it opened, with its pivot, for the parent's size then.
+    struct Room {
+        float scale;
+        Vec2 pivot;
+        Vec2 parentSize;
+    };
+    std::optional<Room> made;
 };
 
 } // namespace gleanwick
