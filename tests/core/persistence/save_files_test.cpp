@@ -136,8 +136,15 @@ TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
     std::string faces;
     for (int i = 0; i < 6000; ++i)
         faces += "😀";
-    const std::pair<std::string, std::string> names[] = {
-        {accented, "Robin"}, {"Shop", faces}, {accented, faces}, {std::string(5000, '\x01'), accented + "é"}};
+    // An odd count, so that half of it falls inside a family.
+    std::string families;
+    for (int i = 0; i < 3001; ++i)
+        families += "👨‍👩‍👧‍👦";
+    const std::pair<std::string, std::string> names[] = {{accented, "Robin"},
+                                                         {"Shop", faces},
+                                                         {accented, faces},
+                                                         {std::string(5000, '\x01'), accented + "é"},
+                                                         {families, "Robin"}};
     for (const auto& [shopName, playerName] : names) {
         SCOPED_TRACE(shopName.size() + playerName.size());
         const auto save = BrinSaveGame::New(shopName, playerName);
@@ -150,6 +157,9 @@ TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
              {std::pair{peek.content.shopName, shopName}, {peek.content.playerName, playerName}}) {
             EXPECT_TRUE(full.starts_with(cut));
             EXPECT_EQ(Utf8::Encode(Utf8::Decode(cut)), cut) << "cut between two characters";
+            if (Utf8::NextGrapheme(full, 0) < cut.size()) {
+                EXPECT_EQ(Utf8::GraphemeStart(full, cut.size()), cut.size()) << "cut between two graphemes";
+            }
         }
         const auto loaded = Reload(*save);
         EXPECT_EQ(loaded->metaData.shopName, shopName);
