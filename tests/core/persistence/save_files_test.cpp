@@ -8,6 +8,8 @@
 #include "support/engine_test.h"
 #include "support/temporary_data_folder.h"
 
+#include <filesystem>
+
 namespace gleanwick {
 namespace {
 
@@ -178,6 +180,37 @@ TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
     const auto plain = BrinSaveGame::New(std::string(100, 'W'), std::string(100, 'W'));
     plain->Save();
     EXPECT_THAT(Files::Read(PathOf(*plain)), Not(HasSubstr("metaDataInFull"))) << "a usual save is written as before";
+}
+
+TEST_F(SaveFiles, ASaveWhoseFileIsGoneIsListedFromItsBackupAndDeletedWithIt) {
+    const auto save = SavedTwice("Kept");
+    std::filesystem::remove(PathOf(*save));
+
+    auto listed = BrinSaveGameMetaData::GetAllExistingSaveGames();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0].saveName, save->serializedFile);
+    EXPECT_EQ(listed[0].day, 1);
+    const auto loaded = listed[0].GetSavegame();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(listed[0].isDamaged);
+    EXPECT_EQ(loaded->metaData.shopName, "Kept");
+
+    listed[0].Delete();
+    EXPECT_FALSE(std::filesystem::exists(PathOf(*save) + ".backup"));
+    EXPECT_THAT(Listed(), IsEmpty());
+}
+
+TEST_F(SaveFiles, ACopyInAFolderWithinIsNeitherListedAsDamagedNorTwice) {
+    const auto save = SavedTwice("Shop");
+    std::filesystem::create_directories(Folder() + "copies");
+    std::filesystem::copy_file(PathOf(*save), Folder() + "copies/" + save->serializedFile + ".brin");
+    std::filesystem::copy_file(PathOf(*save), Folder() + "copies/Aside_24-01-02-03-04-05.brin");
+
+    const auto listed = BrinSaveGameMetaData::GetAllExistingSaveGames();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0].saveName, save->serializedFile);
+    EXPECT_FALSE(listed[0].isDamaged);
+    EXPECT_THAT(LoggedLines("Aside_24-01-02-03-04-05.brin"), Not(IsEmpty())) << "said, not hidden silently";
 }
 
 TEST_F(SaveFiles, AWriteThatFailsAtAnyStepLeavesThePreviousSave) {
