@@ -13,6 +13,8 @@
 
 #include <fmt/chrono.h>
 
+#include <filesystem>
+
 namespace gleanwick {
 namespace {
 
@@ -29,7 +31,8 @@ bool HasAFile(const std::string& name) {
 }
 
 /// The names of the saves in the save folder, each once: of its files, and of the backups that have lost theirs.
-/// Files in the folders within it, which the game neither loads nor deletes, are left out with a word in the log.
+/// Files in the folders within it, which the game neither loads nor deletes, and folders named like saves are left out
+/// with a word in the log.
 std::vector<std::string> SaveNames() {
     const std::string extension = fmt::format(".{}", StoreFileIO::FileEnding);
     const std::string backupExtension = extension + ".backup";
@@ -37,6 +40,13 @@ std::vector<std::string> SaveNames() {
     for (const std::string& backup :
          StoreFileIOStandalone::GetFilesInFolder(SaveFolder(), "*" + backupExtension).content) {
         files.push_back(backup.substr(0, backup.size() - std::string_view(".backup").size()));
+    }
+    std::error_code ignored;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(StoreFileIO::GetPlatformSavePath() + SaveFolder(), ignored)) {
+        if (entry.is_directory(ignored) && entry.path().extension() == extension) {
+            Log::Warning("[StoreIO] Not listed: {}, which is a folder and no save", entry.path().string());
+        }
     }
     std::vector<std::string> names;
     for (const std::string& file : files) {

@@ -200,7 +200,7 @@ TEST_F(SaveFiles, ASaveWhoseFileIsGoneIsListedFromItsBackupAndDeletedWithIt) {
     EXPECT_THAT(Listed(), IsEmpty());
 }
 
-TEST_F(SaveFiles, ACopyInAFolderWithinIsNeitherListedAsDamagedNorTwice) {
+TEST_F(SaveFiles, ACopyInAFolderWithinOrAFolderInPlaceOfASaveIsToldOfNotListedAsDamaged) {
     const auto save = SavedTwice("Shop");
     std::filesystem::create_directories(Folder() + "copies");
     std::filesystem::copy_file(PathOf(*save), Folder() + "copies/" + save->serializedFile + ".brin");
@@ -211,6 +211,11 @@ TEST_F(SaveFiles, ACopyInAFolderWithinIsNeitherListedAsDamagedNorTwice) {
     EXPECT_EQ(listed[0].saveName, save->serializedFile);
     EXPECT_FALSE(listed[0].isDamaged);
     EXPECT_THAT(LoggedLines("Aside_24-01-02-03-04-05.brin"), Not(IsEmpty())) << "said, not hidden silently";
+
+    std::filesystem::create_directories(Folder() + "Hollow_24-01-02-03-04-05.brin");
+    EXPECT_EQ(BrinSaveGameMetaData::GetAllExistingSaveGames().size(), 1U);
+    EXPECT_THAT(LoggedLines("Hollow_24-01-02-03-04-05.brin"), Not(IsEmpty()))
+        << "a folder in place of a save is told of";
 }
 
 TEST_F(SaveFiles, AWriteThatFailsAtAnyStepLeavesThePreviousSave) {
