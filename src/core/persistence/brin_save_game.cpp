@@ -38,7 +38,8 @@ std::size_t EndInFile(const BrinSaveGameMetaData& header) {
 }
 
 /// Makes the header end within what the save lists read, whatever the names: the longer name is cut in half, between
-/// two characters, until both are short; then the look and the owner are left out. False when nothing had to go.
+/// two graphemes (between two characters when its first grapheme alone is longer), until both are short; then the
+/// look and the owner are left out. False when nothing had to go.
 bool FitForTheList(BrinSaveGameMetaData& header) {
     // Room for a few more members than there are.
     constexpr std::size_t Longest = StoreFileIOStandalone::HeaderCharacters - 1024;
@@ -49,7 +50,9 @@ bool FitForTheList(BrinSaveGameMetaData& header) {
         std::string& longer =
             Utf8::Length(header.shopName) >= Utf8::Length(header.playerName) ? header.shopName : header.playerName;
         if (const std::size_t length = Utf8::Length(longer); length > ShortName) {
-            longer = std::string(Utf8::Left(longer, length / 2));
+            const std::size_t half = Utf8::Left(longer, length / 2).size();
+            const std::size_t grapheme = Utf8::GraphemeStart(longer, half);
+            longer.resize(grapheme > 0 ? grapheme : half);
         } else if (header.look) {
             header.look = nullptr;
         } else if (!header.ownerPlayerId.empty()) {

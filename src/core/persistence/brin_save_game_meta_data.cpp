@@ -13,6 +13,8 @@
 
 #include <fmt/chrono.h>
 
+#include <filesystem>
+
 namespace gleanwick {
 namespace {
 
@@ -21,6 +23,43 @@ constexpr std::int64_t LongestPlayTime = 4'000'000'000;
 
 std::string SaveFolder() {
     return PlatformIntegration::Instance().SavegameFolderName();
+}
+
+/// Its file, or the backup that a load falls back to when the file is gone.
+bool HasAFile(const std::string& name) {
+    return BrinSaveGame::Exists(SaveFolder(), name) || StoreFileIO::BackupExists(SaveFolder(), name);
+}
+
+/// The names of the saves in the save folder, each once: of its files, and of the backups that have lost theirs.
+/// Files in the folders within it, which the game neither loads nor deletes, and folders named like saves are left out
+/// with a word in the log.
+std::vector<std::string> SaveNames() {
+    const std::string extension = fmt::format(".{}", StoreFileIO::FileEnding);
+    const std::string backupExtension = extension + ".backup";
+    std::vector<std::string> files = StoreFileIO::GetFilesInFolder(SaveFolder(), "*" + extension).content;
+    for (const std::string& backup :
+         StoreFileIOStandalone::GetFilesInFolder(SaveFolder(), "*" + backupExtension).content) {
+        files.push_back(backup.substr(0, backup.size() - std::string_view(".backup").size()));
+    }
+    std::error_code ignored;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(StoreFileIO::GetPlatformSavePath() + SaveFolder(), ignored)) {
+        if (entry.is_directory(ignored) && entry.path().extension() == extension) {
+            Log::Warning("[StoreIO] Not listed: {}, which is a folder and no save", entry.path().string());
+        }
+    }
+    std::vector<std::string> names;
+    for (const std::string& file : files) {
+        std::string name = file.substr(0, file.size() - extension.size());
+        if (std::ranges::count(names, name) > 0) continue;
+        if (!HasAFile(name)) {
+            Log::Warning("[StoreIO] Not listed: {}, which lies in a folder within {}{}", file,
+                         StoreFileIO::GetPlatformSavePath(), SaveFolder());
+            continue;
+        }
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 bool BelongsToAnotherPlayer(const BrinSaveGameMetaData& header) {
@@ -74,29 +113,26 @@ std::shared_ptr<BrinSaveGame> SettleUnder(const std::string& safeName, std::shar
 } // namespace
 
 std::vector<BrinSaveGameMetaData> BrinSaveGameMetaData::GetAllExistingSaveGames() {
-    const std::string extension = fmt::format(".{}", StoreFileIO::FileEnding);
     // The cloud front reads the files too: each broken one is reported once all the same.
     const StoreFileIO::Listing listing;
     StoreFileIO::CreateDirectoryIfNotExists(SaveFolder());
-    const std::vector<std::string> files = StoreFileIO::GetFilesInFolder(SaveFolder(), "*" + extension).content;
+    const std::vector<std::string> names = SaveNames();
 
     std::vector<BrinSaveGameMetaData> headers;
-    for (const std::string& file : files) {
-        const std::string name = file.substr(0, file.size() - extension.size());
+    for (const std::string& name : names) {
         BrinSaveGameMetaData header = HeaderToList(name);
         if (header.isDeleted || BelongsToAnotherPlayer(header)) continue;
 
         header.saveName = name;
         if (!header.isDamaged && SavegameUtils::ToSafeFilename(name) != name) header.GetSavegame();
-        const bool isListedOnItsOwn =
-            header.saveName != name && std::ranges::count(files, header.saveName + extension) > 0;
+        const bool isListedOnItsOwn = header.saveName != name && std::ranges::count(names, header.saveName) > 0;
         if (!isListedOnItsOwn) headers.push_back(std::move(header));
     }
     return headers;
 }
 
 std::shared_ptr<BrinSaveGame> BrinSaveGameMetaData::GetSavegame() {
-    if (!BrinSaveGame::Exists(SaveFolder(), saveName)) return nullptr;
+    if (!HasAFile(saveName)) return nullptr;
     std::shared_ptr<BrinSaveGame> save = BrinSaveGame::Load(SaveFolder(), saveName);
     isDamaged = !save;
     if (!save) return nullptr;
@@ -113,7 +149,7 @@ std::shared_ptr<BrinSaveGame> BrinSaveGameMetaData::GetSavegame() {
 }
 
 void BrinSaveGameMetaData::Delete() const {
-    if (BrinSaveGame::Exists(SaveFolder(), saveName)) StoreFileIO::DeleteFile(SaveFolder(), saveName);
+    if (HasAFile(saveName)) StoreFileIO::DeleteFile(SaveFolder(), saveName);
 }
 
 std::tm BrinSaveGameMetaData::LastPlayedLocalTime() const {

@@ -46,7 +46,7 @@ FileIOStatus StoreFileIO::SetTextFileContent(const std::string& folder, const st
 }
 
 void StoreFileIO::DeleteFile(const std::string& folder, const std::string& file) {
-    if (IsSaveFolder(folder) && FileExists(folder, file)) {
+    if (IsSaveFolder(folder) && (FileExists(folder, file) || BackupExists(folder, file))) {
         if (const auto save = GetJsonFile<BrinSaveGame>(folder, file).content; save && CloudMayKnow(*save)) {
             ReplaceByDeletionMarker(folder, file, *save);
             return;

@@ -155,6 +155,10 @@ bool StoreFileIOStandalone::FileExists(const std::string& folder, const std::str
     return Files::Exists(GetFilePath(folder, file, ending));
 }
 
+bool StoreFileIOStandalone::BackupExists(const std::string& folder, const std::string& file) {
+    return Files::Exists(GetFilePath(folder, file, FileEnding) + ".backup");
+}
+
 FileIOResult<std::string> StoreFileIOStandalone::GetTextFileContent(const std::string& folder, const std::string& file,
                                                                     const std::string& ending) {
     return ReadFile(GetFilePath(folder, file, ending));
@@ -196,8 +200,10 @@ FileIOResult<std::string> StoreFileIOStandalone::GetMetaData(const std::string& 
 bool StoreFileIOStandalone::EndsLikeARecord(const std::string& folder, const std::string& file) {
     // Only the root's closing brace stands at the start of a line.
     constexpr std::string_view End = "\n}";
+    const std::string path = FilePath(folder, file);
+    if (!Files::Exists(path)) return false;
     std::string end;
-    Contain([&] { end = Files::ReadEnd(FilePath(folder, file), End.size()); });
+    Contain([&] { end = Files::ReadEnd(path, End.size()); });
     return end == End;
 }
 

@@ -52,6 +52,8 @@ public:
     static bool IsDirectory(const std::string& folder);
     static FileIOStatus CreateDirectoryIfNotExists(const std::string& folder);
     static bool FileExists(const std::string& folder, const std::string& file, const std::string& ending = FileEnding);
+    /// Whether the ".backup" copy of the ".brin" file exists.
+    static bool BackupExists(const std::string& folder, const std::string& file);
 
     static FileIOResult<std::string> GetTextFileContent(const std::string& folder, const std::string& file,
                                                         const std::string& ending = FileEnding);

@@ -8,6 +8,8 @@
 #include "support/engine_test.h"
 #include "support/temporary_data_folder.h"
 
+#include <filesystem>
+
 namespace gleanwick {
 namespace {
 
@@ -136,8 +138,15 @@ TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
     std::string faces;
     for (int i = 0; i < 6000; ++i)
         faces += "😀";
-    const std::pair<std::string, std::string> names[] = {
-        {accented, "Robin"}, {"Shop", faces}, {accented, faces}, {std::string(5000, '\x01'), accented + "é"}};
+    // An odd count, so that half of it falls inside a family.
+    std::string families;
+    for (int i = 0; i < 3001; ++i)
+        families += "👨‍👩‍👧‍👦";
+    const std::pair<std::string, std::string> names[] = {{accented, "Robin"},
+                                                         {"Shop", faces},
+                                                         {accented, faces},
+                                                         {std::string(5000, '\x01'), accented + "é"},
+                                                         {families, "Robin"}};
     for (const auto& [shopName, playerName] : names) {
         SCOPED_TRACE(shopName.size() + playerName.size());
         const auto save = BrinSaveGame::New(shopName, playerName);
@@ -150,6 +159,9 @@ TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
              {std::pair{peek.content.shopName, shopName}, {peek.content.playerName, playerName}}) {
             EXPECT_TRUE(full.starts_with(cut));
             EXPECT_EQ(Utf8::Encode(Utf8::Decode(cut)), cut) << "cut between two characters";
+            if (Utf8::NextGrapheme(full, 0) < cut.size()) {
+                EXPECT_EQ(Utf8::GraphemeStart(full, cut.size()), cut.size()) << "cut between two graphemes";
+            }
         }
         const auto loaded = Reload(*save);
         EXPECT_EQ(loaded->metaData.shopName, shopName);
@@ -168,6 +180,42 @@ TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
     const auto plain = BrinSaveGame::New(std::string(100, 'W'), std::string(100, 'W'));
     plain->Save();
     EXPECT_THAT(Files::Read(PathOf(*plain)), Not(HasSubstr("metaDataInFull"))) << "a usual save is written as before";
+}
+
+TEST_F(SaveFiles, ASaveWhoseFileIsGoneIsListedFromItsBackupAndDeletedWithIt) {
+    const auto save = SavedTwice("Kept");
+    std::filesystem::remove(PathOf(*save));
+
+    auto listed = BrinSaveGameMetaData::GetAllExistingSaveGames();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0].saveName, save->serializedFile);
+    EXPECT_EQ(listed[0].day, 1);
+    const auto loaded = listed[0].GetSavegame();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(listed[0].isDamaged);
+    EXPECT_EQ(loaded->metaData.shopName, "Kept");
+
+    listed[0].Delete();
+    EXPECT_FALSE(std::filesystem::exists(PathOf(*save) + ".backup"));
+    EXPECT_THAT(Listed(), IsEmpty());
+}
+
+TEST_F(SaveFiles, ACopyInAFolderWithinOrAFolderInPlaceOfASaveIsToldOfNotListedAsDamaged) {
+    const auto save = SavedTwice("Shop");
+    std::filesystem::create_directories(Folder() + "copies");
+    std::filesystem::copy_file(PathOf(*save), Folder() + "copies/" + save->serializedFile + ".brin");
+    std::filesystem::copy_file(PathOf(*save), Folder() + "copies/Aside_24-01-02-03-04-05.brin");
+
+    const auto listed = BrinSaveGameMetaData::GetAllExistingSaveGames();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0].saveName, save->serializedFile);
+    EXPECT_FALSE(listed[0].isDamaged);
+    EXPECT_THAT(LoggedLines("Aside_24-01-02-03-04-05.brin"), Not(IsEmpty())) << "said, not hidden silently";
+
+    std::filesystem::create_directories(Folder() + "Hollow_24-01-02-03-04-05.brin");
+    EXPECT_EQ(BrinSaveGameMetaData::GetAllExistingSaveGames().size(), 1U);
+    EXPECT_THAT(LoggedLines("Hollow_24-01-02-03-04-05.brin"), Not(IsEmpty()))
+        << "a folder in place of a save is told of";
 }
 
 TEST_F(SaveFiles, AWriteThatFailsAtAnyStepLeavesThePreviousSave) {
