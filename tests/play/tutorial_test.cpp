@@ -253,6 +253,33 @@ TEST_F(LongTutorial, AnArrowPointsAtTheStorageOnceTheDressHasHungForAWhile) {
     EXPECT_TRUE(checked);
 }
 
+class TutorialSaving : public TutorialTest, public testing::WithParamInterface<Hands> {};
+
+INSTANTIATE_TEST_SUITE_P(, TutorialSaving, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
+
+// A new player saves while the host's note still lies at the top, where the note that says so would stand.
+TEST_P(TutorialSaving, TheSavedNoteShowsBelowTheHostsNote) {
+    StartTutorial(GetParam());
+    PlayUntil("MoveCamera");
+    player.Step(2);
+    ASSERT_TRUE(Player::Sees("Tutorial/Note"));
+    GetParam() == Hands::Gamepad ? player.PressPad("start") : player.Press("Escape");
+    player.Click("Pause/Save").Step(3);
+    ASSERT_TRUE(Player::Sees("Tutorial/Note"));
+    ASSERT_TRUE(Player::Sees("SavedNote"));
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
+        SCOPED_TRACE(size.y);
+        Screen::SetResolution(size.x, size.y, Screen::Mode());
+        player.Step(2);
+        const Rect host = Element::Of(Player::Find("Tutorial/Note")).ScreenRect();
+        const Rect saved = Element::Of(Player::Find("SavedNote")).ScreenRect();
+        EXPECT_LT(saved.max.y, host.min.y) << "below the host's note, which is drawn over it";
+    }
+    player.Wait(3);
+    EXPECT_FALSE(Player::Sees("SavedNote"));
+}
+
 using SkippedTutorial = TutorialTest;
 
 TEST_F(SkippedTutorial, GivesItsUnlocksOnceAndForFree) {

@@ -5,6 +5,8 @@
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "engine/base/time.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/element.h"
 #include "input/actions/brin_input.h"
 #include "localisation/terms/locale.h"
 #include "platform/android/mobile_platform_manager.h"
@@ -13,6 +15,7 @@
 #include "ui/controls/widgets.h"
 #include "ui/screens/settings/settings_ui_manager.h"
 #include "ui/screens/twitch/twitch_indicator.h"
+#include "ui/tutorial/tutorial_hint.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -134,10 +137,14 @@ void PauseUI::SaveGame() {
     AudioManager::ImpossibleSound();
 }
 
-// The menu closes, so the shop says it instead, for a moment.
+// The menu closes, so the shop says it instead, for a moment, and below the host's note, which would hide it.
 Routine PauseUI::ShowSavedNote() {
     savedText->SetActive(true);
     for (float shown = 0; shown < SavedNoteSeconds; shown += Time::DeltaTime()) {
+        Element& note = Element::Of(*savedText);
+        const float unitsPerPixel = 1 / savedText->GetInParents<Canvas>()->ScaleFactor();
+        const float top = std::max(SavedNoteTop, TutorialHint::CoveredFromTop() * unitsPerPixel + Theme::SmallGap);
+        if (note.AnchoredPosition().y != -top) note.SetAnchoredPosition({note.AnchoredPosition().x, -top});
         co_await NextFrame();
     }
     savedText->SetActive(false);

@@ -120,13 +120,17 @@ void TutorialHint::PlaceNote() {
         layout.width = width;
     }
     ClearOfTutorialNote::SetCovered(shownCue->atBottom ? element.ScreenRect().max.y : 0);
+    *coveredFromTop = shownCue->atBottom ? 0 : static_cast<float>(Screen::Height()) - element.ScreenRect().min.y;
 }
 
 void TutorialHint::Show(const TutorialCue* cue) {
     if (std::exchange(shownCue, cue) == cue) return;
     arrow->target = cue && cue->showsArrow ? cue->target : TutorialTarget{};
     note->SetActive(cue != nullptr);
-    if (!cue) return ClearOfTutorialNote::SetCovered(0);
+    if (!cue) {
+        *coveredFromTop = 0;
+        return ClearOfTutorialNote::SetCovered(0);
+    }
     text->SetTerm(cue->text);
     for (SceneObject* line : controlLines->Children()) {
         line->SetActive(line->name == cue->controls);

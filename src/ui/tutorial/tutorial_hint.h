@@ -2,6 +2,7 @@
 
 #include "core/state/game_state.h"
 #include "engine/base/ordered_map.h"
+#include "engine/base/run_local.h"
 #include "engine/scene/component.h"
 #include "ui/tutorial/tutorial_controls.h"
 #include "ui/tutorial/tutorial_target.h"
@@ -43,6 +44,8 @@ public:
     void Describe(Members& members);
     /// Null while none applies.
     const TutorialCue* ShownCue() const { return shownCue; }
+    /// How far down from the screen's top edge the note reaches, in pixels; 0 while it is at the bottom or hidden.
+    static float CoveredFromTop() { return *coveredFromTop; }
 
 private:
     void OnDisable() override;
@@ -51,6 +54,7 @@ private:
     void PlaceNote();
     void Show(const TutorialCue* cue);
 
+    static inline RunLocal<float> coveredFromTop;
     const ControlSets* controlSets;
     std::vector<TutorialCue> cues;
     const TutorialCue* shownCue = nullptr;
