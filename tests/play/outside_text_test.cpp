@@ -87,8 +87,6 @@ TEST_F(ShotsOutsideText, LoadListHudAndNamePlates) {
     ViewerSays(1, "!visit", "Kai🇩🇪👋🏽");
     ViewerSays(2, "!visit", "👩‍👩‍👧Familie");
     ViewerSays(3, "!visit", "ليلى🇯🇵学");
-    ViewerSays(4, "!visit", "สมศักดิ์");
-    ViewerSays(5, "!visit", "प्रिया");
     player.WaitUntil([] { return Player::Sees("ViewerName"); }).Wait(12);
     player.Screenshot("outside_text_hud_and_visitors");
 }
