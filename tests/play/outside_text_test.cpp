@@ -65,11 +65,13 @@ TEST_F(OutsideChat, AVisitorWithAFlagInTheNameShowsItsNamePlate) {
     EXPECT_GT(Player::Find("ViewerName").Get<WorldText>()->Size().x, 0);
 }
 
-// Colour emoji next to Latin, CJK, Arabic and Hebrew letters: in the load list, on the HUD and on visitors' plates.
+// Colour emoji next to Latin, CJK, Arabic, Hebrew, Thai and Devanagari letters: in the load list, on the HUD and on
+// visitors' plates.
 TEST_F(ShotsOutsideText, LoadListHudAndNamePlates) {
     Launch();
     for (const auto& [shop, keeper] : {std::pair{"Bits 🇯🇵🇧🇷 1️⃣ Bobs", "Robin"},
                                        {"Ada's 👩‍👩‍👧 店 مرحبا", "שלום Eve"},
+                                       {"ร้านสมศักดิ์ नमस्ते", "प्रिया"},
                                        {FlagShop, Flag}}) {
         Play(BrinSaveGame::New(shop, keeper));
         Game().saveManager->Save();

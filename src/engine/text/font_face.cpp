@@ -11,12 +11,14 @@
 #include FT_STROKER_H
 #include <hb.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace gleanwick {
@@ -28,20 +30,55 @@ struct FontFile {
 };
 
 // Regular and bold of each `Font`, then of each fallback: Chinese, Japanese and Korean; Arabic, Hebrew and many
-// symbols; and last the colour emoji, which have one weight.
-constexpr std::array<FontFile, 9> Files = {{{"Quicksand-Medium.ttf", 0.005f},
-                                            {"Quicksand-Bold.ttf", 0},
-                                            {"OpenSans-Regular.ttf", 0.004f},
-                                            {"OpenSans-Semibold.ttf", 0},
-                                            {"wqy-microhei.ttc", 0},
-                                            {"wqy-microhei.ttc", 0.025f},
-                                            {"DejaVuSans.ttf", 0},
-                                            {"DejaVuSans-Bold.ttf", 0},
-                                            {"NotoColorEmoji.ttf", 0}}};
+// symbols; the colour emoji, which have one weight; and last the scripts of South and Southeast Asia, one pair each.
+constexpr std::array<FontFile, 37> Files = {{{"Quicksand-Medium.ttf", 0.005f},
+                                             {"Quicksand-Bold.ttf", 0},
+                                             {"OpenSans-Regular.ttf", 0.004f},
+                                             {"OpenSans-Semibold.ttf", 0},
+                                             {"wqy-microhei.ttc", 0},
+                                             {"wqy-microhei.ttc", 0.025f},
+                                             {"DejaVuSans.ttf", 0},
+                                             {"DejaVuSans-Bold.ttf", 0},
+                                             {"NotoColorEmoji.ttf", 0},
+                                             {"NotoSansThaiUI-Regular.ttf", 0},
+                                             {"NotoSansThaiUI-Bold.ttf", 0},
+                                             {"NotoSansLaoUI-Regular.ttf", 0},
+                                             {"NotoSansLaoUI-Bold.ttf", 0},
+                                             {"NotoSansKhmerUI-Regular.ttf", 0},
+                                             {"NotoSansKhmerUI-Bold.ttf", 0},
+                                             {"NotoSansMyanmarUI-Regular.ttf", 0},
+                                             {"NotoSansMyanmarUI-Bold.ttf", 0},
+                                             {"NotoSansDevanagariUI-Regular.ttf", 0},
+                                             {"NotoSansDevanagariUI-Bold.ttf", 0},
+                                             {"NotoSansBengaliUI-Regular.ttf", 0},
+                                             {"NotoSansBengaliUI-Bold.ttf", 0},
+                                             {"NotoSansGurmukhiUI-Regular.ttf", 0},
+                                             {"NotoSansGurmukhiUI-Bold.ttf", 0},
+                                             {"NotoSansGujaratiUI-Regular.ttf", 0},
+                                             {"NotoSansGujaratiUI-Bold.ttf", 0},
+                                             {"NotoSansOriyaUI-Regular.ttf", 0},
+                                             {"NotoSansOriyaUI-Bold.ttf", 0},
+                                             {"NotoSansTamilUI-Regular.ttf", 0},
+                                             {"NotoSansTamilUI-Bold.ttf", 0},
+                                             {"NotoSansTeluguUI-Regular.ttf", 0},
+                                             {"NotoSansTeluguUI-Bold.ttf", 0},
+                                             {"NotoSansKannadaUI-Regular.ttf", 0},
+                                             {"NotoSansKannadaUI-Bold.ttf", 0},
+                                             {"NotoSansMalayalamUI-Regular.ttf", 0},
+                                             {"NotoSansMalayalamUI-Bold.ttf", 0},
+                                             {"NotoSansSinhalaUI-Regular.ttf", 0},
+                                             {"NotoSansSinhalaUI-Bold.ttf", 0}}};
 constexpr size_t ClearPair = 2;
 constexpr size_t FallbackPair = 4;
 constexpr size_t SymbolPair = 6;
 constexpr size_t Emoji = 8;
+constexpr size_t ScriptPairs = 9;
+// The script of each pair from `ScriptPairs` on, in the same order.
+constexpr std::array<UScriptCode, 14> Scripts = {
+    USCRIPT_THAI,    USCRIPT_LAO,      USCRIPT_KHMER,     USCRIPT_MYANMAR, USCRIPT_DEVANAGARI,
+    USCRIPT_BENGALI, USCRIPT_GURMUKHI, USCRIPT_GUJARATI,  USCRIPT_ORIYA,   USCRIPT_TAMIL,
+    USCRIPT_TELUGU,  USCRIPT_KANNADA,  USCRIPT_MALAYALAM, USCRIPT_SINHALA};
+static_assert(ScriptPairs + 2 * Scripts.size() == Files.size());
 
 // The placeholder for a character that no font has: an empty box about as wide as a letter.
 constexpr float BoxAdvance = 0.6f;
@@ -73,6 +110,20 @@ bool IsEmoji(std::span<const uint32_t> cluster) {
     const uint32_t base = cluster.front();
     return HasProperty(base, UCHAR_EMOJI_PRESENTATION) || HasProperty(base, UCHAR_REGIONAL_INDICATOR) ||
            (joinsPictures && HasProperty(base, UCHAR_EXTENDED_PICTOGRAPHIC));
+}
+
+/// The first pair of script faces whose script writes the character (a sign that several scripts share, such as the
+/// danda, takes the first of them that has a face), or none.
+std::optional<size_t> ScriptPairOf(char32_t codePoint) {
+    std::array<UScriptCode, 64> scripts{};
+    UErrorCode error = U_ZERO_ERROR;
+    const int count = uscript_getScriptExtensions(static_cast<UChar32>(codePoint), scripts.data(),
+                                                  static_cast<int>(scripts.size()), &error);
+    if (U_FAILURE(error)) return std::nullopt;
+    for (int i = 0; i < count; ++i)
+        if (const auto found = std::ranges::find(Scripts, scripts[static_cast<size_t>(i)]); found != Scripts.end())
+            return ScriptPairs + 2 * static_cast<size_t>(found - Scripts.begin());
+    return std::nullopt;
 }
 
 std::filesystem::path FindFontFile(const char* name) {
@@ -155,7 +206,10 @@ FontFace& FontFace::For(Font font, bool bold, std::span<const uint32_t> cluster)
             return face.Has(static_cast<char32_t>(codePoint)) || Utf8::IsIgnorable(static_cast<char32_t>(codePoint));
         });
     };
-    const std::array<size_t, 5> order = {own, ClearPair + weight, FallbackPair + weight, SymbolPair + weight, Emoji};
+    // The faces of a script come after the others, which keeps how each character that they have already looks.
+    const std::optional<size_t> script = ScriptPairOf(base);
+    const std::array<size_t, 6> order = {
+        own, ClearPair + weight, FallbackPair + weight, SymbolPair + weight, script ? *script + weight : Emoji, Emoji};
     for (const bool needsAll : {true, false})
         for (const size_t index : order)
             if (FontFace* face = fonts->Face(index);

@@ -97,6 +97,42 @@ TEST_F(Typesetting, KernsAndFallsBackForMissingCharacters) {
         for (const auto& glyph : text.Glyphs())
             EXPECT_NE(glyph.index, 0U) << marked;
     }
+
+    // Names in the scripts of South and Southeast Asia have faces of their own, shaped as their script asks.
+    for (const std::string name : {"สมศักดิ์", "ປານີ", "សុខា", "प्रिया", "অমিত", "ਹਰਪ੍ਰੀਤ", "ભાવિન", "ସୁଧୀର", "முருகன்", "శ్రీనివాస్",
+                                   "ಕೃಷ್ಣ", "മീര", "නිමල්", "မောင်"}) {
+        const ShapedText text = Shape(name);
+        for (const auto& glyph : text.Glyphs())
+            EXPECT_NE(glyph.index, 0U) << name;
+    }
+    // Thai marks take no room and stand over their consonant: the thanthakhat on top of the sara i.
+    const ShapedText thai = Shape("ดิ์");
+    ASSERT_EQ(thai.Glyphs().size(), 3U);
+    constexpr float Size = 100;
+    const float consonant = thai.Glyphs()[0].advance * Size;
+    struct Ink {
+        float middle, bottom, top;
+    };
+    const auto ink = [&](size_t i) {
+        const auto& glyph = thai.Glyphs()[i];
+        const FontFace::Bitmap bitmap = glyph.face->Rasterise(glyph.index, Size, 0, 0);
+        const Vec2 at = Vec2{i > 0 ? consonant : 0, 0} + glyph.offset * Size;
+        return Ink{at.x + static_cast<float>(bitmap.left) + static_cast<float>(bitmap.width) / 2,
+                   at.y + static_cast<float>(bitmap.top - bitmap.height), at.y + static_cast<float>(bitmap.top)};
+    };
+    for (const size_t mark : {1, 2}) {
+        EXPECT_EQ(thai.Glyphs()[mark].advance, 0) << mark;
+        EXPECT_GT(ink(mark).middle, 0) << mark;
+        EXPECT_LT(ink(mark).middle, consonant) << mark;
+        EXPECT_GT(ink(mark).bottom, ink(0).top - Size / 20) << mark;
+    }
+    EXPECT_GT(ink(2).bottom, ink(1).top - Size / 20) << "the marks stack";
+    // Devanagari joins a consonant and the virama into a conjunct, and draws the vowel sign i before its consonant.
+    EXPECT_LT(Shape("प्रिया").Glyphs().size(), 6U);
+    const ShapedText ki = Shape("कि");
+    ASSERT_EQ(ki.Glyphs().size(), 2U);
+    EXPECT_EQ(ki.Glyphs()[1].index, Shape("क").Glyphs()[0].index);
+    EXPECT_EQ(ki.Glyphs()[0].face, ki.Glyphs()[1].face);
 }
 
 TEST_F(Typesetting, EachEmojiSequenceIsOneColourGlyphAndStaysWhole) {
