@@ -109,22 +109,13 @@ TEST_P(Fingers, TheBinStandsBesideTheHudOverNoBoxOrControl) {
     const Handle<ItemRenderer> radio = Goods::Put("radio", *table);
     player.Step().Tap(radio->Object());
     ASSERT_EQ(Selected(), radio.Get());
-    CameraMovement& camera = *Game().cameraMovement;
-    const float usual = camera.Zoom();
-    for (const float zoom : {usual, camera.minCameraSize, camera.maxCameraSize}) {
-        SCOPED_TRACE(zoom);
-        camera.SetZoom(zoom);
-        player.Step(3);
-        const Rect bin = Player::Find("ItemBin").Get<Element>()->ScreenRect();
-        EXPECT_THAT(Goods::Under(bin, zoom != usual), testing::IsEmpty());
-        const Rect column = Player::Find("ScreenButtons").Get<Element>()->ScreenRect();
+    AtEveryZoomTheBinHidesNothing([](const Rect& bin, const Rect& column) {
         EXPECT_LT(bin.max.x, column.min.x) << "beside the HUD's buttons";
         EXPECT_LT(bin.max.y, column.max.y);
         for (const std::string_view control : {"TurnItem", "TouchControls/Lock"}) {
             EXPECT_FALSE(bin.Overlaps(Player::Find(control).Get<Element>()->ScreenRect())) << control;
         }
-    }
-    camera.SetZoom(usual);
+    });
     player.Click("ItemBin").Click("RecyclePopup/Yes");
     EXPECT_FALSE(radio);
 }

@@ -318,20 +318,11 @@ TEST_P(Unpacking, TheBinStandsOnTheHudOverNoBoxAndSaysWhatComesBack) {
     }
     player.Step().Click(*boxes.front()->renderer);
     ASSERT_TRUE(InHand());
-    CameraMovement& camera = *Game().cameraMovement;
-    const float usual = camera.Zoom();
-    for (const float zoom : {usual, camera.minCameraSize, camera.maxCameraSize}) {
-        SCOPED_TRACE(zoom);
-        camera.SetZoom(zoom);
-        player.Step(3);
-        const Rect bin = Player::Find("ItemBin").Get<Element>()->ScreenRect();
-        const Rect column = Player::Find("ScreenButtons").Get<Element>()->ScreenRect();
-        EXPECT_THAT(Goods::Under(bin, zoom != usual), testing::IsEmpty());
+    AtEveryZoomTheBinHidesNothing([](const Rect& bin, const Rect& column) {
         EXPECT_GT(bin.min.y, column.max.y) << "on top of the HUD's buttons";
         EXPECT_GE(bin.min.x, column.min.x - 1);
         EXPECT_LE(bin.max.x, column.max.x + 1);
-    }
-    camera.SetZoom(usual);
+    });
     player.Click("ItemBin");
     EXPECT_EQ(Player::TextOf("RecyclePopup/Text"), BrinLoca::Translate("Game/RecycleText"));
     player.Click("RecyclePopup/No");

@@ -4,13 +4,16 @@
 #include "core/lifecycle/scene_names.h"
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/canvas/element.h"
 #include "engine/devices/devices.h"
 #include "engine/io/command_line.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "input/actions/brin_input.h"
+#include "input/camera/camera_movement.h"
 #include "localisation/terms/brin_loca.h"
 #include "scenes/application.h"
+#include "support/goods.h"
 #include "ui/screens/creator/character_creator_ui.h"
 #include "ui/ui_manager.h"
 
@@ -109,6 +112,20 @@ void GameTest::ShootAll(const std::string& name) {
         }
     }
     resize(windowSize);
+}
+
+void GameTest::AtEveryZoomTheBinHidesNothing(const std::function<void(const Rect& bin, const Rect& buttons)>& check) {
+    CameraMovement& camera = *Game().cameraMovement;
+    const float usual = camera.Zoom();
+    for (const float zoom : {usual, camera.minCameraSize, camera.maxCameraSize}) {
+        SCOPED_TRACE(zoom);
+        camera.SetZoom(zoom);
+        player.Step(3);
+        const Rect bin = Player::Find("ItemBin").Get<Element>()->ScreenRect();
+        EXPECT_THAT(Goods::Under(bin, zoom != usual), testing::IsEmpty());
+        check(bin, Player::Find("ScreenButtons").Get<Element>()->ScreenRect());
+    }
+    camera.SetZoom(usual);
 }
 
 } // namespace gleanwick

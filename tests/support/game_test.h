@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 
 namespace gleanwick {
@@ -41,6 +42,11 @@ protected:
     Player& WaitForShop();
     /// Saves, restarts the application and loads that save, all without the menus.
     Player& SaveAndReload();
+
+    /// While something is carried, at the usual, the smallest and the largest zoom in turn: the recycle bin hides
+    /// nothing on the floor (away from the usual zoom, no box), and `check` gets the bin and the HUD's buttons. The
+    /// usual zoom is set again after.
+    void AtEveryZoomTheBinHidesNothing(const std::function<void(const Rect& bin, const Rect& buttons)>& check);
 
     /// Screenshots of what is shown now, in English and German at 1280x720 and 1920x1080.
     void ShootAll(const std::string& name);
