@@ -14,6 +14,8 @@
 #include "floor/rooms/room_connection.h"
 #include "floor/trash/trash_manager.h"
 #include "floor/trash/trash_renderer.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
 #include "items/boxes/item_inventory.h"
 #include "localisation/terms/brin_loca.h"
 #include "platform/integration/platform_integration.h"
@@ -250,6 +252,40 @@ TEST_P(Growing, TheResearchBoardOpensWhereItOpenedBefore) {
         }
         Back();
     }
+}
+
+// The hints speak of the shop floor: over a screen that hides it, they would offer what cannot be done there.
+TEST_P(Growing, TheHintsShowOnlyOverTheShopFloor) {
+    const auto hintsShow = [] { return Player::Sees("ControlHints/Hints/Zoom"); };
+    player.Wait(0.5f);
+    ASSERT_TRUE(hintsShow());
+    const auto pause = [this] {
+        player.UsedHands() == Hands::Gamepad ? player.PressPad("start") : player.Press("Escape");
+        EXPECT_EQ(State(), GameState::Pause);
+    };
+    const std::vector<std::tuple<std::string, std::function<void()>, std::function<void()>>> screens{
+        {"the catalogue", [this] { player.Click("HUD/FurnitureShop"); },
+         [this] { player.Click("FurnitureShop/Close"); }},
+        {"the research board", [this] { player.Click("HUD/Research"); },
+         [this] { player.Click("ResearchBoard/Close"); }},
+        {"the phone", [this] { player.Click("HUD/Phone"); }, [this] { player.Click("Phone/Close"); }},
+        {"the pinboard", [this] { player.Click("WallPinboard/Board"); },
+         [this] { player.Click("PinboardUI/MainPage/Close"); }},
+        {"the pause menu", pause, [this] { Back(); }},
+    };
+    for (const auto& [screen, open, close] : screens) {
+        open();
+        player.Wait(0.5f);
+        EXPECT_FALSE(hintsShow()) << "over " << screen;
+        close();
+        player.Wait(0.5f);
+        EXPECT_TRUE(hintsShow()) << "after " << screen;
+    }
+    // Carrying an item about, the camera still moves.
+    const auto box = Goods::Deliver({"teapot"});
+    player.Step().PointAt(box->renderer->Object()).Click().Step();
+    EXPECT_EQ(State(), GameState::ItemPlacement);
+    EXPECT_TRUE(hintsShow() && Player::Sees("ControlHints/Hints/Rotate"));
 }
 
 INSTANTIATE_TEST_SUITE_P(With, Growing, testing::Values(Hands::Mouse, Hands::Gamepad),
