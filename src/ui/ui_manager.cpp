@@ -34,6 +34,9 @@ void UIManager::QuitGame() {
 void UIManager::OnGameStateChanged() {
     const GameState state = Game().stateManager->CurrentGameState();
     if (state == GameState::PhotoMode || state == GameState::Sleep) hoverInfoUI->ForceHideItem();
+    // The card tells of what lies on the floor and what a click there does: behind a screen it waits, and a player
+    // who comes back to the same item finds it again.
+    hoverInfoUI->Object().SetActive(!ShopManager::IsPaused() || IsShopClosed());
 }
 
 bool UIManager::IsShopClosed() {

@@ -14,7 +14,11 @@
 #include "floor/rooms/room_connection.h"
 #include "floor/trash/trash_manager.h"
 #include "floor/trash/trash_renderer.h"
+#include "items/boxes/box_manager.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
 #include "items/boxes/item_inventory.h"
+#include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
 #include "platform/integration/platform_integration.h"
 #include "support/floor_test.h"
@@ -250,6 +254,89 @@ TEST_P(Growing, TheResearchBoardOpensWhereItOpenedBefore) {
         }
         Back();
     }
+}
+
+// The other windows too: whatever the day brought, their close buttons are where the player found them.
+TEST_P(Growing, TheOtherWindowsOpenWhereTheyOpenedBefore) {
+    const std::vector<std::pair<std::string, std::string>> windows{{"HUD/Phone", "Phone/Close"},
+                                                                   {"HUD/FurnitureShop", "FurnitureShop/Close"},
+                                                                   {"WallPinboard/Board", "Pinboard/MainPage/Close"}};
+    const auto placeOf = [this](const std::string& opener, const std::string& close) {
+        player.Click(opener).Wait(0.5f);
+        const Rect rect = Element::Of(Player::Find(close)).ScreenRect();
+        player.Click(close).Wait(0.5f);
+        return fmt::format("{:.2f} {:.2f} {:.2f} {:.2f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    };
+    std::vector<std::string> first;
+    for (const auto& [opener, close] : windows) {
+        first.push_back(placeOf(opener, close));
+    }
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a new day", [] { Shop().NextDay(); }},
+        {"riches",
+         [] {
+             Shop().CheatSetMoney(123456789);
+             Shop().CheatSetCommunityPoints(123456);
+         }},
+        {"no offers", [] { Game().boxManager->itemBoxes.clear(); }},
+        {"zooming out", [this] { player.MoveTo(Screen::Size().ToVec2() / 2).Scroll(-4).Wait(0.5f); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        player.Wait(1);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            EXPECT_EQ(placeOf(windows[i].first, windows[i].second), first[i])
+                << windows[i].second << " after " << change;
+        }
+    }
+}
+
+// The card of the item under the pointer tells what a click on the floor would do: the pause menu hides the floor,
+// and the card with it, until the player is back.
+TEST_P(Growing, TheItemCardLeavesWithTheShopFloor) {
+    ItemRenderer& teapot = Goods::Put("teapot", Goods::Stand("WoodenTable", {16, 16}));
+    player.Wait(0.3f).PointAt(teapot.Object()).Wait(0.5f);
+    ASSERT_TRUE(Player::Sees("ItemInfo/Kitchen"));
+    player.UsedHands() == Hands::Gamepad ? player.PressPad("start") : player.Press("Escape");
+    player.Wait(0.5f);
+    ASSERT_EQ(State(), GameState::Pause);
+    EXPECT_FALSE(Player::Sees("ItemInfo"));
+    Back().Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("ItemInfo/Kitchen")) << "still pointed at";
+}
+
+// The hints speak of the shop floor: over a screen that hides it, they would offer what cannot be done there.
+TEST_P(Growing, TheHintsShowOnlyOverTheShopFloor) {
+    const auto hintsShow = [] { return Player::Sees("ControlHints/Hints/Zoom"); };
+    player.Wait(0.5f);
+    ASSERT_TRUE(hintsShow());
+    const auto pause = [this] {
+        player.UsedHands() == Hands::Gamepad ? player.PressPad("start") : player.Press("Escape");
+        EXPECT_EQ(State(), GameState::Pause);
+    };
+    const std::vector<std::tuple<std::string, std::function<void()>, std::function<void()>>> screens{
+        {"the catalogue", [this] { player.Click("HUD/FurnitureShop"); },
+         [this] { player.Click("FurnitureShop/Close"); }},
+        {"the research board", [this] { player.Click("HUD/Research"); },
+         [this] { player.Click("ResearchBoard/Close"); }},
+        {"the phone", [this] { player.Click("HUD/Phone"); }, [this] { player.Click("Phone/Close"); }},
+        {"the pinboard", [this] { player.Click("WallPinboard/Board"); },
+         [this] { player.Click("PinboardUI/MainPage/Close"); }},
+        {"the pause menu", pause, [this] { Back(); }},
+    };
+    for (const auto& [screen, open, close] : screens) {
+        open();
+        player.Wait(0.5f);
+        EXPECT_FALSE(hintsShow()) << "over " << screen;
+        close();
+        player.Wait(0.5f);
+        EXPECT_TRUE(hintsShow()) << "after " << screen;
+    }
+    // Carrying an item about, the camera still moves.
+    const auto box = Goods::Deliver({"teapot"});
+    player.Step().PointAt(box->renderer->Object()).Click().Step();
+    EXPECT_EQ(State(), GameState::ItemPlacement);
+    EXPECT_TRUE(hintsShow() && Player::Sees("ControlHints/Hints/Rotate"));
 }
 
 INSTANTIATE_TEST_SUITE_P(With, Growing, testing::Values(Hands::Mouse, Hands::Gamepad),

@@ -4,11 +4,14 @@
 #include "customers/actor/fake_dialogue_customer.h"
 #include "customers/actor/speech_bubble.h"
 #include "customers/stories/story_request.h"
+#include "engine/assets/bitmap.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/canvas_events.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/selectable.h"
 #include "engine/devices/input_action.h"
 #include "engine/io/members.h"
+#include "engine/render/graphics.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
 #include "input/actions/brin_input.h"
@@ -167,6 +170,45 @@ TEST_P(WholeStory, ThePhoneOpensOnTheRequestThatItsMarkAnnounces) {
     player.Click("HUD/Phone").Wait(0.5f);
     EXPECT_TRUE(Player::Sees("Phone/Reroll"));
     EXPECT_FALSE(Player::Sees("Phone/Wanted"));
+}
+
+// The answer that the mouse or the gamepad points at lights up, and the other one does not: what a click or a press
+// would choose is in plain view.
+TEST_P(WholeStory, ThePointedAnswerLightsUp) {
+    StartStoryShop();
+    player.Use(GetParam());
+    Talk("Hello").Play();
+    player.Step(2);
+    while (!Player::Sees("Dialogue/Option1")) {
+        player.Click("Dialogue/Next").Step();
+    }
+    player.Wait(0.5f);
+    // The plate beside the words, as drawn.
+    const auto lightness = [](const char* option) {
+        const Rect area = Element::Of(Player::Find(option)).ScreenRect();
+        const Bitmap shot = Graphics::Screenshot();
+        const Color32 pixel = shot.At(FloorToInt(area.min.x + 14), shot.Height() - 1 - FloorToInt(area.Center().y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    for (const auto& [pointed, other] :
+         {std::pair{"Dialogue/Option2", "Dialogue/Option1"}, {"Dialogue/Option1", "Dialogue/Option2"}}) {
+        player.PointAt(pointed).Wait(0.5f);
+        EXPECT_GT(lightness(pointed), lightness(other) + 30) << pointed;
+    }
+    if (GetParam() == Hands::Mouse) {
+        // Space points at an answer, and the pointer moving off it takes the light away, and with it the answer.
+        player.Press("Space").Wait(0.5f);
+        EXPECT_GT(lightness("Dialogue/Option1"), lightness("Dialogue/Option2") + 30) << "pointed at by Space";
+        const Rect first = Element::Of(Player::Find("Dialogue/Option1")).ScreenRect();
+        player.MoveTo({first.Center().x, first.max.y + 60}).Wait(0.5f);
+        EXPECT_EQ(lightness("Dialogue/Option1"), lightness("Dialogue/Option2"));
+        player.Press("Enter").Wait(0.5f);
+        EXPECT_FALSE(Stories().HasChoice("HazelsTable_Hello_Tea") || Stories().HasChoice("HazelsTable_Hello_Milk"))
+            << "an answer chosen unseen";
+    }
+    player.Click("Dialogue/Option1");
+    EXPECT_TRUE(Stories().HasChoice("HazelsTable_Hello_Tea"));
+    ReadDialogue();
 }
 
 TEST_F(Storytelling, OnePressShowsOneLineAndNeverSkipsAChoice) {
@@ -421,6 +463,8 @@ TEST_F(ShotsOfStories, DialogueChoiceAndPhoto) {
     ShootAll("dialogue_choice");
     player.Use(Hands::Mouse).Press("Space").Wait(0.3f);
     ShootAll("dialogue_choice_pointed");
+    player.PointAt("Dialogue/Option2").Wait(0.3f);
+    ShootAll("dialogue_choice_hovered");
     ReadDialogue();
 
     player.Use(Hands::Mouse);

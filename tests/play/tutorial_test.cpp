@@ -253,6 +253,70 @@ TEST_F(LongTutorial, AnArrowPointsAtTheStorageOnceTheDressHasHungForAWhile) {
     EXPECT_TRUE(checked);
 }
 
+class LongTutorialWindows : public TutorialTest, public testing::WithParamInterface<Hands> {};
+
+INSTANTIATE_TEST_SUITE_P(, LongTutorialWindows, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
+
+// The host's note lies along the bottom on some days and not on others; a window's close button stays where the
+// player found it the day before, through the tutorial and after it.
+TEST_P(LongTutorialWindows, EachOpensWhereItOpenedBefore) {
+    struct Window {
+        const char* opener;
+        const char* close;
+        std::optional<std::pair<std::string, std::string>> first{};
+    };
+    std::vector<Window> windows{{"HUD/Phone", "Phone/Close"},
+                                {"HUD/FurnitureShop", "FurnitureShop/Close"},
+                                {"HUD/Research", "ResearchBoard/Close"},
+                                {"WallPinboard/Board", "Pinboard/MainPage/Close"}};
+    const auto measure = [&](Window& window, const std::string& when) {
+        const Rect close = Element::Of(Player::Find(window.close)).ScreenRect();
+        // To a hundredth of a pixel, which no eye sees.
+        const std::string place =
+            fmt::format("{:.2f} {:.2f} {:.2f} {:.2f}", close.min.x, close.min.y, close.max.x, close.max.y);
+        if (!window.first) window.first = {place, when};
+        EXPECT_EQ(place, window.first->first) << window.close << " " << when << ", first " << window.first->second;
+    };
+    // Opens what the note does not point at, and closes it again, so that the tutorial goes on as it would.
+    const auto openAndClose = [&](Window& window, const std::string& when, const SceneObject* pointedAt) {
+        SceneObject* opener = Player::TryFind(window.opener);
+        if (!opener || opener == pointedAt || !Player::TryPixelOf(*opener)) return;
+        if (const auto* button = opener->Get<Selectable>(); button && !button->IsInteractable()) return;
+        player.Click(*opener).Wait(0.5f);
+        if (!Player::Sees(window.close)) return;
+        measure(window, when);
+        player.Click(window.close).Wait(0.5f);
+    };
+    std::set<std::string> tried;
+    onCue = [&](const TutorialCue& cue) {
+        const std::string when = fmt::format("on day {} at {}", Game().shopManager->day, cue.text);
+        if (!tried.insert(when).second) return;
+        for (Window& window : windows) {
+            // The tutorial opened it, with its note along the bottom.
+            if (Player::Sees(window.close)) {
+                player.Wait(0.5f);
+                measure(window, when);
+            } else if (State() == GameState::Game) {
+                openAndClose(window, when, cue.target.FindObject());
+            }
+        }
+    };
+    StartTutorial(GetParam());
+    PlayUntil("Done");
+    onCue = nullptr;
+    for (int day = 0; day < 2; ++day) {
+        Game().shopManager->NextDay();
+        player.Wait(1);
+        for (Window& window : windows) {
+            openAndClose(window, fmt::format("on day {} after the tutorial", Game().shopManager->day), nullptr);
+        }
+    }
+    for (const Window& window : windows) {
+        EXPECT_TRUE(window.first) << window.close << " was never opened";
+    }
+}
+
 class TutorialSaving : public TutorialTest, public testing::WithParamInterface<Hands> {};
 
 INSTANTIATE_TEST_SUITE_P(, TutorialSaving, testing::Values(Hands::Mouse, Hands::Gamepad),

@@ -4,6 +4,7 @@
 #include "core/lifecycle/scene_names.h"
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/canvas/canvas_events.h"
 #include "engine/canvas/element.h"
 #include "engine/devices/devices.h"
 #include "engine/io/command_line.h"
@@ -98,10 +99,22 @@ Player& GameTest::SaveAndReload() {
 }
 
 void GameTest::ShootAll(const std::string& name) {
-    // The mouse stays on what it points at.
-    const auto resize = [this, pointer = BrinInput::MousePosition() / Screen::Size().ToVec2()](Vec2i size) {
+    // The mouse stays on what it points at, a control even where another language moves it. Once keys have moved
+    // the selection it stays still, or the selection would no longer show. The device tells where the mouse is, also
+    // in a conversation, which switches the shop's actions off.
+    const Device* mouse = Devices::Instance().Find(Devices::MouseId);
+    const Vec2 at = mouse ? mouse->position : Vec2{};
+    const bool movesTheMouse = player.UsedHands() == Hands::Mouse && !CanvasEvents::IsNavigating();
+    Element* hovered = movesTheMouse ? CanvasEvents::HitTest(at) : nullptr;
+    while (hovered && !hovered->Control()) {
+        hovered = hovered->Parent();
+    }
+    const Handle<Element> control = hovered;
+    const auto resize = [this, movesTheMouse, control, pointer = at / Screen::Size().ToVec2()](Vec2i size) {
         Screen::SetResolution(size.x, size.y, Screen::Mode());
-        player.UsedHands() == Hands::Mouse ? player.MoveTo(pointer * size.ToVec2()) : player.Step();
+        if (!movesTheMouse) return player.Step(), void();
+        player.MoveTo(pointer * size.ToVec2());
+        if (const auto pixel = control ? Player::TryPixelOf(control->Object()) : std::nullopt) player.MoveTo(*pixel);
     };
     for (const auto& [language, code] : {std::pair{BrinLanguage::German, "de"}, {BrinLanguage::English, "en"}}) {
         BrinLoca::SetCurrentLanguage(language);

@@ -76,7 +76,10 @@ void TutorialTest::Obey(const TutorialCue& cue) {
     } else if (said == "LiftBox") {
         player.RightClick(*cue.target.FindObject());
     } else if (said.starts_with("Restock")) {
-        player.Click(*cue.target.FindObject()).Click("Messages/Details/Buy").Click("Messages/Phone/Close");
+        // A request that has come in meanwhile opens the phone on the requests.
+        player.Click(*cue.target.FindObject()).Wait(0.5f);
+        if (!Player::Sees("Messages/Details/Buy")) player.Click("Messages/Phone/Boxes");
+        player.Click("Messages/Details/Buy").Click("Messages/Phone/Close");
     } else if (said == "Unpack") {
         // These goods are drawn by chance and may fit nowhere.
         player.Click(*cue.target.FindObject());

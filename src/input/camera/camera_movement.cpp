@@ -41,6 +41,10 @@ bool StateAllowsDragging() {
 
 } // namespace
 
+bool CameraMovement::PlayerMayMove() {
+    return !ShopManager::IsPaused() || Game().stateManager->CurrentGameState() == GameState::PhotoMode;
+}
+
 Vec3 CameraMovement::Stored(Vec2 position) {
     return {position.x, position.y, CameraDepth};
 }
@@ -145,8 +149,7 @@ void CameraMovement::Update() {
     if (!GameManager::GameIsRunning || pathCamera->IsPlaying) return;
     if (cheatCamMode) StepFreeCamera();
 
-    const bool mayMove = !ShopManager::IsPaused() || Game().stateManager->CurrentGameState() == GameState::PhotoMode;
-    if (mayMove && !IsFocusing()) {
+    if (PlayerMayMove() && !IsFocusing()) {
         StepZoom();
         StepPan();
     }

@@ -52,6 +52,8 @@ public:
     /// Glides to a floor cell.
     void Focus(Vec2i cell);
     bool IsFocusing() const { return focusRoutine.IsRunning(); }
+    /// Whether the player may pan and zoom now: on the shop floor while it is open for the day, and in photo mode.
+    static bool PlayerMayMove();
 
     /// The nearest point at which the camera's centre may be: over the unlocked rooms or a margin around them, and
     /// never outside the designer's rectangle.

@@ -2,9 +2,11 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/game_settings.h"
+#include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "input/actions/brin_input.h"
 #include "input/actions/input_constants.h"
+#include "input/camera/camera_movement.h"
 #include "input/glyphs/extra_glyph.h"
 #include "ui/controls/widgets.h"
 
@@ -48,6 +50,7 @@ void ExtraGlyphsPanel::SceneAwake() {
     Game().extraGlyphs = this;
     BrinInput::AddInputTypeChangeListener(this, &ExtraGlyphsPanel::RefreshAll);
     Game().stateManager->gameState.onStateChanged.Add(this, &ExtraGlyphsPanel::OnGameStateChanged);
+    Game().shopManager->onStateChanged.Add(this, [this](ShopState) { UpdateActiveState(); });
     RefreshAll();
     SetVirtualCursorEnabled(BrinInput::IsVirtualMouseActive());
 }
@@ -55,6 +58,7 @@ void ExtraGlyphsPanel::SceneAwake() {
 void ExtraGlyphsPanel::QuitGame() {
     BrinInput::RemoveInputTypeChangeListener(this);
     Game().stateManager->gameState.onStateChanged.Remove(this);
+    Game().shopManager->onStateChanged.Remove(this);
     BrinBehaviour::QuitGame();
 }
 
@@ -63,8 +67,10 @@ void ExtraGlyphsPanel::Show(bool show) {
     UpdateActiveState();
 }
 
+// The hints speak of the shop floor, so they leave with it: over a screen, in a conversation or after closing time
+// the camera stands still.
 void ExtraGlyphsPanel::UpdateActiveState() {
-    Object().SetActive(showUI && GameSettings::Instance().general.ShowControlHints);
+    Object().SetActive(showUI && GameSettings::Instance().general.ShowControlHints && CameraMovement::PlayerMayMove());
 }
 
 void ExtraGlyphsPanel::SetHints(bool show, std::initializer_list<Handle<ExtraGlyph>> hints) {

@@ -26,7 +26,6 @@ void ClearOfTutorialNote::SetCovered(float pixels) {
 
 void ClearOfTutorialNote::OnEnable() {
     open->emplace_back(this);
-    made.reset();
     MakeRoom();
 }
 
@@ -53,11 +52,15 @@ void ClearOfTutorialNote::MakeRoom() {
         scale = std::clamp((roomTop - noteTop) / frame.Height(), SmallestScale, std::min(wanted, 0.99f));
         pivot.y = (noteTop - frame.min.y) / (frame.Height() * (1 - scale));
     }
-    // The note makes way for a popup over the window and comes back when it closes: the window waits for it, so
-    // that its buttons do not jump twice under the pointer. A new size of the screen lays it out anew.
+    // The note makes way for a popup over the window and comes back when it closes, and lies along the bottom on one
+    // day and not on the next: the window waits for it, and opens again where it opened before, so that its buttons
+    // do not jump under the pointer. A new size of the screen lays it out anew.
     // A handheld grows the window for fingers meanwhile, and so lays it out anew on its own.
     const bool growing = grown && grown->IsEnabled();
-    if (!growing && made && made->parentSize == parent->Size() && made->scale < scale) {
+    const auto clearsTheNote = [&](const Room& room) {
+        return frame.min.y + room.pivot.y * frame.Height() * (1 - room.scale) >= noteTop - 0.5f;
+    };
+    if (!growing && made && made->parentSize == parent->Size() && made->scale <= scale && clearsTheNote(*made)) {
         scale = made->scale;
         pivot = made->pivot;
     } else if (!growing && scale < 1) {

@@ -11,7 +11,8 @@
 namespace gleanwick {
 
 /// Beside a window: while the host's note lies along the bottom of the screen, shrinks the window until the note
-/// covers none of it. While it is open it only ever shrinks, so that it stays put when the note goes for a moment.
+/// covers none of it. It only ever shrinks for one size of the screen, so that it stays put when the note goes for a
+/// moment, and opens where it opened before when the note is gone for the day.
 class ClearOfTutorialNote : public Component {
 public:
     /// How far up from the screen's bottom edge the note reaches, in pixels; 0 while it is elsewhere or hidden. The
@@ -29,7 +30,7 @@ private:
     static inline RunLocal<float> covered;
     static inline RunLocal<std::vector<Handle<ClearOfTutorialNote>>> open;
     std::optional<Vec2> original;
-    /// The most that it has shrunk for the note since it opened, with its pivot, for the parent's size then.
+    /// The most that it has shrunk for the note, with its pivot, for the parent's size then.
     struct Room {
         float scale;
         Vec2 pivot;

@@ -103,6 +103,7 @@ void DialogUI::Update() {
     if (std::exchange(scrollRange, range) != range && !scrollDownRountine.IsRunning())
         scrollRect->SetOffset({0, range});
 
+    if (currentOptionTextBox) currentOptionTextBox->DropUnseenSelection();
     // Behind the pause menu the key is not ours.
     if (Game().stateManager->CurrentGameState() != GameState::Dialogue || !BrinInput::KeyDown("Interface/NextLine")) {
         return;

@@ -92,6 +92,12 @@ void OptionTextBox::MoveSelection() {
     CanvasEvents::SelectByKey(CanvasEvents::Selected() == option1.Get() ? option2.Get() : option1.Get());
 }
 
+void OptionTextBox::DropUnseenSelection() {
+    const Selectable* selected = CanvasEvents::Selected();
+    if (!selected || CanvasEvents::IsNavigating()) return;
+    if (selected == option1.Get() || selected == option2.Get()) CanvasEvents::Select(nullptr);
+}
+
 void OptionTextBox::Choose(const StoryLine& line) {
     // A press that was meant for the line before must not answer for the player.
     if (IsShown()) onOptionSelected.Raise(line);

@@ -29,6 +29,8 @@ public:
     bool IsShown() const;
     /// Selects the first option, or the other one than the selected; chooses nothing.
     void MoveSelection();
+    /// Once the pointer has moved, the selection no longer shows: it goes, so that no press chooses it unseen.
+    void DropUnseenSelection();
 
 private:
     void OnAttach() override;
