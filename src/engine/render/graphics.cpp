@@ -138,7 +138,6 @@ Shown ShowFrame() {
     const Clock::time_point now = Clock::now();
     if (window && !window->IsSeen()) return {.due = now, .until = now + FrameLength(UnseenFrameRate)};
     if (display.isBusy && display.hasShownPicture && now < display.nextFrame) return {.due = now, .until = now};
-    display.nextStep.reset();
     const DrawList& frame = BuildFrame();
     const std::optional<Clock::time_point> nextStep = std::exchange(display.nextStep, std::nullopt);
     // Starting up takes a number of frames, and none of them is worth waiting for the display.
