@@ -66,6 +66,10 @@ void SceneLoadManager::LoadScene(const std::string& scene) {
     PlatformIntegration::Instance().SceneChanged(scene);
 }
 
+void SceneLoadManager::Update() {
+    if (isLoading) Screen::StepsIn(0);
+}
+
 void SceneLoadManager::LoadGameScene() {
     isLoading = true;
     Log::Info("[SceneLoad] Start Coroutine.");

@@ -42,6 +42,9 @@ public:
 private:
     using Scripts = std::vector<Handle<BrinBehaviour>>;
 
+    /// While a load is under way, the frames keep their pace even when the screen stands still.
+    void Update() override;
+
     Routine LoadInStages(std::string scene);
     Routine Fade(float from, float to);
     /// False when the scene could not be built.

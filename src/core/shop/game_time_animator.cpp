@@ -13,7 +13,9 @@ void GameTimeAnimator::OnEnable() {
 }
 
 void GameTimeAnimator::Update() {
-    if (GameManager::GameIsRunning) animator->Advance(ShopManager::GameDeltaTime());
+    if (GameManager::GameIsRunning && !(restsWithTheShop && ShopManager::HoldsStill())) {
+        animator->Advance(ShopManager::GameDeltaTime());
+    }
 }
 
 } // namespace gleanwick

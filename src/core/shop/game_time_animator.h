@@ -8,6 +8,10 @@ class Animator;
 
 /// Drives the Animator of its object by game time.
 class GameTimeAnimator : public Component {
+public:
+    /// For a figure that only idles: it also holds still while `ShopManager::HoldsStill`.
+    bool restsWithTheShop = false;
+
 protected:
     void OnEnable() override;
     void Update() override;

@@ -9,6 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/canvas/text.h"
 #include "engine/io/members.h"
+#include "engine/render/screen.h"
 #include "floor/rooms/room_style.h"
 #include "input/actions/brin_input.h"
 #include "input/selection/selection_manager.h"
@@ -71,6 +72,10 @@ float ShopManager::GameDeltaTime() {
     const bool followsTheSpeed =
         speed != 0 || (GameManager::GameIsRunning && Game().shopManager->ShopIsOpenOrClosing());
     return followsTheSpeed ? Time::DeltaTime() * static_cast<float>(speed) : Time::DeltaTime();
+}
+
+bool ShopManager::HoldsStill() {
+    return Screen::IsUnattended() || (GameManager::GameIsRunning && GameSpeed() == 0);
 }
 
 void ShopManager::SetGameSpeed(int speed) {

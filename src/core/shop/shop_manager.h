@@ -49,6 +49,10 @@ public:
     static int GameSpeed();
     /// The frame's game time. A pause stops it only while the shop is open or closing.
     static float GameDeltaTime();
+    /// Slow ambient motion, the drifting sky and the shopkeeper's breath, holds still: while the game is paused, by
+    /// the pause menu, a screen over the shop or speed 0, and while the window is left alone (`Screen::IsUnattended`).
+    /// It goes on from where it stood.
+    static bool HoldsStill();
 
     void SetGameSpeed(int speed);
     SoundEvent SpeedSound(int speed) const;

@@ -125,6 +125,10 @@ void CustomerAnimation::FollowGameTime(bool follows) {
     animator->updatesItself = !follows;
 }
 
+void CustomerAnimation::RestWithTheShop() {
+    gameTimeAnimator->restsWithTheShop = true;
+}
+
 void CustomerAnimation::ManualUpdate() {
     animator->Advance(Time::DeltaTime());
 }

@@ -50,6 +50,8 @@ public:
     void FollowGameTime(bool follows);
     /// Advances by one frame of real time.
     void ManualUpdate();
+    /// A figure that only idles on game time holds its breath while the shop rests, as the sky holds still.
+    void RestWithTheShop();
     void PreviewLook() { PlayWalking(false); }
 
     CustomerLookLayerState Pose() const;

@@ -40,6 +40,7 @@ void StorePerson::SceneAwake() {
     Object().SetPosition(GridSettings::Furniture().Cell2World(cell));
     Object().Add<SortingGroup>(sortingOrder);
     customerAnimation->LookRight(true);
+    customerAnimation->RestWithTheShop();
 }
 
 void StorePerson::AfterGameStart(BrinSaveGame& /*save*/) {

@@ -13,6 +13,7 @@ struct Clocks {
     float deltaTime = 0;
     double sinceStart = 0;
     std::int64_t frameCount = 0;
+    std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now();
     std::optional<WallClock::TimePoint> simulatedStart;
 };
 
@@ -37,10 +38,15 @@ std::int64_t Time::FrameCount() {
     return clocks->frameCount;
 }
 
+std::chrono::steady_clock::time_point Time::FrameBegan() {
+    return clocks->frameBegan;
+}
+
 void Time::Advance(float seconds) {
     clocks->deltaTime = seconds;
     clocks->sinceStart += seconds;
     ++clocks->frameCount;
+    clocks->frameBegan = std::chrono::steady_clock::now();
 }
 
 WallClock::TimePoint WallClock::Now() {

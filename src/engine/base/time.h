@@ -14,6 +14,8 @@ float DeltaTime();
 /// Seconds from the first frame to the start of this one.
 double SinceStart();
 std::int64_t FrameCount();
+/// On the machine's own clock, when this frame began: `SinceStart` stands for that moment.
+std::chrono::steady_clock::time_point FrameBegan();
 
 /// Starts the next frame. The engine calls it.
 void Advance(float seconds);

@@ -33,9 +33,21 @@ struct Display {
     /// The frame to come answers input.
     bool isAnswering = false;
     std::chrono::steady_clock::time_point nextFrame;
+    /// The last frame let the game rest past the frame cap, so the pace starts anew.
+    bool hasRested = false;
+    /// These four on the frames' clock, `Time::SinceStart`.
     std::chrono::steady_clock::time_point lastPicture;
-    /// Since when some small change has waited for a picture.
+    /// Since when some small change has waited for a picture, and since when it has grown: from the frame before.
     std::optional<std::chrono::steady_clock::time_point> waitingSince;
+    std::chrono::steady_clock::time_point growingSince;
+    std::chrono::steady_clock::time_point lastFrame;
+    /// When something that the frame drew steps next by itself; see `Screen::StepsIn`.
+    std::optional<std::chrono::steady_clock::time_point> nextStep;
+    /// As the system's window events told.
+    bool isWithoutFocus = false;
+    bool isHidden = false;
+    /// In `Time::SinceStart`, since the window lost the focus or was hidden; empty while it has the focus and shows.
+    std::optional<double> unattendedSince;
 };
 
 } // namespace gleanwick

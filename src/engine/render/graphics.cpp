@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/render_queue.h"
@@ -55,10 +56,11 @@ Clock::time_point NextFrame(Clock::duration length) {
 
 // How long the game may rest after a frame that drew nothing: until the slow changes have grown to a picture's worth,
 // as fast as they grew so far, and never past the longest wait.
-Clock::duration RestAfter(const GlDevice::Kept& kept, Clock::duration frame, Clock::duration waited) {
+Clock::duration RestAfter(const GlDevice::Kept& kept, Clock::duration frame, Clock::duration grown,
+                          Clock::duration waited) {
     if (kept.isStill) return IdleRest;
     const double share = std::clamp(static_cast<double>(kept.urgency), 1e-3, 1.0);
-    const auto expected = std::chrono::duration_cast<Clock::duration>(waited * ((1 - share) / share));
+    const auto expected = std::chrono::duration_cast<Clock::duration>(grown * ((1 - share) / share));
     return std::clamp(expected, frame, std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - waited)));
 }
 
@@ -91,7 +93,22 @@ SDL_Window* Window() {
 
 void HandleEvent(const SDL_Event& event) {
     Display& display = Display::Instance();
-    if (display.window && event.type == SDL_WINDOWEVENT) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: display.isWithoutFocus = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: display.isWithoutFocus = false; break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: display.isHidden = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: display.isHidden = false; break;
+    default: break;
+    }
+    if (!display.isWithoutFocus && !display.isHidden) {
+        display.unattendedSince.reset();
+    } else if (!display.unattendedSince) {
+        display.unattendedSince = Time::SinceStart();
+    }
+    if (display.window) {
         display.Resize(display.window->PixelSize());
         display.isExposed = true;
     }
@@ -122,6 +139,7 @@ Shown ShowFrame() {
     if (window && !window->IsSeen()) return {.due = now, .until = now + FrameLength(UnseenFrameRate)};
     if (display.isBusy && display.hasShownPicture && now < display.nextFrame) return {.due = now, .until = now};
     const DrawList& frame = BuildFrame();
+    const std::optional<Clock::time_point> nextStep = std::exchange(display.nextStep, std::nullopt);
     // Starting up takes a number of frames, and none of them is worth waiting for the display.
     if (!display.hasShownPicture && frame.Runs().empty()) {
         const Clock::time_point due = NextFrame(FrameLength(StartUpFrameRate));
@@ -130,16 +148,23 @@ Shown ShowFrame() {
 
     // Off screen nothing waits for the display, and a busy frame does not.
     const bool withVSync = window && Screen::VSync() && !display.isBusy;
+    // How long things waited is told by the frames' own clock, which runs with the machine's in the game's loop and
+    // with the frames alone when a player is simulated.
+    const Clock::time_point played{
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::SinceStart()))};
     const bool mayWait = !std::exchange(display.isAnswering, false) && !display.isBusy && display.hasShownPicture &&
-                         (!display.waitingSince || now - *display.waitingSince < LongestWait);
+                         (!display.waitingSince || played - *display.waitingSince < LongestWait);
     GlDevice& device = Device();
     const GlDevice::Kept kept = device.UpdateKept(frame, Screen::Saturation(), mayWait);
     Shown shown{.isNew = kept.isDrawn || std::exchange(display.isExposed, false), .isStill = kept.isStill};
     if (!kept.hasWaiting) {
         display.waitingSince.reset();
     } else if (!display.waitingSince) {
-        display.waitingSince = now;
+        // What waits now began to grow after the frame before, which drew it where it was.
+        display.waitingSince = played;
+        display.growingSince = std::max(display.lastFrame, display.lastPicture);
     }
+    display.lastFrame = played;
     if (shown.isNew) {
         if (window) {
             device.ShowKept();
@@ -147,7 +172,7 @@ Shown ShowFrame() {
         } else {
             device.Finish();
         }
-        display.lastPicture = now;
+        display.lastPicture = played;
         if (!std::exchange(display.hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
     }
     const Clock::duration length = FrameLength(FrameCap(withVSync));
@@ -155,12 +180,18 @@ Shown ShowFrame() {
         display.nextFrame = Clock::now() + length;
         return {.isNew = shown.isNew, .isStill = shown.isStill, .due = now, .until = now};
     }
+    // After a rest the frame cap counts from this frame, which would otherwise make up for the rest at once.
+    if (std::exchange(display.hasRested, false)) display.nextFrame = now;
     shown.due = NextFrame(length);
-    shown.until =
-        kept.isDrawn ? now : now + RestAfter(kept, length, now - display.waitingSince.value_or(display.lastPicture));
-    if (display.waitingSince) shown.until = std::min(shown.until, *display.waitingSince + LongestWait);
+    const Clock::time_point waitingSince = display.waitingSince.value_or(display.lastPicture);
+    shown.until = kept.isDrawn ? now
+                               : now + RestAfter(kept, length, played - std::min(display.growingSince, waitingSince),
+                                                 played - waitingSince);
+    if (display.waitingSince) shown.until = std::min(shown.until, now + (*display.waitingSince + LongestWait - played));
+    if (nextStep) shown.until = std::min(shown.until, *nextStep);
     shown.rest = std::max(shown.until - now, Clock::duration{});
     shown.until = std::max(shown.until, shown.due);
+    display.hasRested = shown.until > shown.due;
     return shown;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 
 #include "engine/base/run_local.h"
+#include "engine/base/time.h"
 #include "engine/render/display.h"
 
 #include <SDL.h>
@@ -101,6 +102,20 @@ bool IsBusy() {
 
 void SetKeepAwake(bool on) {
     if (Window()) (on ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
+void StepsIn(double seconds) {
+    auto& next = Display::Instance().nextStep;
+    const auto at = Time::FrameBegan() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(std::max(seconds, 0.0)));
+    next = next ? std::min(*next, at) : at;
+}
+
+bool IsUnattended() {
+    // Long enough that a glance at another window changes nothing on screen.
+    constexpr double UnattendedAfter = 3;
+    const auto& since = Display::Instance().unattendedSince;
+    return since && Time::SinceStart() - *since >= UnattendedAfter;
 }
 
 void SetSaturation(float saturation) {

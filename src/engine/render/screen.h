@@ -42,6 +42,14 @@ bool VSync();
 void SetBusy(bool busy);
 bool IsBusy();
 void SetKeepAwake(bool on);
+/// Something in this frame moves in steps, and takes the next one so many seconds after `Time::SinceStart`: the game
+/// rests no longer than that. Called while the frame is updated or drawn, for motion that stands still between its
+/// steps, and with 0 for work spread over frames that the screen may not show.
+void StepsIn(double seconds);
+/// The window has been hidden, or without the focus, for a while: slow ambient motion then holds still, as it does
+/// while the game is paused, so that the game only wakes for input and for what really moves. Only the system's
+/// window events tell it.
+bool IsUnattended();
 
 /// Of everything that is shown: 0 is grey, 1 unchanged.
 void SetSaturation(float saturation);
