@@ -92,6 +92,8 @@ SDL_Window* Window() {
 void HandleEvent(const SDL_Event& event) {
     Display& display = Display::Instance();
     if (display.window && event.type == SDL_WINDOWEVENT) {
+        // A window that changed its size may have new buffers, even when it came back to the size it had.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) display.window->Device().ForgetKept();
         display.Resize(display.window->PixelSize());
         display.isExposed = true;
     }
