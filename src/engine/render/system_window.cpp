@@ -24,6 +24,8 @@ constexpr Vec2i SmallestSize{640, 360};
 }
 
 void StartVideo(SystemWindow::Kind kind) {
+    // A window shown after one off screen in the same run is shown for real.
+    if (kind == SystemWindow::Kind::Shown) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (kind == SystemWindow::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
