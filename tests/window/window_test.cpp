@@ -1,9 +1,13 @@
 #include "core/shop/shop_manager.h"
 #include "engine/io/files.h"
 #include "engine/io/system.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
 #include "support/game_test.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sys/wait.h>
 
 namespace gleanwick {
@@ -100,6 +104,57 @@ TEST_F(WindowTest, ADayIsPlayedSavedAndLoadedAgainWithARealMouse) {
     Launch().Click("MainMenu/Continue");
     WaitForShop();
     EXPECT_EQ(Game().shopManager->day, 2);
+}
+
+/// In a real window on a display of its own, which the test below gives it.
+class InAWindow : public GameTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("GLEANWICK_IN_WINDOW")) GTEST_SKIP() << "runs from WindowTest, in a display of its own";
+        headless = false;
+        windowSize = {1280, 720};
+    }
+};
+
+// The window's picture is drawn a few boxes at a time: into the window's own framebuffer where that keeps its picture
+// across a swap, and elsewhere into one of the device's, which is copied to the window. Either way the window shows
+// what a whole redraw makes, however many frames went by.
+TEST_F(InAWindow, AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes) {
+    StartShop();
+    int pictures = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        player.Step();
+        pictures += Graphics::ShowFrame().isNew ? 1 : 0;
+    }
+    // The sky drifts and the shopkeeper breathes, while the shop and the HUD stay as they are.
+    EXPECT_GT(pictures, 3);
+    // Slow changes may wait for a later picture, but not in a frame that answers input.
+    Graphics::AnswerInput();
+    Graphics::ShowFrame();
+    const Bitmap shown = Graphics::ShownPicture();
+    Display::Instance().window->Device().ForgetKept();
+    EXPECT_TRUE(Graphics::ShowFrame().isNew);
+    const Bitmap whole = Graphics::ShownPicture();
+    ASSERT_EQ(shown.Width(), whole.Width());
+    ASSERT_EQ(shown.Height(), whole.Height());
+    // Mesa's software rasteriser takes other paths for a triangle that a box cuts, which round a step or two of 1/255
+    // apart, in its window's format only.
+    int worst = 0;
+    for (std::size_t i = 0; i < shown.Pixels().size(); ++i) {
+        const Color32 a = shown.Pixels()[i];
+        const Color32 b = whole.Pixels()[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 2);
+}
+
+TEST_F(WindowTest, AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes) {
+    const Outcome run = Shell(fmt::format(
+        "xvfb-run -a -s '-screen 0 1280x720x24' env -u WAYLAND_DISPLAY GLEANWICK_IN_WINDOW=1 SDL_VIDEODRIVER=x11 "
+        "ALSOFT_DRIVERS=null '{}' --gtest_brief=1 --gtest_filter='InAWindow.*'",
+        std::filesystem::read_symlink("/proc/self/exe").string()));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test")) << run.output;
 }
 
 } // namespace

@@ -80,7 +80,8 @@ const void* BufferOffset(std::size_t bytes) {
 
 } // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice(bool windowKeepsPicture) {
+    kept.isInWindow = windowKeepsPicture;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(buffers.size(), buffers.data());
@@ -193,7 +194,7 @@ int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
 GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait) {
     Prepare(list, true);
     BuildTriangles(list);
-    const bool isNew = kept.isStale || kept.framebuffer == 0 || kept.size != list.Size() ||
+    const bool isNew = kept.isStale || !kept.isDrawn || kept.size != list.Size() ||
                        kept.background != list.Background() || kept.saturation != saturation ||
                        kept.atlasGeneration != atlas.Generation();
     Changes changes = isNew ? Changes(list.Size()) : FindChanges(kept.triangles, triangles, list.Size());
@@ -257,6 +258,7 @@ GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool
         result.boxes = area.Boxes();
     }
     result.isDrawn = true;
+    kept.isDrawn = true;
     kept.background = list.Background();
     kept.saturation = saturation;
     kept.atlasGeneration = atlas.Generation();
@@ -266,7 +268,7 @@ GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool
 }
 
 void GlDevice::ShowKept() const {
-    if (kept.framebuffer == 0) return;
+    if (kept.isInWindow || kept.framebuffer == 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, kept.size.x, kept.size.y, 0, 0, kept.size.x, kept.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -365,7 +367,9 @@ void GlDevice::BindTarget(Target target, Vec2i size) {
         }
         offscreenSize = size;
     }
-    if (target == Target::Window && size != kept.size) {
+    if (target == Target::Window && kept.isInWindow) {
+        kept.size = size;
+    } else if (target == Target::Window && size != kept.size) {
         glDeleteFramebuffers(1, &kept.framebuffer);
         glDeleteRenderbuffers(1, &kept.renderbuffer);
         glGenRenderbuffers(1, &kept.renderbuffer);

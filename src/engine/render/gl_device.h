@@ -12,7 +12,9 @@ namespace gleanwick {
 /// Draws lists with OpenGL ES 3.0. It needs a current context for as long as it lives.
 ///
 /// A window shows the picture that the device keeps: each frame redraws only where it differs from the list drawn
-/// there before, and the same happens with a graphics card and without one.
+/// there before, and the same happens with a graphics card and without one. Where the window's own framebuffer keeps
+/// its picture across a swap, the picture is kept there and nothing need be copied; elsewhere it is kept off screen and
+/// copied to the window whole.
 class GlDevice {
 public:
     enum class Target { Window, Offscreen };
@@ -30,7 +32,8 @@ public:
         int drawCalls = 0;
     };
 
-    GlDevice();
+    /// `windowKeepsPicture`: the window's framebuffer still holds what was drawn into it after a swap.
+    explicit GlDevice(bool windowKeepsPicture = false);
     ~GlDevice();
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
@@ -40,8 +43,10 @@ public:
     /// Brings the kept picture up to date with a list, drawing only where they differ. While `mayWait`, changes that
     /// are too small to be worth a picture of their own wait for more; see `Damage::urgency`.
     Kept UpdateKept(const DrawList& list, float saturation, bool mayWait);
-    /// Copies the kept picture into the window's own framebuffer, which is not kept from one frame to the next.
+    /// Copies the kept picture into the window's own framebuffer, unless that is where it is kept.
     void ShowKept() const;
+    /// The next frame draws the whole picture, as the window's buffers may have been made anew.
+    void ForgetKept() { kept.isStale = true; }
     /// What was last drawn off screen, or the kept picture.
     Bitmap ReadBack(Target target = Target::Offscreen) const;
     void ReleaseOffscreen();
@@ -91,8 +96,10 @@ private:
     std::vector<std::uint32_t> boxIndices;
     std::vector<Batch> boxBatches;
 
-    // The kept picture, and what it was drawn from.
+    // The kept picture, and what it was drawn from. In the window's own framebuffer, numbered 0, where that keeps it.
     struct {
+        bool isInWindow = false;
+        bool isDrawn = false;
         unsigned framebuffer = 0;
         unsigned renderbuffer = 0;
         Vec2i size;

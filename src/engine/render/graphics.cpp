@@ -109,6 +109,8 @@ void HandleEvent(const SDL_Event& event) {
         display.unattendedSince = Time::SinceStart();
     }
     if (display.window) {
+        // A window that changed its size may have new buffers, even when it came back to the size it had.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) display.window->Device().ForgetKept();
         display.Resize(display.window->PixelSize());
         display.isExposed = true;
     }

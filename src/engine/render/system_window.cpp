@@ -2,10 +2,14 @@
 
 #include "engine/render/texel_block.h"
 
+// Without the X11 types, which would clash with names of our own.
+#define EGL_NO_X11
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace gleanwick {
@@ -20,6 +24,8 @@ constexpr Vec2i SmallestSize{640, 360};
 }
 
 void StartVideo(SystemWindow::Kind kind) {
+    // A window shown after one off screen in the same run is shown for real.
+    if (kind == SystemWindow::Kind::Shown) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (kind == SystemWindow::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
@@ -36,6 +42,28 @@ void StartVideo(SystemWindow::Kind kind) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("There is no display to open a window on.");
     }
+}
+
+// Whether the window's back buffer still holds its picture after a swap, so that a frame need only draw what changed
+// into it. Only EGL says so of a window; where the config offers it, it is asked for.
+bool KeepBackBuffer() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint id = 0;
+    EGLint count = 0;
+    EGLConfig config = nullptr;
+    if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
+    const std::array<EGLint, 3> wanted{EGL_CONFIG_ID, id, EGL_NONE};
+    EGLint kinds = 0;
+    if (!eglChooseConfig(display, wanted.data(), &config, 1, &count) || count != 1 ||
+        !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &kinds) ||
+        (kinds & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) {
+        return false;
+    }
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 // Mesa loses memory when it is unloaded, and takes long to load again for the next run in the same process.
@@ -81,12 +109,22 @@ void SystemWindow::Open(Kind kind, const std::string& title, Vec2i size) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         size = RestoredSize;
     }
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
-    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    // On X11 only EGL can keep the window's picture from one frame to the next. Where it is missing or fails, GLX
+    // draws as well, with the kept picture off screen.
+    const bool isX11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    for (const bool withEgl : {true, false}) {
+        if (!withEgl && !isX11) break;
+        if (isX11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, withEgl ? "1" : "0");
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (context || !isX11) break;
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+    }
     if (!context) Fail("The game needs OpenGL ES 3.0, which this system does not offer");
     if (kind == Kind::Offscreen) KeepDriverLoaded();
     SDL_SetWindowMinimumSize(window, std::min(SmallestSize.x, size.x), std::min(SmallestSize.y, size.y));
-    device = std::make_unique<GlDevice>();
+    device = std::make_unique<GlDevice>(kind == Kind::Shown && KeepBackBuffer());
 }
 
 void SystemWindow::Close() {
