@@ -21,6 +21,7 @@
 #include "localisation/terms/brin_loca.h"
 #include "ui/controls/brindlewood_button.h"
 #include "ui/hud/time_ui.h"
+#include "ui/screens/messages/message_ui.h"
 #include "ui/tutorial/clear_of_tutorial_note.h"
 #include "ui/tutorial/tutorial_hint.h"
 #include "ui/ui_manager.h"
@@ -315,6 +316,31 @@ TEST_P(LongTutorialWindows, EachOpensWhereItOpenedBefore) {
     for (const Window& window : windows) {
         EXPECT_TRUE(window.first) << window.close << " was never opened";
     }
+}
+
+// The hearts of the swept floor wait for the research board, so the offers cannot be swapped for them yet: the greyed
+// button beside a price that they cover says so, until the board has been seen.
+TEST_F(LongTutorial, NewOffersSayWhyTheyWaitForTheResearchBoard) {
+    StartTutorial();
+    bool checked = false;
+    onCue = [&checked](const TutorialCue& cue) {
+        if (checked || cue.text != "Tutorial/ClaimBox") return;
+        checked = true;
+        ASSERT_TRUE(Player::Sees("Phone/Reroll"));
+        EXPECT_GT(Game().shopManager->CommunityPoints(), Game().uiManager->messageUI->rerollPrices.front());
+        EXPECT_FALSE(IsEnabled("Phone/Reroll"));
+        EXPECT_EQ(Player::TextOf("Phone/RerollNote"), "Save your hearts: soon they unlock furniture.");
+    };
+    PlayUntil("BuyRoom");
+    EXPECT_TRUE(checked);
+    onCue = nullptr;
+
+    const int hearts = Game().shopManager->CommunityPoints();
+    player.Click("HUD/Phone");
+    ASSERT_TRUE(IsEnabled("Phone/Reroll"));
+    EXPECT_FALSE(Player::Sees("Phone/RerollNote"));
+    player.Click("Phone/Reroll");
+    EXPECT_LT(Game().shopManager->CommunityPoints(), hearts);
 }
 
 class TutorialSaving : public TutorialTest, public testing::WithParamInterface<Hands> {};
