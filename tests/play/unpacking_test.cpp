@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/canvas/element.h"
 #include "engine/canvas/selectable.h"
+#include "engine/canvas/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
@@ -403,6 +404,12 @@ TEST_P(Unpacking, ThePhoneSellsAndRerollsOffers) {
     player.Click("Offer3").Click("Details/Buy").Click("Details/Buy");
     EXPECT_EQ(Game().shopManager->Money(), money - 30) << "The next offer is too dear";
     EXPECT_FALSE(Player::Sees("Offer4"));
+    const auto priceColor = [](const std::string& path) {
+        return Player::Find(path).GetInChildren<Text>()->GetColor();
+    };
+    EXPECT_EQ(priceColor("Details/Price/Amount"), Theme::WarningTextColor) << "as its refusal says";
+    EXPECT_EQ(priceColor("Offer3/Price"), Theme::WarningTextColor);
+    EXPECT_EQ(priceColor("Offer2/Price"), Theme::TextColor) << "ten coins are in the till";
 
     Game().shopManager->CheatSetCommunityPoints(10);
     player.Click("Reroll").Click("Reroll").Click("Reroll");
