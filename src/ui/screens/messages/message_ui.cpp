@@ -112,6 +112,14 @@ void MessageUI::BeforeGameStart(BrinSaveGame& /*save*/) {
     SetRerollCount(0);
 }
 
+void MessageUI::AfterGameStart(BrinSaveGame& /*save*/) {
+    if (TutorialDisableButton* gate = TutorialDisableButton::Of(*rerollButton)) {
+        gate->onApplied.Add(this, [this] {
+            if (boxesTab->IsChosen() && screen->IsActiveSelf()) SayWhyRerollIsOff();
+        });
+    }
+}
+
 void MessageUI::Open(bool showBoxes) {
     closing.Stop();
     Game().stateManager->gameState.Push(GameState::Messages);

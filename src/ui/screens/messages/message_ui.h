@@ -29,6 +29,7 @@ public:
     Handle<BrindlewoodButton> rerollButton;
 
     void BeforeGameStart(BrinSaveGame& save) override;
+    void AfterGameStart(BrinSaveGame& save) override;
     void Describe(Members& members);
 
     void Open(bool showBoxes);
