@@ -114,9 +114,7 @@ void MessageUI::BeforeGameStart(BrinSaveGame& /*save*/) {
 
 void MessageUI::AfterGameStart(BrinSaveGame& /*save*/) {
     if (TutorialDisableButton* gate = TutorialDisableButton::Of(*rerollButton)) {
-        gate->onApplied.Add(this, [this] {
-            if (boxesTab->IsChosen() && screen->IsActiveSelf()) SayWhyRerollIsOff();
-        });
+        gate->onApplied.Add(this, &MessageUI::SayWhyRerollIsOff);
     }
 }
 
@@ -284,9 +282,9 @@ void MessageUI::ResetReroll() {
     SayWhyRerollIsOff();
 }
 
-// A greyed button beside a price that the hearts cover would look like a fault.
+// A greyed button beside a price that the hearts cover would look like a fault. The note belongs to the offers' tab.
 void MessageUI::SayWhyRerollIsOff() {
-    const bool off = !rerollButton->interactable;
+    const bool off = rerollButton->Object().IsActiveSelf() && !rerollButton->interactable;
     rerollNote->Object().SetActive(off);
     if (!off) return;
     rerollNote->SetTerm(TutorialDisableButton::Disables(*rerollButton) ? "Game/RerollSaveHearts"
