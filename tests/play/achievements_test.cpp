@@ -64,6 +64,45 @@ TEST_F(Achievements, UnpackingSweepingAndRecyclingAreCounted) {
     EXPECT_EQ(Steps("CommunityPoints"), 1);
 }
 
+// Most reports only add steps. The log tells of an achievement once, when it is earned.
+TEST_F(Achievements, AnAchievementIsLoggedOnceWhenItIsEarned) {
+    const auto target = [](const std::string& statistic) {
+        const AchievementCatalogue& catalogue = AchievementCatalogue::Instance();
+        return catalogue.achievements.At(catalogue.statisticalAchievementsDict.At(statistic).front()).target;
+    };
+    const auto logged = [this](const std::string& statistic) {
+        Steps(statistic);
+        return LoggedLines("achievement " + statistic + ":").size();
+    };
+    TrashManager& trash = *Game().trashManager;
+    const int inStore = target("TrashInStore");
+    ASSERT_LE(target("Trash"), inStore);
+    for (int y = 11; y < 21 && trash.GetTrashAmount() < inStore - 1; ++y) {
+        for (int x = 10; x < 21 && trash.GetTrashAmount() < inStore - 1; ++x) {
+            trash.TrySpawnTrash(GridSettings::Furniture().Cell2WalkWorld({x, y}));
+        }
+    }
+    ASSERT_EQ(trash.GetTrashAmount(), inStore - 1);
+    EXPECT_EQ(logged("TrashInStore"), 0U);
+
+    for (int picked = 0; picked < target("Trash") - 1; ++picked) {
+        player.Step().Click(*trash.GetTrashIn(RoomNamed("Shop")).front()).Wait(0.6f);
+    }
+    EXPECT_EQ(logged("Trash"), 0U);
+    EXPECT_EQ(logged("CommunityPoints"), 0U);
+    player.Step().Click(*trash.GetTrashIn(RoomNamed("Shop")).front()).Wait(0.6f);
+    EXPECT_THAT(LoggedLines("achievement Trash:"),
+                testing::ElementsAre(testing::EndsWith("achievement Trash: Success")));
+
+    for (int y = 11; y < 21 && trash.GetTrashAmount() < inStore + 1; ++y) {
+        for (int x = 10; x < 21 && trash.GetTrashAmount() < inStore + 1; ++x) {
+            trash.TrySpawnTrash(GridSettings::Furniture().Cell2WalkWorld({x, y}));
+        }
+    }
+    ASSERT_EQ(trash.GetTrashAmount(), inStore + 1);
+    EXPECT_EQ(logged("TrashInStore"), 1U);
+}
+
 TEST_F(Achievements, BuyingPaintingAndGrowingAreCounted) {
     Shop().CheatSetMoney(100'000);
     player.Click("HUD/FurnitureShop").Click("Categories/Tables").Click("Offers/WoodenTable");

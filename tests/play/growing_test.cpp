@@ -152,6 +152,30 @@ TEST_P(Growing, BuildingWithTooLittleMoneySaysWhy) {
     EXPECT_TRUE(RoomNamed("Gallery").unlocked);
 }
 
+// The money counter that shakes lies under the popup's shade, so the popup says why, as the room offer does.
+TEST_P(Growing, AStorageBoxWithTooLittleMoneySaysWhy) {
+    const std::size_t boxes = Game().itemInventory->itemBoxes.size();
+    const int price = Game().progressionManager->NextStorageBoxPrice(static_cast<int>(boxes));
+    Shop().CheatSetMoney(price - 25);
+    player.Click("Inventory/Storage").Click("NewBox");
+    EXPECT_FALSE(Player::Sees("StorageExpansion/TooLittleMoney"));
+    const int refused = Audio::TimesPlayed("ui/impossible");
+    player.Click("StorageExpansion/Buy");
+    EXPECT_EQ(Player::TextOf("StorageExpansion/TooLittleMoney"), "The till is <nobr>25 coins</nobr> short of that.");
+    EXPECT_EQ(Audio::TimesPlayed("ui/impossible"), refused + 1);
+    EXPECT_EQ(State(), GameState::Popup);
+    EXPECT_EQ(Shop().Money(), price - 25);
+    Back();
+    EXPECT_FALSE(Player::Sees("StorageExpansion"));
+
+    Shop().CheatSetMoney(price);
+    player.Click("NewBox");
+    EXPECT_FALSE(Player::Sees("StorageExpansion/TooLittleMoney")) << "a new offer starts without it";
+    player.Click("StorageExpansion/Buy");
+    EXPECT_EQ(Game().itemInventory->itemBoxes.size(), boxes + 1);
+    EXPECT_EQ(Shop().Money(), 0);
+}
+
 TEST_P(Growing, PickUpTrashInAComboAndUseTheCan) {
     BuyAndPlace("Decorations", "TrashCan", "Decor", {18, 17});
     TrashManager& trash = *Game().trashManager;
@@ -454,6 +478,13 @@ TEST_F(ShotsOfGrowth, RoomAndPhotos) {
     ShootAll("photo_made");
     player.Click("PhotoMade/Save");
     ShootAll("photo_saved");
+}
+
+TEST_F(ShotsOfGrowth, StorageBoxWithAShortTill) {
+    StartShop();
+    Game().shopManager->CheatSetMoney(Game().progressionManager->NextStorageBoxPrice(1) - 40);
+    player.Click("Inventory/Storage").Click("NewBox").Click("StorageExpansion/Buy").Wait(0.3f);
+    ShootAll("storage_expansion_too_little_money");
 }
 
 } // namespace

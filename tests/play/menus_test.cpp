@@ -2,6 +2,7 @@
 #include "core/persistence/game_settings.h"
 #include "core/persistence/save_manager.h"
 #include "core/persistence/store_file_io.h"
+#include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/enum_names.h"
@@ -203,6 +204,22 @@ TEST_P(Menus, SavingSaysSoAndLeavingAfterItFearsOnlyForWhatCameSince) {
     player.Use(GetParam());
     pause();
     EXPECT_EQ(leaving(), BrinLoca::Translate("Game/QuitText")) << "a day later, in the next run";
+}
+
+// A shop saved a moment ago on its second day is no new shop.
+TEST_P(Menus, TheContinueCardTellsHowLongAgoTheShopWasSaved) {
+    StartShop();
+    Game().shopManager->NextDay();
+    player.Use(GetParam());
+    const auto pause = [this] { IsGamepad() ? player.PressPad("start") : player.Press("Escape"); };
+    pause();
+    player.Click("Pause/Save").Step(2);
+    pause();
+    player.Click("Pause/Quit").Click("QuitPopup/Confirm").WaitFor("MainMenu/Continue");
+    EXPECT_THAT(Player::TextOf("Continue/Description"), testing::EndsWith("<br>Just now"));
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    BrinLoca::OnLanguageChanged().Raise();
+    EXPECT_THAT(Player::TextOf("Continue/Description"), testing::EndsWith("<br>Gerade eben"));
 }
 
 TEST_P(Menus, CreditsCanBeSkippedOnceTheyMove) {

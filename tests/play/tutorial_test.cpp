@@ -11,6 +11,7 @@
 #include "engine/canvas/selectable.h"
 #include "engine/render/screen.h"
 #include "floor/rooms/progression_data.h"
+#include "floor/rooms/progression_manager.h"
 #include "floor/rooms/room_connection.h"
 #include "floor/trash/trash_manager.h"
 #include "items/boxes/box_manager.h"
@@ -21,6 +22,7 @@
 #include "localisation/terms/brin_loca.h"
 #include "ui/controls/brindlewood_button.h"
 #include "ui/hud/time_ui.h"
+#include "ui/screens/messages/message_ui.h"
 #include "ui/tutorial/clear_of_tutorial_note.h"
 #include "ui/tutorial/tutorial_hint.h"
 #include "ui/ui_manager.h"
@@ -315,6 +317,46 @@ TEST_P(LongTutorialWindows, EachOpensWhereItOpenedBefore) {
     for (const Window& window : windows) {
         EXPECT_TRUE(window.first) << window.close << " was never opened";
     }
+}
+
+// The hearts of the swept floor wait for the research board, and the coins for the second room: a greyed button beside
+// a price that they cover says so, for as long as it is off.
+TEST_F(LongTutorial, GreyedPricesSayWhyTheyWait) {
+    StartTutorial();
+    bool checked = false;
+    bool storageChecked = false;
+    onCue = [&](const TutorialCue& cue) {
+        if (!storageChecked && cue.text == "Tutorial/StoreHanger" && Player::Sees("Inventory/NewBox")) {
+            storageChecked = true;
+            EXPECT_GT(Game().shopManager->Money(), Game().progressionManager->NextStorageBoxPrice(1));
+            EXPECT_FALSE(IsEnabled("Inventory/NewBox"));
+            EXPECT_EQ(Player::TextOf("Inventory/BuyNote"), "Save your coins: the shop will soon grow.");
+        }
+        if (Step() == "FirstDay" && Player::Sees("Inventory/NewBox")) {
+            EXPECT_TRUE(IsEnabled("Inventory/NewBox"));
+            EXPECT_FALSE(Player::Sees("Inventory/BuyNote")) << "once the shop has opened";
+        }
+        if (checked || cue.text != "Tutorial/ClaimBox") return;
+        checked = true;
+        ASSERT_TRUE(Player::Sees("Phone/Reroll"));
+        EXPECT_GT(Game().shopManager->CommunityPoints(), Game().uiManager->messageUI->rerollPrices.front());
+        EXPECT_FALSE(IsEnabled("Phone/Reroll"));
+        EXPECT_EQ(Player::TextOf("Phone/RerollNote"), "Save your hearts: soon they unlock furniture.");
+    };
+    PlayUntil("BuyRoom");
+    EXPECT_TRUE(checked && storageChecked);
+    onCue = nullptr;
+
+    const int hearts = Game().shopManager->CommunityPoints();
+    player.Click("HUD/Phone");
+    ASSERT_TRUE(IsEnabled("Phone/Reroll"));
+    EXPECT_FALSE(Player::Sees("Phone/RerollNote"));
+    player.Click("Phone/Reroll");
+    EXPECT_LT(Game().shopManager->CommunityPoints(), hearts);
+    player.Click("Phone/Close").WaitFor("Inventory/Storage");
+    if (!Player::Sees("Inventory/NewBox")) player.Click("Inventory/Storage");
+    EXPECT_TRUE(IsEnabled("Inventory/NewBox"));
+    EXPECT_FALSE(Player::Sees("Inventory/BuyNote"));
 }
 
 class TutorialSaving : public TutorialTest, public testing::WithParamInterface<Hands> {};

@@ -4,6 +4,8 @@
 #include "customers/scheduling/customer.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/element.h"
+#include "engine/canvas/selectable.h"
+#include "engine/canvas/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
@@ -402,6 +404,12 @@ TEST_P(Unpacking, ThePhoneSellsAndRerollsOffers) {
     player.Click("Offer3").Click("Details/Buy").Click("Details/Buy");
     EXPECT_EQ(Game().shopManager->Money(), money - 30) << "The next offer is too dear";
     EXPECT_FALSE(Player::Sees("Offer4"));
+    const auto priceColor = [](const std::string& path) {
+        return Player::Find(path).GetInChildren<Text>()->GetColor();
+    };
+    EXPECT_EQ(priceColor("Details/Price/Amount"), Theme::WarningTextColor) << "as its refusal says";
+    EXPECT_EQ(priceColor("Offer3/Price"), Theme::WarningTextColor);
+    EXPECT_EQ(priceColor("Offer2/Price"), Theme::TextColor) << "ten coins are in the till";
 
     Game().shopManager->CheatSetCommunityPoints(10);
     player.Click("Reroll").Click("Reroll").Click("Reroll");
@@ -411,6 +419,36 @@ TEST_P(Unpacking, ThePhoneSellsAndRerollsOffers) {
 
     player.Click("Phone/Requests");
     EXPECT_FALSE(Player::Sees("Reroll"));
+    Cancel();
+    player.WaitFor("HUD/Phone");
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+// A greyed button beside a price that the hearts cover says why it is off, and only while it is.
+TEST_P(Unpacking, NewOffersSayWhyTheyAreOff) {
+    auto& boxes = Game().boxManager->itemBoxes;
+    boxes.clear();
+    boxes.push_back(Game().boxManager->MakeCheatBox(&Goods::Named("teapot")));
+    boxes.back()->price = 0;
+    Game().shopManager->CheatSetCommunityPoints(20);
+    player.Click("HUD/Phone");
+    EXPECT_TRUE(Player::Find("Phone/Reroll").Get<Selectable>()->IsInteractable());
+    EXPECT_FALSE(Player::Sees("Phone/RerollNote"));
+
+    player.Click("Details/Buy");
+    EXPECT_FALSE(Player::Find("Phone/Reroll").Get<Selectable>()->IsInteractable());
+    EXPECT_EQ(Player::TextOf("Phone/RerollNote"), "Nothing left to swap until tomorrow.");
+    if (UsesMouse()) player.Click("Phone/Reroll");
+    EXPECT_EQ(Game().shopManager->CommunityPoints(), 20);
+    player.Click("Phone/Requests");
+    EXPECT_FALSE(Player::Sees("Phone/RerollNote")) << "it belongs to the offers";
+    Cancel();
+    player.WaitFor("HUD/Phone");
+
+    Game().shopManager->NextDay();
+    player.Click("HUD/Phone");
+    EXPECT_TRUE(Player::Find("Phone/Reroll").Get<Selectable>()->IsInteractable());
+    EXPECT_FALSE(Player::Sees("Phone/RerollNote")) << "the next day brings offers to swap";
     Cancel();
     player.WaitFor("HUD/Phone");
     EXPECT_EQ(State(), GameState::Game);

@@ -93,5 +93,13 @@ TEST_F(ShotsOfItems, Phone) {
     ShootAll("phone_no_requests");
 }
 
+TEST_F(ShotsOfItems, PhoneWithNothingLeftToSwap) {
+    auto& boxes = Game().boxManager->itemBoxes;
+    boxes.clear();
+    boxes.push_back(Game().boxManager->MakeCheatBox(teapot->item));
+    player.Click("HUD/Phone").Click("Details/Buy");
+    ShootAll("phone_nothing_to_swap");
+}
+
 } // namespace
 } // namespace gleanwick

@@ -55,17 +55,18 @@ void GamesServices::Authenticate(std::function<void(StoreStatus)> answer) {
 }
 
 void GamesServices::Unlock(const std::string& achievementId, std::function<void(bool)> answer) {
-    SetStepsAtLeast(achievementId, std::numeric_limits<int>::max(), std::move(answer));
+    SetStepsAtLeast(achievementId, std::numeric_limits<int>::max(),
+                    [answer = std::move(answer)](bool succeeded, bool /*unlocked*/) { answer(succeeded); });
 }
 
-void GamesServices::SetStepsAtLeast(const std::string& achievementId, int steps, std::function<void(bool)> answer) {
+void GamesServices::SetStepsAtLeast(const std::string& achievementId, int steps, StepsAnswer answer) {
     const Achievement& achievement = AchievementCatalogue::Instance().achievements.At(achievementId);
     const auto raise = [achievementId, achievement, steps](StoreFolder& folder) {
-        folder.RaiseSteps(achievementId, achievement, steps);
-        return Nothing();
+        return folder.RaiseSteps(achievementId, achievement, steps);
     };
-    Ask<Nothing>(raise,
-                 [answer = std::move(answer)](StoreStatus status, Nothing) { answer(status == StoreStatus::Success); });
+    Ask<bool>(raise, [answer = std::move(answer)](StoreStatus status, bool unlocked) {
+        answer(status == StoreStatus::Success, unlocked);
+    });
 }
 
 void GamesServices::FetchAllSavedGames(Answer<std::vector<SavedGameMetadata>> answer) {

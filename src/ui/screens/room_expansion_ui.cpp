@@ -10,6 +10,7 @@
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
+#include "ui/screens/till_is_short.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -24,12 +25,7 @@ void RoomExpansionUI::OnAttach() {
     Dialog("RoomExpansion",
            Column(Art("ui/new_room").Height(190), Title("Game/RoomExpansionTitle"),
                   Paragraph("Game/RoomExpansionText").Centered(), PriceTag().As(priceText).AlignSelf(Align::Center),
-                  Paragraph("Game/TillIsShort")
-                      .Named("TooLittleMoney")
-                      .TextColor(Theme::WarningTextColor)
-                      .Centered()
-                      .As(shortText)
-                      .Hidden(),
+                  TillIsShort(shortText),
                   Row(Button("Cancel", "Game/StorageExpansionCancel").Silent().OnClick(this, &RoomExpansionUI::Close),
                       Button("Buy", "Game/RoomExpansionBuy")
                           .Primary()
@@ -61,14 +57,7 @@ void RoomExpansionUI::Open(int price, Room& offered) {
 
 void RoomExpansionUI::TryBuy() {
     ProgressionManager& progression = *Game().progressionManager;
-    if (!progression.CanUnlockNextRoom()) {
-        // The counter that shakes lies under the popup's shade: the popup says it too.
-        const int missing = progression.NextRoomPrice() - Game().shopManager->Money();
-        shortText->SetTermWithParameter("Game/TillIsShort", "Amount",
-                                        BrinLoca::ThousandSeparatorCultureInfo().FormatN0(missing));
-        shortText->Object().SetActive(true);
-        return Game().shopManager->onCantBuy.Raise();
-    }
+    if (!progression.CanUnlockNextRoom()) return SayTillIsShort(*shortText, progression.NextRoomPrice());
 
     room->DisableUnlockButton();
     progression.UnlockNextRoom(*room);

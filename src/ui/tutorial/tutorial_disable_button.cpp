@@ -11,8 +11,12 @@
 namespace gleanwick {
 
 bool TutorialDisableButton::Disables(const Selectable& control) {
-    const TutorialDisableButton* gate = control.Object().Get<TutorialDisableButton>();
+    const TutorialDisableButton* gate = Of(control);
     return gate && gate->IsDisabled();
+}
+
+TutorialDisableButton* TutorialDisableButton::Of(const Selectable& control) {
+    return control.Object().Get<TutorialDisableButton>();
 }
 
 void TutorialDisableButton::Describe(Members& members) {
@@ -38,6 +42,7 @@ void TutorialDisableButton::Apply(const TutorialStep* step) {
     isDisabled = Game().tutorialManager->tutorialActive &&
                  (tutorialBlocker ? tutorialBlocker->IsBlocked(step) : Contains(disabledDuringSteps, step));
     button->SetInteractable(!isDisabled);
+    onApplied.Raise();
 }
 
 } // namespace gleanwick

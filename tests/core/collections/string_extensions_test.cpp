@@ -33,7 +33,7 @@ TEST_F(Strings, DurationsTakeTheirLargestUnit) {
         {ToTimeString(60 * 86400), "2 months"},
         {ToShortTimeString(3725), "1 h 2 m"},
         {ToShortTimeString(8 * 86400), "1 w"},
-        {ago(90s), "Brand new"},
+        {ago(90s), "Just now"},
         {ago(150min), "2 hours ago"},
         {ago(24h * 400), "A year ago"},
         {ago(24h * 800), "2 years ago"},

@@ -11,6 +11,7 @@
 #include "platform/integration/platform_integration.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/inventory/inventory_box_slot_button.h"
+#include "ui/tutorial/tutorial_disable_button.h"
 
 namespace gleanwick {
 
@@ -23,7 +24,16 @@ constexpr std::size_t MostWideBoxButtons = 5;
 } // namespace
 
 void ItemInventoryUI::OnAttach() {
-    BuildPanel(Column(Row(Row().Named("Boxes").Gap(4).As(boxRow).Grow(), BuyButton()).Gap(4),
+    // Why the buy button is off, beside it, so that nothing moves when it comes.
+    Widget note = Caption("Game/StorageSaveCoins")
+                      .Named("BuyNote")
+                      .RightAligned()
+                      .MaxLines(2)
+                      .MaxWidth(300)
+                      .Height(BoxButtonSize)
+                      .As(buyNote)
+                      .Hidden();
+    BuildPanel(Column(Row(Row().Named("Boxes").Gap(4).As(boxRow).Grow(), std::move(note), BuyButton()).Gap(4),
                       Column().Named("Slots").As(slotGrid))
                    .Gap(12));
     // A dragged item rides above the finger, and could not reach slots at the very bottom of the screen.
@@ -53,6 +63,10 @@ void ItemInventoryUI::GameStart(BrinSaveGame& /*save*/) {
 }
 
 void ItemInventoryUI::AfterGameStart(BrinSaveGame& /*save*/) {
+    if (TutorialDisableButton* gate = TutorialDisableButton::Of(*newBoxButton)) {
+        gate->onApplied.Add(this, &ItemInventoryUI::SayWhyBuyingIsOff);
+    }
+    SayWhyBuyingIsOff();
     const auto& boxes = Game().itemInventory->itemBoxes;
     UpdateBoxUI();
     SelectBox(boxes.front());
@@ -99,6 +113,11 @@ Widget ItemInventoryUI::BuyButton() {
         .Padding({10, 0, 10, 0})
         .OnClick(this, [this] { Game().progressionManager->OpenStorageExpansionUI(NextBoxPrice(), *this); })
         .As(newBoxButton);
+}
+
+// A greyed price that the till covers would look like a fault: the first days keep the coins for the shop.
+void ItemInventoryUI::SayWhyBuyingIsOff() {
+    buyNote->SetActive(TutorialDisableButton::Disables(*newBoxButton));
 }
 
 int ItemInventoryUI::NextBoxPrice() const {

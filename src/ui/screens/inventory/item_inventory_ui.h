@@ -46,9 +46,11 @@ private:
     void AddBoxButton(const std::shared_ptr<InventoryBox>& box);
     Widget BuyButton();
     int NextBoxPrice() const;
+    void SayWhyBuyingIsOff();
 
     Handle<SceneObject> boxRow;
     Handle<Text> priceText;
+    Handle<SceneObject> buyNote;
     Handle<SceneObject> slotGrid;
     std::vector<BoxButtonUI> boxButtons;
     std::map<Vec2i, Handle<InventoryBoxSlotButton>> itemSlots;

@@ -6,11 +6,13 @@
 #include "floor/rooms/progression_manager.h"
 #include "items/boxes/item_inventory.h"
 #include "localisation/terms/brin_loca.h"
+#include "localisation/terms/locale.h"
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/inventory/item_inventory_ui.h"
+#include "ui/screens/till_is_short.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -19,6 +21,7 @@ void StorageExpansionUI::OnAttach() {
     Dialog("StorageExpansion",
            Column(Icon("ui/storage", 120).AlignSelf(Align::Center), Title("Game/StorageExpansionTitle"),
                   Paragraph("Game/StorageExpansionText").Centered(), PriceTag().As(priceText).AlignSelf(Align::Center),
+                  TillIsShort(shortText),
                   Row(Button("Cancel", "Game/StorageExpansionCancel").OnClick(this, &StorageExpansionUI::Close),
                       Button("Buy", "General/BuyBoxButton")
                           .Primary()
@@ -39,6 +42,7 @@ void StorageExpansionUI::GameStart(BrinSaveGame& /*save*/) {
 void StorageExpansionUI::Open(int boxPrice, ItemInventoryUI& panel) {
     itemInventoryUI = panel;
     price = boxPrice;
+    shortText->Object().SetActive(false);
     priceText->SetText(BrinLoca::ThousandSeparatorCultureInfo().FormatN0(price));
     priceText->SetColor(Game().shopManager->HasMoney(price) ? Theme::TextColor : Theme::WarningTextColor);
     Game().stateManager->gameState.Push(GameState::Popup);
@@ -48,7 +52,7 @@ void StorageExpansionUI::Open(int boxPrice, ItemInventoryUI& panel) {
 
 void StorageExpansionUI::TryBuy() {
     ShopManager& shop = *Game().shopManager;
-    if (!shop.HasMoney(price)) return shop.onCantBuy.Raise();
+    if (!shop.HasMoney(price)) return SayTillIsShort(*shortText, price);
 
     shop.RemoveMoney(price);
     const std::shared_ptr<InventoryBox> box = Game().itemInventory->NewBox();

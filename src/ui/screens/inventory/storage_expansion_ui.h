@@ -5,6 +5,7 @@
 namespace gleanwick {
 
 class ItemInventoryUI;
+class Locale;
 class Text;
 
 /// Asks whether to buy one more storage box.
@@ -20,6 +21,7 @@ private:
     void OnAttach() override;
 
     Handle<Text> priceText;
+    Handle<Locale> shortText;
     Handle<ItemInventoryUI> itemInventoryUI;
     int price = 0;
 };

@@ -61,6 +61,7 @@ void BoxDetails::Show(const ItemBox& box) {
     ShowItems(box);
 
     moneyText->SetText(PriceLabel(box));
+    moneyText->SetColor(PriceColor(box));
     buybutton->SetTerm(box.price == 0 ? "General/Claim" : "General/BuyBoxButton");
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screens/messages/box_message.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
 #include "customers/stories/customer_story.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
@@ -31,19 +32,25 @@ std::string PriceLabel(const ItemBox& box) {
     return box.price == 0 || box.wasBought ? "-" : std::to_string(box.price);
 }
 
+Color PriceColor(const ItemBox& box) {
+    return box.wasBought || Game().shopManager->HasMoney(box.price) ? Theme::TextColor : Theme::WarningTextColor;
+}
+
 void BoxMessage::OnAttach() {
     Handle<Locale> seller;
     Handle<SceneObject> tags;
     Widget theme = itemBox->tags.empty() ? Caption("Game/MixedBox") : Row().Gap(6);
     const StoryCharacter* sender = itemBox->story ? itemBox->story->mainCharacter : nullptr;
     Widget picture = sender ? Portrait(*sender, 92) : BoxPicture(*itemBox, 92);
-    Tile("Offer", Row(picture, Column(Row(Label().Bold().MaxLines(1).Grow().As(seller), Icon("ui/coin", 32),
-                                          Label().Bold().Showing(PriceLabel(*itemBox)))
-                                          .Gap(Theme::SmallGap),
-                                      theme.As(tags))
-                                   .Gap(6)
-                                   .Grow())
-                      .Gap(12))
+    Tile("Offer",
+         Row(picture,
+             Column(Row(Label().Bold().MaxLines(1).Grow().As(seller), Icon("ui/coin", 32),
+                        Label().Named("Price").Bold().Showing(PriceLabel(*itemBox)).TextColor(PriceColor(*itemBox)))
+                        .Gap(Theme::SmallGap),
+                    theme.As(tags))
+                 .Gap(6)
+                 .Grow())
+             .Gap(12))
         .AlignX(Align::Stretch)
         .Padding({10, 6, 16, 10})
         .Silent()

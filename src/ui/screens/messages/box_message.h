@@ -34,5 +34,7 @@ private:
 Widget BoxPicture(const ItemBox& box, float size);
 /// Its price, or a dash when there is nothing to pay.
 std::string PriceLabel(const ItemBox& box);
+/// A price that the till does not cover shows in the warning colour, as the furniture shop's do.
+Color PriceColor(const ItemBox& box);
 
 } // namespace gleanwick

@@ -14,6 +14,7 @@
 #include "input/navigation/register_button.h"
 #include "items/boxes/box_manager.h"
 #include "items/boxes/item_box.h"
+#include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
@@ -80,6 +81,8 @@ Widget MessageUI::TopBar() {
                    .Shortcut("Interface/NextTab")
                    .OnClick(this, &MessageUI::ShowRequests),
                Spacer(),
+               // Why the button is off, beside it, so that nothing moves when it comes.
+               Caption().Named("RerollNote").RightAligned().MaxLines(2).MaxWidth(320).As(rerollNote).Hidden(),
                Button("Reroll", Row(Icon("ui/dice", 38), Label("Game/Reroll").Bold(), Icon("ui/heart", 32),
                                     Label().Bold().As(rerollPriceText))
                                     .Gap(Theme::SmallGap))
@@ -107,6 +110,12 @@ void MessageUI::Describe(Members& members) {
 void MessageUI::BeforeGameStart(BrinSaveGame& /*save*/) {
     Game().shopManager->onNextDay.Add(this, &MessageUI::ResetReroll);
     SetRerollCount(0);
+}
+
+void MessageUI::AfterGameStart(BrinSaveGame& /*save*/) {
+    if (TutorialDisableButton* gate = TutorialDisableButton::Of(*rerollButton)) {
+        gate->onApplied.Add(this, &MessageUI::SayWhyRerollIsOff);
+    }
 }
 
 void MessageUI::Open(bool showBoxes) {
@@ -146,6 +155,7 @@ void MessageUI::ShowTab(bool showBoxes) {
     requestsTab->SetChosen(!showBoxes);
     unreadBadge->SetActive(Game().storyManager->HasUnreadRequest());
     rerollButton->Object().SetActive(showBoxes);
+    rerollNote->Object().SetActive(false);
     for (const Handle<SceneObject>& part : {listAndDetails, noBoxes, noRequests}) {
         part->SetActive(false);
     }
@@ -203,6 +213,7 @@ void MessageUI::ShowBoxes() {
     }
 
     if (std::ranges::none_of(boxes, CanBeRerolled)) rerollButton->SetInteractable(false);
+    SayWhyRerollIsOff();
     (boxMessages.empty() ? noBoxes : listAndDetails)->SetActive(true);
     UpdateNavigation();
     if (!boxMessages.empty()) ShowBoxDetails(*boxMessages.front());
@@ -268,6 +279,16 @@ void MessageUI::SetRerollCount(int count) {
 void MessageUI::ResetReroll() {
     SetRerollCount(0);
     rerollButton->SetInteractable(!TutorialDisableButton::Disables(*rerollButton));
+    SayWhyRerollIsOff();
+}
+
+// A greyed button beside a price that the hearts cover would look like a fault. The note belongs to the offers' tab.
+void MessageUI::SayWhyRerollIsOff() {
+    const bool off = rerollButton->Object().IsActiveSelf() && !rerollButton->interactable;
+    rerollNote->Object().SetActive(off);
+    if (!off) return;
+    rerollNote->SetTerm(TutorialDisableButton::Disables(*rerollButton) ? "Game/RerollSaveHearts"
+                                                                       : "Game/RerollNothingLeft");
 }
 
 } // namespace gleanwick

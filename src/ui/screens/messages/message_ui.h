@@ -12,6 +12,7 @@ class BoxDetails;
 class BoxMessage;
 class BrindlewoodButton;
 class ItemBox;
+class Locale;
 class Members;
 class NavigationGroup;
 class RequestMessage;
@@ -28,6 +29,7 @@ public:
     Handle<BrindlewoodButton> rerollButton;
 
     void BeforeGameStart(BrinSaveGame& save) override;
+    void AfterGameStart(BrinSaveGame& save) override;
     void Describe(Members& members);
 
     void Open(bool showBoxes);
@@ -52,6 +54,7 @@ private:
     int RerollPrice() const;
     void SetRerollCount(int count);
     void ResetReroll();
+    void SayWhyRerollIsOff();
     Routine CloseRoutine();
 
     Handle<SceneObject> screen;
@@ -60,6 +63,7 @@ private:
     Handle<BrindlewoodButton> requestsTab;
     Handle<SceneObject> unreadBadge;
     Handle<Text> rerollPriceText;
+    Handle<Locale> rerollNote;
     Handle<SceneObject> listAndDetails;
     Handle<SceneObject> noBoxes;
     Handle<SceneObject> noRequests;
