@@ -232,6 +232,16 @@ TEST_F(CalendarEvents, TheCastFollowsTheOverridesAndNobodyComesTwice) {
     EXPECT_EQ(party.instance->DrawCast(nullptr), std::vector{otto});
 }
 
+TEST_F(CalendarEvents, ANewEventsBadgeLiesOverTheClockInsteadOfUnderIt) {
+    StartStoryShop();
+    TeaParty().instance->isNew = true;
+    TeaParty().instance->Unlock();
+    player.WaitFor("Clock/Badge", 2);
+    const SceneObject& badge = Player::Find("Clock/Badge");
+    EXPECT_EQ(badge.Parent()->Children().back(), &badge)
+        << "the clock's panel is drawn after the badge pinned on its corner, and hides it";
+}
+
 TEST_F(CalendarEvents, WithNothingToUnlockThePointsArePaidAtOnce) {
     StartPartyDay();
     TeaParty().unlockableFurniture = nullptr;
@@ -273,6 +283,13 @@ TEST_F(ShotsOfEvents, TeaParty) {
     Reload();
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window").Press("Space").Press("Space").Press("Space").Wait(0.5f);
     ShootAll("event_dialogue");
+}
+
+TEST_F(ShotsOfEvents, TheBadgeOfANewEventOnTheClock) {
+    StartStoryShop();
+    TeaParty().instance->isNew = true;
+    TeaParty().instance->Unlock();
+    player.WaitFor("Clock/Badge", 2).Wait(0.5f).Screenshot("event_new_badge");
 }
 
 TEST_F(ShotsOfEvents, AFullCastBelowTheDaysPoints) {

@@ -146,6 +146,31 @@ TEST_P(Furnishing, AnEmptyTabSaysWhetherTheStockWaitsUnderAnother) {
     EXPECT_FALSE(player.Sees("Stock/Empty"));
 }
 
+TEST_P(Furnishing, TheLastPieceCarriedOutLeavesOnlyThePutAwayAreaOverItsTab) {
+    for (FurnitureCategory* category : FurnitureCategory::GetAll()) {
+        for (const FurnitureGoods& goods : FurnitureGoods::Of(*category)) {
+            goods.AddOwned(-goods.Owned());
+        }
+    }
+    Owned("ClothesRack") = 1;
+    player.Click("Inventory/Furniture").Click("SubTabs/Racks").Click("Stock/ClothesRack");
+    ASSERT_EQ(State(), GameState::FurniturePlacement);
+    EXPECT_TRUE(player.Sees("FurnitureInventory/TakeBack"));
+    EXPECT_FALSE(player.Sees("Stock/Empty")) << "the tab may not say that it is empty under the offer to put it away";
+    player.PointAt("FurnitureInventory/TakeBack");
+    EXPECT_FALSE(player.Sees("Stock/Empty")) << "nor when pointed at";
+
+    player.Click("FurnitureInventory/TakeBack");
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_TRUE(player.Sees("Stock/ClothesRack"));
+    player.Click("Stock/ClothesRack");
+    CarryTo({16, 16}).Click();
+    ASSERT_EQ(State(), GameState::Game);
+    EXPECT_FALSE(player.Sees("FurnitureInventory/TakeBack"));
+    EXPECT_EQ(player.TextOf("Stock/Empty"), BrinLoca::Translate("Game/FurnitureInventoryEmpty"))
+        << "once it stands, the empty tab says so again";
+}
+
 TEST_P(Furnishing, ABinnedPieceIsGoneForGood) {
     const std::string empty = Occupancy();
     const Handle<Furniture> table = Goods::Stand("WoodenTable", {16, 16});

@@ -27,7 +27,12 @@ ShopManager& Shop() {
 } // namespace
 
 void TimeUI::OnAttach() {
+    // What the HUD pins on the clock, such as the badge of a new event, is there before the panel, which would hide it.
+    const std::vector<SceneObject*> pinned = Object().Children();
     Column(ClockPanel(), SpeedButtons()).Gap(12).AlignX(Align::Start).BuildInto(Object());
+    for (SceneObject* child : pinned) {
+        child->SetAsLastSibling();
+    }
 }
 
 Widget TimeUI::ClockPanel() {

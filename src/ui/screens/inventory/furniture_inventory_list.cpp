@@ -45,13 +45,18 @@ void FurnitureInventoryList::Show(const FurnitureCategory* category) {
     for (const FurnitureGoods& goods : category ? FurnitureGoods::Of(*category) : std::vector<FurnitureGoods>()) {
         if (IsListed(goods)) content->AddChild(goods.Name()).Add<FurnitureInventoryButton>(goods);
     }
-    const bool empty = content->Children().empty();
-    emptyHint->SetActive(empty);
+    isEmpty = content->Children().empty();
+    emptyHint->SetActive(isEmpty && !covered);
     // What was just bought may wait under another tab, where a player would not think to look.
-    if (empty) {
+    if (isEmpty) {
         emptyText->SetTerm(OwnsAnythingElse(category) ? "Game/FurnitureInventoryEmptyHere"
                                                       : "Game/FurnitureInventoryEmpty");
     }
+}
+
+void FurnitureInventoryList::SetCovered(bool isCovered) {
+    covered = isCovered;
+    if (emptyHint) emptyHint->SetActive(isEmpty && !covered);
 }
 
 Widget FurnitureInventoryList::TakeBackArea(std::string term, std::string icon) {

@@ -203,6 +203,7 @@ void FurnitureInventoryUI::OnStateChanged() {
     const bool canTakeBack = (piece && !piece->category->hidden) || CarriedDecoration();
     if (State() == GameState::Game) categoryBeforeTakeBackEntered = nullptr;
     takeBackButton->Object().SetActive(canTakeBack);
+    list->SetCovered(canTakeBack);
     if (State() == GameState::Game && IsShown()) Game().uiManager->UpdateFurnitureInventoryUI();
 }
 

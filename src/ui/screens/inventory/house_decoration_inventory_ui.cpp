@@ -90,6 +90,7 @@ void HouseDecorationInventoryUI::SelectNextCategory() {
 void HouseDecorationInventoryUI::OnStateChanged() {
     const bool isPainting = Game().stateManager->CurrentGameState() == GameState::PaintShop;
     takeBackMarker->SetActive(isPainting);
+    list->SetCovered(isPainting);
     if (dragElement) dragElement->Object().Destroy();
     if (!isPainting) return;
 
