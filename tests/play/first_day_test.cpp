@@ -141,6 +141,18 @@ TEST_P(FirstDay, IsPlayedFromTheMainMenuAndFoundAsLeftAfterARestart) {
     EXPECT_TRUE(Shop().ShopIsOpen());
 }
 
+// The hints speak of the shop floor, where the camera moves: not over the character creator, which a new shop opens on
+// before its first frame.
+TEST_P(FirstDay, TheHintsWaitForTheShopkeeper) {
+    Launch().Use(GetParam()).Click("MainMenu/NewGame").Click("SkipTutorial").Click("NewGame/Start");
+    WaitForShop().Wait(0.5f);
+    ASSERT_EQ(State(), GameState::CharacterCreator);
+    EXPECT_FALSE(Player::Sees("ControlHints/Hints/Zoom"));
+    player.Click("CharacterCreator/Done").Wait(0.5f);
+    ASSERT_EQ(State(), GameState::Game);
+    EXPECT_TRUE(Player::Sees("ControlHints/Hints/Zoom"));
+}
+
 // The opening's points show for a few seconds only, too few for the cursor to reach their close button.
 TEST_F(FloorTest, TheGamepadIsHandedToThePointsOfTheOpening) {
     StartShop().Use(Hands::Gamepad);

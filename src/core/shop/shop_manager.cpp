@@ -31,11 +31,6 @@ bool AreNearlyEqual(float a, float b) {
     return std::abs(a - b) < tolerance;
 }
 
-bool LetsTheClockRun(GameState state) {
-    using enum GameState;
-    return state == Game || state == ItemPlacement || state == FurniturePlacement || state == PaintShop;
-}
-
 bool AreCustomersInside() {
     return Game().customerManager && Game().customerManager->CustomersInStore();
 }
@@ -56,6 +51,11 @@ void CoverDebt(int& balance) {
 
 std::string ClockTime::ToString() const {
     return fmt::format("{:02}:{:02}", hour, minute);
+}
+
+bool ShopManager::LetsTheClockRun(GameState state) {
+    using enum GameState;
+    return state == Game || state == ItemPlacement || state == FurniturePlacement || state == PaintShop;
 }
 
 bool ShopManager::IsPaused() {

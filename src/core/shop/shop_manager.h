@@ -3,6 +3,7 @@
 #include "core/lifecycle/brin_behaviour.h"
 #include "core/shop/day_stats.h"
 #include "core/shop/shop_state.h"
+#include "core/state/game_state.h"
 #include "engine/audio/sound_event.h"
 #include "engine/base/event.h"
 #include "engine/base/run_local.h"
@@ -45,6 +46,8 @@ public:
     // The clock
 
     static bool IsPaused();
+    /// Whether the clock runs on in this screen of the shop while the shop is open.
+    static bool LetsTheClockRun(GameState state);
     /// The effective speed: 0 while paused and when no game runs.
     static int GameSpeed();
     /// The frame's game time. A pause stops it only while the shop is open or closing.

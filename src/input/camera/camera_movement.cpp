@@ -41,8 +41,11 @@ bool StateAllowsDragging() {
 
 } // namespace
 
+// From the screen alone, which also holds before the shop's first frame: a new shop opens on the character creator.
 bool CameraMovement::PlayerMayMove() {
-    return !ShopManager::IsPaused() || Game().stateManager->CurrentGameState() == GameState::PhotoMode;
+    const ShopManager* shop = Game().shopManager.Get();
+    const GameState state = Game().stateManager->CurrentGameState();
+    return shop && (state == GameState::PhotoMode || (ShopManager::LetsTheClockRun(state) && !shop->ShopIsClosed()));
 }
 
 Vec3 CameraMovement::Stored(Vec2 position) {
