@@ -19,7 +19,13 @@ double RunLoopCpuPercent(Engine& engine) {
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     });
-    engine.Run();
+    // A frame that fails must reach the report of the failure, not end the program on a thread still running.
+    try {
+        engine.Run();
+    } catch (...) {
+        watch.join();
+        throw;
+    }
     watch.join();
     return percent;
 }

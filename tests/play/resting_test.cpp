@@ -1,4 +1,5 @@
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "support/game_test.h"
 
 #include <SDL.h>
@@ -84,15 +85,54 @@ TEST_F(Resting, AWindowWithoutTheFocusOrHiddenRestsAfterAWhile) {
     }
 }
 
+// The sky goes on from where it held, however long the window was away and whether or not it drew meanwhile; a
+// pointer over a window without the focus, or a window brought back from the task bar as it was, wakes it.
+TEST_F(Resting, TheSkyGoesOnFromWhereItHeldWhenThePlayerComesBack) {
+    StartShop();
+    player.Wait(1);
+    Tell(SDL_WINDOWEVENT_FOCUS_LOST);
+    PicturesOver(4);
+    const Bitmap held = Graphics::Screenshot();
+    // Minimised, the game draws nothing, but its frames go on.
+    Tell(SDL_WINDOWEVENT_MINIMIZED);
+    player.Wait(5);
+    Tell(SDL_WINDOWEVENT_RESTORED);
+    Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(std::ranges::equal(Graphics::Screenshot().Pixels(), held.Pixels())) << "the clouds did not jump";
+    EXPECT_GT(PicturesOver(1), 0) << "and drift on";
+
+    Tell(SDL_WINDOWEVENT_FOCUS_LOST);
+    player.Wait(4);
+    SettleAndExpectRest();
+    EXPECT_TRUE(Screen::IsUnattended());
+    ExpectAnswerTo("HUD/OpenShop");
+    EXPECT_FALSE(Screen::IsUnattended()) << "the player is back, if only with the pointer";
+    player.Wait(3);
+    EXPECT_TRUE(Screen::IsUnattended());
+    SettleAndExpectRest();
+
+    // A window that was maximised comes back maximised, not restored.
+    Tell(SDL_WINDOWEVENT_MINIMIZED);
+    Tell(SDL_WINDOWEVENT_MAXIMIZED);
+    Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
+    player.Wait(4);
+    EXPECT_GT(PicturesOver(1), 0) << "it drifts on while the player is there";
+}
+
 // The clouds drift all at once, fifteen times a second, and the slowest needs no pictures of its own: far fewer
-// pictures than frames, each with every cloud where it belongs.
+// pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is out of
+// view; once the sky holds, the picture shows every cloud where it stopped.
 TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsFifteenPicturesASecond) {
     StartShop();
     player.Wait(2);
     const int pictures = PicturesOver(2);
     EXPECT_GE(pictures, 2 * 14);
     EXPECT_LE(pictures, 2 * 16);
+    Tell(SDL_WINDOWEVENT_FOCUS_LOST);
+    PicturesOver(3);
+    SettleAndExpectRest();
     EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
+    Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
 }
 
 } // namespace

@@ -46,7 +46,8 @@ struct Display {
     /// As the system's window events told.
     bool isWithoutFocus = false;
     bool isHidden = false;
-    /// In `Time::SinceStart`, since the window lost the focus or was hidden; empty while it has the focus and shows.
+    /// In `Time::SinceStart`, since the window lost the focus or was hidden, or since the last input after that; empty
+    /// while it has the focus and shows.
     std::optional<double> unattendedSince;
 };
 

@@ -99,8 +99,11 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: display.isWithoutFocus = false; break;
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED: display.isHidden = true; break;
+    // A window that was maximised comes back from the task bar maximised, and one that is drawn on shows.
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED: display.isHidden = false; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED: display.isHidden = false; break;
     default: break;
     }
     if (!display.isWithoutFocus && !display.isHidden) {
@@ -208,7 +211,10 @@ void Rest(const Shown& shown) {
 }
 
 void AnswerInput() {
-    Display::Instance().isAnswering = true;
+    Display& display = Display::Instance();
+    display.isAnswering = true;
+    // The pointer moving over a window without the focus is a player looking at it.
+    if (display.unattendedSince) display.unattendedSince = Time::SinceStart();
 }
 
 void Present() {

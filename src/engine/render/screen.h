@@ -47,8 +47,8 @@ void SetKeepAwake(bool on);
 /// steps, and with 0 for work spread over frames that the screen may not show.
 void StepsIn(double seconds);
 /// The window has been hidden, or without the focus, for a while: slow ambient motion then holds still, as it does
-/// while the game is paused, so that the game only wakes for input and for what really moves. Only the system's
-/// window events tell it.
+/// while the game is paused, so that the game only wakes for input and for what really moves. The system's window
+/// events tell it, and input, such as the pointer over a window without the focus, starts the while anew.
 bool IsUnattended();
 
 /// Of everything that is shown: 0 is grey, 1 unchanged.

@@ -53,17 +53,15 @@ CloudScroll::CloudScroll() {
         drifters.emplace_back(drifter.picture);
 }
 
-double CloudScroll::Drifted() {
-    // What passed since the last picture counts as the game stands now. Held spans are taken off the whole time, so
-    // that a sky that never held is where the time alone puts it.
-    const double now = Time::SinceStart();
-    if (drawnAt && ShopManager::HoldsStill()) held += now - *drawnAt;
-    drawnAt = now;
-    return now - held;
+void CloudScroll::Update() {
+    // Counted frame by frame, since the frames go on while nothing is drawn, in a minimised window, and the hold may
+    // end in a frame that draws at once. Held spans are taken off the whole time, so that a sky that never held is
+    // where the time alone puts it.
+    if (ShopManager::HoldsStill()) held += Time::DeltaTime();
 }
 
 void CloudScroll::Draw(DrawList& list) {
-    const double drifted = Drifted();
+    const double drifted = Time::SinceStart() - held;
     list.SetTransform({});
     DrawLandscape(list);
 

@@ -3,8 +3,6 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/renderer.h"
 
-#include <optional>
-
 namespace gleanwick {
 
 /// The sky behind the shop, with drifting clouds. It fills the view wherever the camera is. The clouds hold still
@@ -17,17 +15,15 @@ public:
     float speed = -0.01f;
 
 protected:
+    void Update() override;
     void Draw(DrawList& list) override;
 
 private:
     void DrawLandscape(DrawList& list) const;
-    /// Seconds that the clouds have drifted.
-    double Drifted();
 
     std::vector<Sprite> drifters;
     Sprite hills{"sky/hills"};
-    // Of `Time::SinceStart`: when the clouds were last drawn, and for how long they have held still in all.
-    std::optional<double> drawnAt;
+    // Of `Time::SinceStart`: for how long the clouds have held still in all.
     double held = 0;
 };
 
