@@ -121,6 +121,9 @@ protected:
 // what a whole redraw makes, however many frames went by.
 TEST_F(InAWindow, AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes) {
     StartShop();
+    EXPECT_EQ(Display::Instance().window->Device().KeepsPictureInWindow(),
+              std::string_view(std::getenv("GLEANWICK_IN_WINDOW")) == "kept")
+        << "where the picture is kept";
     int pictures = 0;
     for (int frame = 0; frame < 90; ++frame) {
         player.Step();
@@ -148,13 +151,25 @@ TEST_F(InAWindow, AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes) {
     EXPECT_LE(worst, 2);
 }
 
+// Where EGL is there, the picture is kept in the window; where it is turned off or cannot start, GLX draws the same.
 TEST_F(WindowTest, AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes) {
-    const Outcome run = Shell(fmt::format(
-        "xvfb-run -a -s '-screen 0 1280x720x24' env -u WAYLAND_DISPLAY GLEANWICK_IN_WINDOW=1 SDL_VIDEODRIVER=x11 "
-        "ALSOFT_DRIVERS=null '{}' --gtest_brief=1 --gtest_filter='InAWindow.*'",
-        std::filesystem::read_symlink("/proc/self/exe").string()));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test")) << run.output;
+    const struct {
+        const char* settings;
+        const char* keeps;
+    } cases[] = {
+        {"", "kept"},
+        {"SDL_VIDEO_X11_FORCE_EGL=0", "copied"},
+        {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json", "copied"},
+    };
+    for (const auto& [settings, keeps] : cases) {
+        const Outcome run = Shell(
+            fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' env -u WAYLAND_DISPLAY -u SDL_VIDEO_X11_FORCE_EGL {} "
+                        "GLEANWICK_IN_WINDOW={} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null '{}' --gtest_brief=1 "
+                        "--gtest_filter='InAWindow.*'",
+                        settings, keeps, std::filesystem::read_symlink("/proc/self/exe").string()));
+        EXPECT_EQ(run.exitCode, 0) << settings << "\n" << run.output;
+        EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test")) << settings << "\n" << run.output;
+    }
 }
 
 } // namespace

@@ -47,6 +47,8 @@ public:
     void ShowKept() const;
     /// The next frame draws the whole picture, as the window's buffers may have been made anew.
     void ForgetKept() { kept.isStale = true; }
+    /// Whether the picture is kept in the window's own framebuffer, and so never copied.
+    bool KeepsPictureInWindow() const { return kept.isInWindow; }
     /// What was last drawn off screen, or the kept picture.
     Bitmap ReadBack(Target target = Target::Offscreen) const;
     void ReleaseOffscreen();

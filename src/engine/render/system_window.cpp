@@ -110,16 +110,22 @@ void SystemWindow::Open(Kind kind, const std::string& title, Vec2i size) {
         size = RestoredSize;
     }
     // On X11 only EGL can keep the window's picture from one frame to the next. Where it is missing or fails, GLX
-    // draws as well, with the kept picture off screen.
+    // draws as well, with the kept picture off screen. SDL keeps to EGL once it has tried it, until its video starts
+    // again.
     const bool isX11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
     for (const bool withEgl : {true, false}) {
         if (!withEgl && !isX11) break;
         if (isX11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, withEgl ? "1" : "0");
+        if (!withEgl && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) break;
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (context || !isX11) break;
+        if (context || !isX11 || !withEgl) break;
         if (window) SDL_DestroyWindow(window);
         window = nullptr;
+        // What EGL said is kept for the message, should GLX fail too.
+        const std::string problem = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("%s", problem.c_str());
     }
     if (!context) Fail("The game needs OpenGL ES 3.0, which this system does not offer");
     if (kind == Kind::Offscreen) KeepDriverLoaded();
