@@ -487,7 +487,8 @@ TEST_F(ShotsOfGrowth, RoomAndPhotos) {
 
 TEST_F(ShotsOfGrowth, StorageBoxWithAShortTill) {
     StartShop();
-    Game().shopManager->CheatSetMoney(Game().progressionManager->NextStorageBoxPrice(1) - 40);
+    ShopManager& shop = *Game().shopManager;
+    shop.RemoveMoney(shop.Money() - (Game().progressionManager->NextStorageBoxPrice(1) - 40));
     player.Click("Inventory/Storage").Click("NewBox").Click("StorageExpansion/Buy").Wait(0.3f);
     ShootAll("storage_expansion_too_little_money");
 }
