@@ -64,43 +64,24 @@ TEST_F(Achievements, UnpackingSweepingAndRecyclingAreCounted) {
     EXPECT_EQ(Steps("CommunityPoints"), 1);
 }
 
-// Most reports only add steps. The log tells of an achievement once, when it is earned.
-TEST_F(Achievements, AnAchievementIsLoggedOnceWhenItIsEarned) {
-    const auto target = [](const std::string& statistic) {
-        const AchievementCatalogue& catalogue = AchievementCatalogue::Instance();
-        return catalogue.achievements.At(catalogue.statisticalAchievementsDict.At(statistic).front()).target;
-    };
-    const auto logged = [this](const std::string& statistic) {
-        Steps(statistic);
-        return LoggedLines("achievement " + statistic + ":").size();
-    };
+// Each answer of the store to a statistic's steps is logged as it comes, with whether the store took it.
+TEST_F(Achievements, EveryAnswerOfTheStoreIsLogged) {
     TrashManager& trash = *Game().trashManager;
-    const int inStore = target("TrashInStore");
-    ASSERT_LE(target("Trash"), inStore);
-    for (int y = 11; y < 21 && trash.GetTrashAmount() < inStore - 1; ++y) {
-        for (int x = 10; x < 21 && trash.GetTrashAmount() < inStore - 1; ++x) {
-            trash.TrySpawnTrash(GridSettings::Furniture().Cell2WalkWorld({x, y}));
-        }
-    }
-    ASSERT_EQ(trash.GetTrashAmount(), inStore - 1);
-    EXPECT_EQ(logged("TrashInStore"), 0U);
+    const auto answers = [this, &trash](Vec2i cell) {
+        EXPECT_TRUE(trash.TrySpawnTrash(GridSettings::Furniture().Cell2WalkWorld(cell)));
+        player.WaitUntil([] { return !GamesServices::Instance().IsBusy(); });
+        return LoggedLines("achievement TrashInStore:");
+    };
+    using testing::EndsWith;
+    answers({13, 19});
+    EXPECT_THAT(answers({15, 19}), testing::ElementsAre(EndsWith("Unlocking achievement TrashInStore: Success"),
+                                                        EndsWith("Unlocking achievement TrashInStore: Success")));
 
-    for (int picked = 0; picked < target("Trash") - 1; ++picked) {
-        player.Step().Click(*trash.GetTrashIn(RoomNamed("Shop")).front()).Wait(0.6f);
-    }
-    EXPECT_EQ(logged("Trash"), 0U);
-    EXPECT_EQ(logged("CommunityPoints"), 0U);
-    player.Step().Click(*trash.GetTrashIn(RoomNamed("Shop")).front()).Wait(0.6f);
-    EXPECT_THAT(LoggedLines("achievement Trash:"),
-                testing::ElementsAre(testing::EndsWith("achievement Trash: Success")));
-
-    for (int y = 11; y < 21 && trash.GetTrashAmount() < inStore + 1; ++y) {
-        for (int x = 10; x < 21 && trash.GetTrashAmount() < inStore + 1; ++x) {
-            trash.TrySpawnTrash(GridSettings::Furniture().Cell2WalkWorld({x, y}));
-        }
-    }
-    ASSERT_EQ(trash.GetTrashAmount(), inStore + 1);
-    EXPECT_EQ(logged("TrashInStore"), 1U);
+    Files::InjectFaults([](Files::Step, const std::string&) { return true; });
+    const std::vector<std::string> lines = answers({17, 19});
+    Files::InjectFaults(nullptr);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_THAT(lines.back(), EndsWith("Unlocking achievement TrashInStore: Failed"));
 }
 
 TEST_F(Achievements, BuyingPaintingAndGrowingAreCounted) {

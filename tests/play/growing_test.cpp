@@ -3,6 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/canvas/element.h"
 #include "engine/canvas/plate.h"
+#include "engine/canvas/text.h"
 #include "engine/io/system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -156,7 +157,7 @@ TEST_P(Growing, BuildingWithTooLittleMoneySaysWhy) {
 TEST_P(Growing, AStorageBoxWithTooLittleMoneySaysWhy) {
     const std::size_t boxes = Game().itemInventory->itemBoxes.size();
     const int price = Game().progressionManager->NextStorageBoxPrice(static_cast<int>(boxes));
-    Shop().CheatSetMoney(price - 25);
+    Shop().RemoveMoney(Shop().Money() - (price - 25));
     player.Click("Inventory/Storage").Click("NewBox");
     EXPECT_FALSE(Player::Sees("StorageExpansion/TooLittleMoney"));
     const int refused = Audio::TimesPlayed("ui/impossible");
@@ -167,6 +168,10 @@ TEST_P(Growing, AStorageBoxWithTooLittleMoneySaysWhy) {
     EXPECT_EQ(Shop().Money(), price - 25);
     Back();
     EXPECT_FALSE(Player::Sees("StorageExpansion"));
+    const auto priceColor = [] { return Player::Find("Inventory/NewBox").GetInChildren<Text>()->GetColor(); };
+    EXPECT_EQ(priceColor(), Theme::WarningTextColor) << "on the button too, as the furniture shop's prices";
+    Shop().AddMoney(25);
+    EXPECT_EQ(priceColor(), Theme::TextColor);
 
     Shop().CheatSetMoney(price);
     player.Click("NewBox");
@@ -482,7 +487,8 @@ TEST_F(ShotsOfGrowth, RoomAndPhotos) {
 
 TEST_F(ShotsOfGrowth, StorageBoxWithAShortTill) {
     StartShop();
-    Game().shopManager->CheatSetMoney(Game().progressionManager->NextStorageBoxPrice(1) - 40);
+    ShopManager& shop = *Game().shopManager;
+    shop.RemoveMoney(shop.Money() - (Game().progressionManager->NextStorageBoxPrice(1) - 40));
     player.Click("Inventory/Storage").Click("NewBox").Click("StorageExpansion/Buy").Wait(0.3f);
     ShootAll("storage_expansion_too_little_money");
 }

@@ -412,8 +412,11 @@ TEST_P(Unpacking, ThePhoneSellsAndRerollsOffers) {
     EXPECT_EQ(priceColor("Offer2/Price"), Theme::TextColor) << "ten coins are in the till";
 
     Game().shopManager->CheatSetCommunityPoints(10);
-    player.Click("Reroll").Click("Reroll").Click("Reroll");
+    player.Click("Reroll");
+    EXPECT_EQ(priceColor("Reroll/Price"), Theme::TextColor) << "six of seven hearts";
+    player.Click("Reroll").Click("Reroll");
     EXPECT_EQ(Game().shopManager->CommunityPoints(), 1);
+    EXPECT_EQ(priceColor("Reroll/Price"), Theme::WarningTextColor) << "twelve of one heart, as its refusal says";
     EXPECT_EQ(boxes.size(), 4);
     EXPECT_EQ(std::ranges::count(boxes, 500, &ItemBox::price), 0);
 

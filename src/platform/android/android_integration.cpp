@@ -43,15 +43,9 @@ void AndroidIntegration::SetStatisticInternal(const std::string& id, int value) 
 
     const std::vector<std::string>* storeIds = catalogue.statisticalAchievementsDict.Find(id);
     if (!storeIds) return;
-    // Most reports only add steps: the log tells of an achievement once, when it is earned, and of every failure.
     for (const std::string& storeId : *storeIds) {
-        GamesServices::Instance().SetStepsAtLeast(storeId, value, [this, id, value](bool succeeded, bool unlocked) {
-            if (!succeeded) {
-                Log(fmt::format("Raising achievement {} to {} steps: Failed", id, value));
-            } else if (unlocked) {
-                LogUnlock(id, true);
-            }
-        });
+        GamesServices::Instance().SetStepsAtLeast(storeId, value,
+                                                  [this, id](bool succeeded) { LogUnlock(id, succeeded); });
     }
 }
 

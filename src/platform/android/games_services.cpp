@@ -55,18 +55,17 @@ void GamesServices::Authenticate(std::function<void(StoreStatus)> answer) {
 }
 
 void GamesServices::Unlock(const std::string& achievementId, std::function<void(bool)> answer) {
-    SetStepsAtLeast(achievementId, std::numeric_limits<int>::max(),
-                    [answer = std::move(answer)](bool succeeded, bool /*unlocked*/) { answer(succeeded); });
+    SetStepsAtLeast(achievementId, std::numeric_limits<int>::max(), std::move(answer));
 }
 
-void GamesServices::SetStepsAtLeast(const std::string& achievementId, int steps, StepsAnswer answer) {
+void GamesServices::SetStepsAtLeast(const std::string& achievementId, int steps, std::function<void(bool)> answer) {
     const Achievement& achievement = AchievementCatalogue::Instance().achievements.At(achievementId);
     const auto raise = [achievementId, achievement, steps](StoreFolder& folder) {
-        return folder.RaiseSteps(achievementId, achievement, steps);
+        folder.RaiseSteps(achievementId, achievement, steps);
+        return Nothing();
     };
-    Ask<bool>(raise, [answer = std::move(answer)](StoreStatus status, bool unlocked) {
-        answer(status == StoreStatus::Success, unlocked);
-    });
+    Ask<Nothing>(raise,
+                 [answer = std::move(answer)](StoreStatus status, Nothing) { answer(status == StoreStatus::Success); });
 }
 
 void GamesServices::FetchAllSavedGames(Answer<std::vector<SavedGameMetadata>> answer) {

@@ -32,12 +32,8 @@ public:
     const std::string& UserId() const { return userId; }
     bool HasSavedGameClient() const { return !userId.empty(); }
 
-    /// Whether the store took it, and whether that unlocked the achievement, which only the first report that reaches
-    /// its target does.
-    using StepsAnswer = std::function<void(bool succeeded, bool unlocked)>;
-
     void Unlock(const std::string& achievementId, std::function<void(bool)> answer);
-    void SetStepsAtLeast(const std::string& achievementId, int steps, StepsAnswer answer);
+    void SetStepsAtLeast(const std::string& achievementId, int steps, std::function<void(bool)> answer);
 
     void FetchAllSavedGames(Answer<std::vector<SavedGameMetadata>> answer);
     void Open(const std::string& name, Answer<SavedGameMetadata> answer);

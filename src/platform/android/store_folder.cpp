@@ -82,23 +82,21 @@ void StoreFolder::Delete(const std::string& name) const {
     Files::Remove(PathOf(name));
 }
 
-bool StoreFolder::RaiseSteps(const std::string& id, const Achievement& achievement, int steps) {
+void StoreFolder::RaiseSteps(const std::string& id, const Achievement& achievement, int steps) {
     const int target = std::max(achievement.target, 1);
     steps = std::min(steps, target);
-    if (progress[id]["steps"].AsInteger() >= steps) return false;
+    if (progress[id]["steps"].AsInteger() >= steps) return;
 
     // Another device may have written since.
     const std::string path = folder + "/achievements.json";
     Json stored = Files::Exists(path) ? ParseOrNull(Files::Read(path, MaxDataBytes)) : Json();
-    const bool raised = stored[id]["steps"].AsInteger() < steps;
-    if (raised) {
+    if (stored[id]["steps"].AsInteger() < steps) {
         stored.Set(
             id, Json::Object{
                     {"title", achievement.title}, {"steps", steps}, {"target", target}, {"unlocked", steps == target}});
         Files::WriteAtomically(path, stored.ToText(2));
     }
     progress = std::move(stored);
-    return raised && steps == target;
 }
 
 std::string StoreFolder::PathOf(const std::string& name) const {

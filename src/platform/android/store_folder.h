@@ -45,8 +45,8 @@ public:
     void Commit(const SavedGameMetadata& metadata, std::string_view data) const;
     void Delete(const std::string& name) const;
 
-    /// Steps only ever rise. Reaching the target unlocks the achievement; true when this raise did.
-    bool RaiseSteps(const std::string& id, const Achievement& achievement, int steps);
+    /// Steps only ever rise. Reaching the target unlocks the achievement.
+    void RaiseSteps(const std::string& id, const Achievement& achievement, int steps);
 
 private:
     std::string PathOf(const std::string& name) const;

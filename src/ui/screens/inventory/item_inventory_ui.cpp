@@ -1,6 +1,7 @@
 #include "ui/screens/inventory/item_inventory_ui.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
 #include "engine/io/members.h"
 #include "floor/rooms/progression_manager.h"
 #include "input/navigation/navigation_group.h"
@@ -67,6 +68,7 @@ void ItemInventoryUI::AfterGameStart(BrinSaveGame& /*save*/) {
         gate->onApplied.Add(this, &ItemInventoryUI::SayWhyBuyingIsOff);
     }
     SayWhyBuyingIsOff();
+    Game().shopManager->onMoneyChanged.Add(this, &ItemInventoryUI::UpdatePriceColor);
     const auto& boxes = Game().itemInventory->itemBoxes;
     UpdateBoxUI();
     SelectBox(boxes.front());
@@ -86,6 +88,7 @@ void ItemInventoryUI::UpdateBoxUI() {
     }
     newBoxButton->Object().SetActive(std::ssize(boxButtons) < maxBoxes);
     priceText->SetText(std::to_string(NextBoxPrice()));
+    UpdatePriceColor();
     UpdateNavigationGroup();
 }
 
@@ -118,6 +121,11 @@ Widget ItemInventoryUI::BuyButton() {
 // A greyed price that the till covers would look like a fault: the first days keep the coins for the shop.
 void ItemInventoryUI::SayWhyBuyingIsOff() {
     buyNote->SetActive(TutorialDisableButton::Disables(*newBoxButton));
+}
+
+// As the furniture shop's prices, a price that the till does not cover shows in the warning colour.
+void ItemInventoryUI::UpdatePriceColor() {
+    priceText->SetColor(Game().shopManager->HasMoney(NextBoxPrice()) ? Theme::TextColor : Theme::WarningTextColor);
 }
 
 int ItemInventoryUI::NextBoxPrice() const {

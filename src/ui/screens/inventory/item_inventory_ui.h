@@ -47,6 +47,7 @@ private:
     Widget BuyButton();
     int NextBoxPrice() const;
     void SayWhyBuyingIsOff();
+    void UpdatePriceColor();
 
     Handle<SceneObject> boxRow;
     Handle<Text> priceText;

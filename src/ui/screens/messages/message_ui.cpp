@@ -84,7 +84,7 @@ Widget MessageUI::TopBar() {
                // Why the button is off, beside it, so that nothing moves when it comes.
                Caption().Named("RerollNote").RightAligned().MaxLines(2).MaxWidth(320).As(rerollNote).Hidden(),
                Button("Reroll", Row(Icon("ui/dice", 38), Label("Game/Reroll").Bold(), Icon("ui/heart", 32),
-                                    Label().Bold().As(rerollPriceText))
+                                    Label().Named("Price").Bold().As(rerollPriceText))
                                     .Gap(Theme::SmallGap))
                    .Silent()
                    .As(rerollButton)
@@ -203,6 +203,7 @@ void MessageUI::ShowRequestDetails(RequestMessage& entry) {
 
 void MessageUI::ShowBoxes() {
     ShowTab(true);
+    SetRerollCount(rerollCount);
     auto& boxes = Game().boxManager->itemBoxes;
     std::ranges::stable_sort(boxes, {}, OfferOrder);
     for (const std::shared_ptr<ItemBox>& box : boxes) {
@@ -271,9 +272,12 @@ int MessageUI::RerollPrice() const {
     return rerollPrices[std::min(static_cast<std::size_t>(rerollCount), rerollPrices.size() - 1)];
 }
 
+// As the offers' prices, a price that the hearts do not cover shows in the warning colour.
 void MessageUI::SetRerollCount(int count) {
     rerollCount = count;
     rerollPriceText->SetText(std::to_string(RerollPrice()));
+    rerollPriceText->SetColor(Game().shopManager->HasCommunityPoints(RerollPrice()) ? Theme::TextColor
+                                                                                    : Theme::WarningTextColor);
 }
 
 void MessageUI::ResetReroll() {
