@@ -289,7 +289,8 @@ TEST_F(ShotsOfEvents, TheBadgeOfANewEventOnTheClock) {
     StartStoryShop();
     TeaParty().instance->isNew = true;
     TeaParty().instance->Unlock();
-    player.WaitFor("Clock/Badge", 2).Wait(0.5f).Screenshot("event_new_badge");
+    player.WaitFor("Clock/Badge", 2).Wait(0.5f);
+    ShootAll("event_new_badge");
 }
 
 TEST_F(ShotsOfEvents, AFullCastBelowTheDaysPoints) {

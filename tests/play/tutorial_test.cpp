@@ -27,6 +27,7 @@
 #include "ui/tutorial/tutorial_hint.h"
 #include "ui/ui_manager.h"
 
+#include <numbers>
 #include <set>
 
 namespace gleanwick {
@@ -252,6 +253,41 @@ TEST_F(LongTutorial, AnArrowPointsAtTheStorageOnceTheDressHasHungForAWhile) {
         EXPECT_FALSE(arrowShows()) << "with the dress put down";
     };
     PlayUntil("OpenShop");
+    EXPECT_TRUE(checked);
+}
+
+class TutorialArrows : public TutorialTest, public testing::WithParamInterface<Hands> {};
+
+INSTANTIATE_TEST_SUITE_P(, TutorialArrows, testing::Values(Hands::Mouse, Hands::Gamepad),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
+
+// The note asks to speed up the clock; what its arrow points at must do that, and not the key cap beside the row,
+// which pauses.
+TEST_P(TutorialArrows, TheFirstDaysArrowPointsAtTheButtonThatSpeedsUpTheClock) {
+    StartTutorial(GetParam());
+    bool checked = false;
+    onCue = [&](const TutorialCue& cue) {
+        if (checked || cue.text != "Tutorial/FirstDay") return;
+        checked = true;
+        player.Wait(0.5f);
+        SceneObject& arrow = Player::Find("Pointer/Pointing/Arrow");
+        ASSERT_EQ(Element::Of(arrow).alpha, 1);
+        const float radians = arrow.LocalRotation() * std::numbers::pi_v<float> / 180;
+        const Vec2 heading{std::cos(radians), std::sin(radians)};
+        const Rect area = Element::Of(arrow).ScreenRect();
+        // Of the speed buttons and the key cap beside them, the first that lies on the arrow's line.
+        SceneObject* pointed = nullptr;
+        for (float step = 0; !pointed && step < 3 * area.Size().x; step += 2) {
+            for (const Handle<Element>& part : Element::Of(Player::Find("HUD/Speeds")).Children()) {
+                if (part->ScreenRect().Contains(area.Center() + heading * step)) pointed = &part->Object();
+            }
+        }
+        ASSERT_NE(pointed, nullptr) << "the arrow points past the speed buttons";
+        EXPECT_EQ(pointed->name, "Speed4") << "it points at " << pointed->Path();
+        player.Click(*pointed);
+        EXPECT_EQ(ShopManager::GameSpeed(), 4) << "what the arrow points at fast-forwards the clock";
+    };
+    PlayUntil("Research");
     EXPECT_TRUE(checked);
 }
 

@@ -104,9 +104,12 @@ void TimeUI::AfterGameStart(BrinSaveGame& /*save*/) {
     OnGameSpeedChanged();
 }
 
-// The effective speed also changes without an event: when loading ends and when a fade or a screen goes.
+// The effective speed also changes without an event: when loading ends, when a fade or a screen goes, and when the
+// shop has closed. Under a screen the chosen speed stays lit, since the clock goes on at it once the screen goes; a
+// closed shop's clock has stopped for the day.
 void TimeUI::Update() {
-    if (!GameManager::GameIsRunning || Shop().gameSpeedsLocked || ShopManager::IsPaused()) return;
+    if (!GameManager::GameIsRunning || Shop().gameSpeedsLocked) return;
+    if (ShopManager::IsPaused() && !Shop().ShopIsClosed()) return;
     if (highlightedSpeed != ShopManager::GameSpeed()) OnGameSpeedChanged();
 }
 

@@ -64,6 +64,32 @@ TEST_F(Hud, TheSpeedsAreLockedFromEachMorningUntilTheShopOpens) {
     EXPECT_EQ(Shop().day, 3);
 }
 
+// Once the shop has closed its clock stands still for the day, and the speeds say so instead of the one chosen before.
+TEST_F(Hud, TheClosedShopsSpeedsShowTheStoppedClock) {
+    for (const Hands hands : {Hands::Mouse, Hands::Gamepad}) {
+        SCOPED_TRACE(EnumName(hands));
+        player.Use(hands).Click("HUD/OpenShop").Wait(0.2f);
+        if (Player::Sees("ShopPoints/Close") && hands == Hands::Gamepad) {
+            player.PressPad("buttonEast").PressPad("buttonSouth");
+        } else if (Player::Sees("ShopPoints/Close")) {
+            player.Click("ShopPoints/Close");
+        }
+        player.Wait(0.5f).Click("HUD/Speed4").Wait(0.5f);
+        EXPECT_TRUE(IsChosen("HUD/Speed4"));
+
+        Shop().EndDayFast();
+        player.Wait(0.6f);
+        ASSERT_TRUE(Shop().ShopIsClosed());
+        EXPECT_EQ(ShopManager::GameSpeed(), 0);
+        EXPECT_TRUE(IsChosen("HUD/Speed0"));
+        EXPECT_FALSE(IsChosen("HUD/Speed4")) << "fast forward stays lit over a clock that has stopped";
+
+        player.Click("HUD/EndDay").Click("EndOfDay/Continue");
+        EXPECT_TRUE(IsChosen("HUD/Speed0")) << "the locked morning";
+        EXPECT_FALSE(IsChosen("HUD/Speed4"));
+    }
+}
+
 TEST_F(Hud, ALoadedDayGoesOnWithoutItsOpening) {
     StockTheShop();
     player.Step().Click("HUD/OpenShop").Wait(10);
