@@ -51,10 +51,20 @@ void ExpectTheTutorialsGifts() {
     }
 }
 
-class LongTutorialByHand : public TutorialTest, public testing::WithParamInterface<Hands> {};
+/// The tutorial played with the hands that its suite is given.
+class TutorialByHand : public TutorialTest, public testing::WithParamInterface<Hands> {};
 
-INSTANTIATE_TEST_SUITE_P(, LongTutorialByHand, testing::Values(Hands::Mouse, Hands::Gamepad, Hands::Finger),
-                         [](const auto& info) { return std::string(EnumName(info.param)); });
+std::string HandName(const testing::TestParamInfo<Hands>& run) {
+    return std::string(EnumName(run.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialByHand, testing::Values(Hands::Mouse, Hands::Gamepad), HandName);
+
+using LongTutorialByHand = TutorialByHand;
+INSTANTIATE_TEST_SUITE_P(, LongTutorialByHand, testing::Values(Hands::Mouse, Hands::Gamepad, Hands::Finger), HandName);
+
+using LongTutorialWindows = TutorialByHand;
+INSTANTIATE_TEST_SUITE_P(, LongTutorialWindows, testing::Values(Hands::Mouse, Hands::Gamepad), HandName);
 
 TEST_P(LongTutorialByHand, DoingWhatTheNotesSayLeadsThroughEveryStep) {
     if (GetParam() == Hands::Finger) UsePhone();
@@ -256,14 +266,9 @@ TEST_F(LongTutorial, AnArrowPointsAtTheStorageOnceTheDressHasHungForAWhile) {
     EXPECT_TRUE(checked);
 }
 
-class TutorialArrows : public TutorialTest, public testing::WithParamInterface<Hands> {};
-
-INSTANTIATE_TEST_SUITE_P(, TutorialArrows, testing::Values(Hands::Mouse, Hands::Gamepad),
-                         [](const auto& run) { return std::string(EnumName(run.param)); });
-
 // The note asks to speed up the clock; what its arrow points at must do that, and not the key cap beside the row,
 // which pauses.
-TEST_P(TutorialArrows, TheFirstDaysArrowPointsAtTheButtonThatSpeedsUpTheClock) {
+TEST_P(TutorialByHand, TheFirstDaysArrowPointsAtTheButtonThatSpeedsUpTheClock) {
     StartTutorial(GetParam());
     bool checked = false;
     onCue = [&](const TutorialCue& cue) {
@@ -290,11 +295,6 @@ TEST_P(TutorialArrows, TheFirstDaysArrowPointsAtTheButtonThatSpeedsUpTheClock) {
     PlayUntil("Research");
     EXPECT_TRUE(checked);
 }
-
-class LongTutorialWindows : public TutorialTest, public testing::WithParamInterface<Hands> {};
-
-INSTANTIATE_TEST_SUITE_P(, LongTutorialWindows, testing::Values(Hands::Mouse, Hands::Gamepad),
-                         [](const auto& run) { return std::string(EnumName(run.param)); });
 
 // The host's note lies along the bottom on some days and not on others; a window's close button stays where the
 // player found it the day before, through the tutorial and after it.
@@ -395,13 +395,8 @@ TEST_F(LongTutorial, GreyedPricesSayWhyTheyWait) {
     EXPECT_FALSE(Player::Sees("Inventory/BuyNote"));
 }
 
-class TutorialSaving : public TutorialTest, public testing::WithParamInterface<Hands> {};
-
-INSTANTIATE_TEST_SUITE_P(, TutorialSaving, testing::Values(Hands::Mouse, Hands::Gamepad),
-                         [](const auto& run) { return std::string(EnumName(run.param)); });
-
 // A new player saves while the host's note still lies at the top, where the note that says so would stand.
-TEST_P(TutorialSaving, TheSavedNoteShowsBelowTheHostsNote) {
+TEST_P(TutorialByHand, TheSavedNoteShowsBelowTheHostsNote) {
     StartTutorial(GetParam());
     PlayUntil("MoveCamera");
     player.Step(2);

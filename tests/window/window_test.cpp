@@ -106,11 +106,11 @@ TEST_F(WindowTest, ADayIsPlayedSavedAndLoadedAgainWithARealMouse) {
     EXPECT_EQ(Game().shopManager->day, 2);
 }
 
-/// In a real window on a display of its own, which the test below gives it.
+/// In a real window on a display of its own. Only the process that the test below starts on such a display, with
+/// GLEANWICK_IN_WINDOW set to where the picture should be kept, knows this test.
 class InAWindow : public GameTest {
 protected:
     void SetUp() override {
-        if (!std::getenv("GLEANWICK_IN_WINDOW")) GTEST_SKIP() << "runs from WindowTest, in a display of its own";
         headless = false;
         windowSize = {1280, 720};
     }
@@ -119,7 +119,16 @@ protected:
 // The window's picture is drawn a few boxes at a time: into the window's own framebuffer where that keeps its picture
 // across a swap, and elsewhere into one of the device's, which is copied to the window. Either way the window shows
 // what a whole redraw makes, however many frames went by.
-TEST_F(InAWindow, AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes) {
+class TheWindowShowsWhatAWholeRedrawMakes : public InAWindow {
+    void TestBody() override;
+};
+
+[[maybe_unused]] const bool inAWindow =
+    std::getenv("GLEANWICK_IN_WINDOW") &&
+    testing::RegisterTest("InAWindow", "AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes", nullptr, nullptr,
+                          __FILE__, __LINE__, []() -> InAWindow* { return new TheWindowShowsWhatAWholeRedrawMakes; });
+
+void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
     StartShop();
     EXPECT_EQ(Display::Instance().window->Device().KeepsPictureInWindow(),
               std::string_view(std::getenv("GLEANWICK_IN_WINDOW")) == "kept")
