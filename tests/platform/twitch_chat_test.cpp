@@ -42,7 +42,8 @@ TEST(IrcMessage, ReadsSenderAndCommand) {
 }
 
 TEST(IrcMessage, DistrustsItsTags) {
-    EXPECT_EQ(IrcMessage::Parse("@color=red><size=900%;display-name=<b>x X").Sender()->ColouredName(), "<lt>b>x");
+    EXPECT_EQ(IrcMessage::Parse("@color=red><size=900%;display-name=<b>x X").Sender()->ColouredName(),
+              "\u2068<lt>b>x\u2069");
     for (const char* line :
          {"@user-id=99999999999999999999 PRIVMSG", "@mod=yes PRIVMSG", ":v PRIVMSG #shop :hi", "", "@", ":"}) {
         EXPECT_FALSE(IrcMessage::Parse(line).Sender()) << line;
@@ -65,8 +66,9 @@ TEST(IrcMessage, ReadsLinesAsTheChatProtocolWritesThem) {
     const Line lines[]{
         {R"(@display-name=Ada\sL;user-id=7 :ada!ada@host PRIVMSG #shop :!box toys)", "Ada L", 7, "!box toys"},
         {R"(@display-name=a\:b\\c\sd\ze\;user-id=7 :a!a@h PRIVMSG #shop :hi)", R"(a;b\c dze)", 7, "hi"},
-        {R"(@display-name=Two\rLines\n;user-id=7 :t!t@h PRIVMSG #shop :hi)", "TwoLines", 7, "hi"},
-        {"@display-name=Two\u2028Lines\u2029;user-id=7 :t!t@h PRIVMSG #shop :hi", "TwoLines", 7, "hi"},
+        {R"(@display-name=Two\rLines\n;user-id=7 :t!t@h PRIVMSG #shop :hi)", "Two Lines", 7, "hi"},
+        {"@display-name=Two\u2028Lines\u2029;user-id=7 :t!t@h PRIVMSG #shop :hi", "Two Lines", 7, "hi"},
+        {"@display-name=\u202eAnna\u2069;user-id=7 :a!a@h PRIVMSG #shop :hi", "Anna", 7, "hi"},
         {"@display-name=;user-id=8 :login_name!login_name@host PRIVMSG #shop :hi", "login_name", 8, "hi"},
         {"@user-id=8 :nameless!n@host PRIVMSG #shop :hi", "nameless", 8, "hi"},
         {"@display-name=\\s\u200B;user-id=8 :blank!b@host PRIVMSG #shop :hi", "blank", 8, "hi"},
