@@ -120,7 +120,8 @@ TEST_F(TwitchChat, AViewersTextIsNeverProtocolOrMarkup) {
     Manager().chatConnection->SendChatMessage("hi\r\nJOIN #other");
     ServerSays("PING :tmi.twitch.tv");
     ExpectSent("PONG :tmi.twitch.tv\r\n");
-    EXPECT_THAT(LoggedLines("from <color=#1E90FF>Viewer</color> : JOIN PING tv 001 <lt>color=red>"), SizeIs(1));
+    EXPECT_THAT(LoggedLines("from <color=#1E90FF>\u2068Viewer\u2069</color> : JOIN PING tv 001 <lt>color=red>"),
+                SizeIs(1));
 }
 
 TEST_F(TwitchChat, SilenceIsProbedAndOnlyAMissingAnswerReconnects) {
