@@ -5,7 +5,7 @@
 namespace gleanwick {
 namespace {
 
-TEST(OutsideText, LosesTheDirectionalControlsThatArePairedWithNothing) {
+TEST(OutsideTextCleaning, LosesTheDirectionalControlsThatArePairedWithNothing) {
     const std::pair<std::string, std::string> cases[] = {
         {"\u202eAnna", "Anna"},
         {"\u202dAnna", "Anna"},
