@@ -124,6 +124,60 @@ TEST_F(TwitchChat, AViewersTextIsNeverProtocolOrMarkup) {
                 SizeIs(1));
 }
 
+TEST_F(TwitchChat, ABurstOfCommandsPingsAndBlankLinesIsWorkedOffInAFewFrames) {
+    Connect();
+    ExpectSent(Login + Join);
+    int handled = 0;
+    bool hasHandledABlank = false;
+    bool hasHandledTheLast = false;
+    const struct : Trackable {
+    } listener;
+    Manager().chatConnection->messageReceived.Add(&listener, [&](const std::string& line) {
+        ++handled;
+        hasHandledABlank |= line.find_first_not_of(" \r") == std::string::npos;
+        hasHandledTheLast |= line.ends_with(":the last");
+    });
+
+    for (int viewer = 0; viewer < 1000; ++viewer) {
+        chat.SendLine(fmt::format("@display-name=V{0};user-id={0} :v!v@host PRIVMSG #shop :!visit", viewer));
+        chat.SendLine("PING :tmi.twitch.tv");
+        chat.SendLine("");
+        chat.SendLine("\r");
+    }
+    chat.SendLine("@display-name=V;user-id=1 :v!v@host PRIVMSG #shop :the last");
+    int frames = 0;
+    AwaitPeer([&] { return hasHandledTheLast; },
+              [&] {
+                  engine->Step(1.0f / 60);
+                  ++frames;
+              });
+
+    // One line a frame took 4,001 frames.
+    EXPECT_LT(frames, 200);
+    EXPECT_EQ(handled, 2001);
+    EXPECT_FALSE(hasHandledABlank);
+    const std::string answers = chat.Received().substr(seen);
+    int pongs = 0;
+    for (auto at = answers.find("PONG"); at != std::string::npos; at = answers.find("PONG", at + 1)) {
+        ++pongs;
+    }
+    EXPECT_GE(pongs, 1);
+    EXPECT_LE(pongs, frames);
+}
+
+TEST_F(TwitchChat, AnOverlongLineIsLoggedOnceWithItsSenderAndReadingGoesOn) {
+    Connect();
+    const std::string named = "@display-name=Long<b>;user-id=5 :l!l@host PRIVMSG #shop :" + std::string(20000, 'a');
+    const std::string nameless = ":l!l@host PRIVMSG #shop :" + std::string(40000, 'a');
+    chat.SendLine(named);
+    chat.SendLine(nameless);
+    ViewerSays(1, "still listening");
+    EXPECT_THAT(LoggedLines(fmt::format("A line of {} bytes from Long<lt>b> was dropped", named.size())), SizeIs(1));
+    EXPECT_THAT(LoggedLines(fmt::format("A line of {} bytes was dropped", nameless.size())), SizeIs(1));
+    EXPECT_THAT(LoggedLines("aaaa"), IsEmpty());
+    EXPECT_THAT(LoggedLines("still listening"), SizeIs(1));
+}
+
 TEST_F(TwitchChat, SilenceIsProbedAndOnlyAMissingAnswerReconnects) {
     Connect();
     ExpectSent(Login + Join);
