@@ -120,8 +120,29 @@ TEST_F(TwitchChat, AViewersTextIsNeverProtocolOrMarkup) {
     Manager().chatConnection->SendChatMessage("hi\r\nJOIN #other");
     ServerSays("PING :tmi.twitch.tv");
     ExpectSent("PONG :tmi.twitch.tv\r\n");
-    EXPECT_THAT(LoggedLines("from <color=#1E90FF>\u2068Viewer\u2069</color> : JOIN PING tv 001 <lt>color=red>"),
-                SizeIs(1));
+    EXPECT_THAT(
+        LoggedLines("from <color=#1E90FF>\u2068Viewer\u2069</color> : \u2068JOIN PING tv 001 <lt>color=red>\u2069"),
+        SizeIs(1));
+}
+
+// A viewer's controls that pair with nothing turn round nothing that the game shows after their text.
+TEST_F(TwitchChat, AViewersTextAndCommandLoseTheirStrayDirectionalControls) {
+    Connect();
+    std::vector<std::string> texts;
+    std::vector<std::string> arguments;
+    const struct : Trackable {
+    } listener;
+    Manager().chatConnection->twitchMessageReceived.Add(
+        &listener, [&](const TwitchUser&, const std::string& text) { texts.push_back(text); });
+    Manager().chatConnection->twitchCommandReceived.Add(
+        &listener, [&](const TwitchUser&, const std::string&, const std::vector<std::string>& given) {
+            arguments.insert(arguments.end(), given.begin(), given.end());
+        });
+    ViewerSays(1, "\u202ehello \u2067there\u2069 you\u2069");
+    ViewerSays(1, "!box \u202etoys");
+    EXPECT_THAT(texts, ElementsAre("hello \u2067there\u2069 you"));
+    EXPECT_THAT(arguments, ElementsAre("toys"));
+    EXPECT_THAT(LoggedLines("Viewer\u2069</color> : \u2068hello \u2067there\u2069 you\u2069"), SizeIs(1));
 }
 
 TEST_F(TwitchChat, ABurstOfCommandsPingsAndBlankLinesIsWorkedOffInAFewFrames) {
