@@ -1,0 +1,87 @@
+#include "core/collections/string_extensions.h"
+#include "customers/actor/customer_renderer.h"
+#include "customers/scheduling/customer_manager.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/theme.h"
+#include "engine/render/sprite_renderer.h"
+#include "floor/grid/grid_settings.h"
+#include "floor/rooms/progression_data.h"
+#include "floor/trash/trash_manager.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
+#include "support/floor_test.h"
+#include "support/shop_stage.h"
+#include "support/story_test.h"
+
+namespace gleanwick {
+namespace {
+
+// What the screens tell the player: where a mark for news leads, why nothing happens, and what the day brought.
+
+class Signposts : public StoryTest {
+protected:
+    void UnlockTheTeaParty() {
+        Story().state.step = StoryState::DoneStep;
+        TeaParty().instance->isNew = true;
+        TeaParty().instance->Unlock();
+        player.WaitFor("Clock/Badge", 2);
+    }
+};
+
+class SignpostsOnTheFloor : public FloorTest {
+protected:
+    static ShopManager& Shop() { return *Game().shopManager; }
+
+    /// Nobody comes in but those whom the test sends.
+    static void OpenQuietly() {
+        Shop().OpenShop();
+        CustomerManager& customers = *Game().customerManager;
+        customers.settings.maxCustomersInShop = customers.settings.maxCustomersMorePerRoomUnlocked = 0;
+    }
+
+    /// Someone at the till with something to pay for, once the bubble over them has come up.
+    CustomerRenderer& WaitForBuyer() {
+        CustomerRenderer& figure = Stage::AddCustomer(Floor().counterCell, CustomerState::WalkingToShopCounter);
+        figure.customer->itemsInHand = {{*std::ranges::find_if(Item::GetAllItems(), &Item::canBeBought), false}};
+        player.WaitUntil([] { return Stage::CustomerIn(CustomerState::Buying); }, 30, "a buyer").Wait(0.5f);
+        return figure;
+    }
+
+    static Rect BubbleOnScreen(const CustomerRenderer& figure) {
+        for (const SpriteRenderer* sprite : figure.Object().GetAllInChildren<SpriteRenderer>()) {
+            const SceneObject& object = sprite->Object();
+            if (object.name != "Picture" || !object.Parent() || object.Parent()->name != "Waiting") continue;
+            const Rect world = sprite->WorldBounds();
+            const Vec2 a = Player::ToScreen(world.min);
+            const Vec2 b = Player::ToScreen(world.max);
+            return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        }
+        ADD_FAILURE() << "no bubble";
+        return {};
+    }
+};
+
+// Red and green as the rest of the game draws them, on the ink of the amount's plate.
+TEST_F(SignpostsOnTheFloor, TheDaysTakingsAreInTheColoursOfTheGame) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    for (const int takings : {1234, -80}) {
+        SCOPED_TRACE(takings);
+        StartShop();
+        Shop().stats.moneyReceived = takings;
+        Shop().FinishDay();
+        player.WaitFor("EndOfDay/Continue").Wait(0.5f);
+        const Text& amount = *Player::Find("Takings/Amount").GetInChildren<Text>();
+        EXPECT_EQ(amount.GetText(), StringExtensions::ToMoneyString(takings));
+        const Color color = amount.GetColor();
+        EXPECT_NE(color, Color::Hex(0x00ff00));
+        EXPECT_EQ(color.g > color.r, takings >= 0);
+        EXPECT_GT((luminance(color) + 0.05f) / (luminance(Palette::Ink) + 0.05f), 4.5f) << "readable on ink";
+    }
+}
+
+} // namespace
+} // namespace gleanwick
