@@ -62,6 +62,27 @@ protected:
     }
 };
 
+TEST_F(SignpostsOnTheFloor, AClickBesideTheBubbleOfAWaitingCustomerServesThem) {
+    StartShop();
+    // A shelf behind the till, whose goods a miss would pick up.
+    Furniture* shelf = nullptr;
+    for (const Vec2i offset : {Vec2i{2, 2}, {3, 3}, {2, 3}, {3, 2}, {-2, 2}, {2, -2}}) {
+        if (!shelf) shelf = Stage::Place("PineShelf", Floor().counterCell + offset);
+    }
+    ASSERT_TRUE(shelf);
+    Stage::Stock(*shelf, 6);
+    OpenQuietly();
+    for (const Vec2 beside : {Vec2{1.3f, 0}, Vec2{-1.3f, 0}, Vec2{0, -1.2f}, Vec2{0.9f, 0.9f}}) {
+        SCOPED_TRACE(fmt::format("{} {}", beside.x, beside.y));
+        CustomerRenderer& buyer = WaitForBuyer();
+        const Rect bubble = BubbleOnScreen(buyer);
+        player.ClickAt(bubble.Center() + beside * bubble.Size() * 0.5f).Step();
+        EXPECT_TRUE(buyer.customer->wasPaid);
+        EXPECT_EQ(State(), GameState::Game) << "neither the creator nor an item in hand";
+        player.WaitUntil([] { return Game().customerManager->ActiveCustomers().empty(); }, 60, "an empty shop");
+    }
+}
+
 // Red and green as the rest of the game draws them, on the ink of the amount's plate.
 TEST_F(SignpostsOnTheFloor, TheDaysTakingsAreInTheColoursOfTheGame) {
     const auto luminance = [](Color color) {
