@@ -83,6 +83,24 @@ TEST_F(SignpostsOnTheFloor, AClickBesideTheBubbleOfAWaitingCustomerServesThem) {
     }
 }
 
+TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
+    StartShop();
+    const auto dropTrash = [] {
+        EXPECT_TRUE(Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter({14, 12})));
+    };
+    SceneObject& can = Goods::Stand("TrashCan", {8, 20}).Object();
+    dropTrash();
+    player.Step(2).PointAt(can).RightClick().Wait(1);
+    EXPECT_TRUE(Game().trashManager->GetTrashIn(RoomNamed("Shop")).empty()) << "it took the trash";
+    dropTrash();
+    player.MoveTo({960, 60}).Wait(0.3f).PointAt(can).Wait(0.3f).RightClick().Wait(0.3f);
+    ASSERT_TRUE(Player::Sees("Tooltip/Refusal"));
+    EXPECT_EQ(Player::TextOf("Tooltip/Refusal"), BrinLoca::Translate("Game/TrashCanFull"));
+    EXPECT_EQ(Game().trashManager->GetTrashIn(RoomNamed("Shop")).size(), 1U);
+    player.MoveTo({960, 60}).Wait(0.3f);
+    EXPECT_FALSE(Player::Sees("Tooltip/Refusal"));
+}
+
 // Red and green as the rest of the game draws them, on the ink of the amount's plate.
 TEST_F(SignpostsOnTheFloor, TheDaysTakingsAreInTheColoursOfTheGame) {
     const auto luminance = [](Color color) {
