@@ -29,6 +29,45 @@ protected:
     }
 };
 
+TEST_F(Signposts, TheClocksMarkLeadsToTheNewEventAndGoesOutOnceItHasBeenSeen) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    player.Click("Clock/Badge");
+    ASSERT_EQ(State(), GameState::Pinboard);
+    EXPECT_TRUE(Player::Sees("Events/TeaParty/New"));
+    player.Click("EventView/Back");
+    EXPECT_FALSE(Player::Sees("MainPage/New")) << "the new event has been seen, though not planned";
+    player.Click("Pinboard/Close").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("Clock/Badge"));
+
+    player.Click("WallPinboard/Board").Click("MainPage/Calendar");
+    EXPECT_FALSE(Player::Sees("Events/TeaParty/New")) << "it is no longer news";
+}
+
+TEST_F(Signposts, TodayAndThePastSayWhyTheyTakeNoEvent) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    PassDays(1);
+    player.Click("WallPinboard/Board").Click("MainPage/Calendar");
+    EXPECT_FALSE(Player::Sees("EventView/Refusal"));
+    const struct {
+        const char* day;
+        const char* term;
+    } refusals[] = {{"Days/Day2", "Game/CalendarRefusedToday"}, {"Days/Day1", "Game/CalendarRefusedPast"}};
+    for (const auto& [day, term] : refusals) {
+        player.Click("Events/TeaParty").Click(day);
+        EXPECT_FALSE(Events().HasEventOn(2)) << day;
+        ASSERT_TRUE(Player::Sees("EventView/Refusal")) << day;
+        EXPECT_EQ(Player::TextOf("EventView/Refusal"), BrinLoca::Translate(term)) << day;
+        EXPECT_FALSE(Player::Sees("EventView/Hint")) << day;
+    }
+    player.Wait(6);
+    EXPECT_FALSE(Player::Sees("EventView/Refusal")) << "the hint comes back";
+    player.Click("Events/TeaParty").Click("Days/Day3");
+    EXPECT_TRUE(Events().HasEventOn(3));
+    EXPECT_FALSE(Player::Sees("EventView/Refusal"));
+}
+
 class SignpostsOnTheFloor : public FloorTest {
 protected:
     static ShopManager& Shop() { return *Game().shopManager; }
@@ -81,6 +120,38 @@ TEST_F(SignpostsOnTheFloor, AClickBesideTheBubbleOfAWaitingCustomerServesThem) {
         EXPECT_EQ(State(), GameState::Game) << "neither the creator nor an item in hand";
         player.WaitUntil([] { return Game().customerManager->ActiveCustomers().empty(); }, 60, "an empty shop");
     }
+}
+
+TEST_F(SignpostsOnTheFloor, WhileSomethingIsCarriedTheScreenSaysThatCustomersWait) {
+    StartShop();
+    Furniture& table = Goods::Stand("WoodenTable", {14, 16});
+    ItemRenderer& teapot = Goods::Put("teapot", table);
+    Goods::Put("teapot", table);
+    player.Click(teapot).Wait(3);
+    ASSERT_EQ(State(), GameState::ItemPlacement);
+    EXPECT_FALSE(Player::Sees("HUD/HandsFull")) << "before opening, nobody would come anyway";
+    player.Press("Escape").Wait(0.5f);
+
+    OpenQuietly();
+    player.Wait(0.5f).Click(teapot).Wait(1);
+    ASSERT_EQ(State(), GameState::ItemPlacement);
+    EXPECT_FALSE(Player::Sees("HUD/HandsFull")) << "not for a quick move";
+    player.Wait(1.5f);
+    EXPECT_TRUE(Player::Sees("HUD/HandsFull"));
+    EXPECT_EQ(Player::TextOf("HUD/HandsFull"), BrinLoca::Translate("Game/HudHandsFull"));
+    player.Press("Escape").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("HUD/HandsFull"));
+}
+
+TEST_F(SignpostsOnTheFloor, TheCataloguesMarkLeadsToTheNewFurnitureAndGoesOutOnceItHasBeenSeen) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop");
+    EXPECT_TRUE(Player::Sees("Sideboard/New"));
+    player.Click("FurnitureShop/Close").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
 }
 
 TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
