@@ -71,10 +71,10 @@ Widget HandsFullNote() {
         .OnPlate(Palette::Gold, {.radius = PlateShape::Pill().radius, .lip = Theme::ControlLip})
         .Padding({16, 8, 24, 8})
         .IgnoresPointer()
-        .With(Row(Icon("ui/customers", 44), Label("Game/HudHandsFull").Bold().FontSize(25).MaxLines(2))
+        .With(Row(Icon("ui/customers", 44), Label("Game/HudHandsFull").Bold().FontSize(25).MaxLines(1))
                   .Gap(10)
                   .AlignY(Align::Center))
-        .MaxWidth(640);
+        .MaxWidth(1000);
 }
 
 } // namespace
@@ -117,7 +117,7 @@ Widget IngameUI::TopBar() {
                      .MinWidth(160)
                      .MaxWidth(IsHandheld() ? 400 : 540)
                      .InCorner(Anchors::Top),
-                 HandsFullNote().At(Anchors::Top, {0, -96}).Pivot({0.5f, 1}).Appears().As(handsFullNote).Hidden(),
+                 HandsFullNote().At(Anchors::Top, {0, -104}).Pivot({0.5f, 1}).Appears().As(handsFullNote).Hidden(),
                  Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>(),
                      IconButton("Photo", "ui/camera", 68).OnClick(this, [] { UI().OpenPhotoMode(true); }), menu)
                      .Gap(14)

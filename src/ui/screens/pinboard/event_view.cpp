@@ -32,13 +32,13 @@ void EventView::OnAttach() {
     Column(Row(PageBackButton().OnClick(this, [this] { OnBackButtonPressed.Raise(); }),
                PageTitle("ui/pinboard/calendar", "Game/PinboardCalendar"), Spacer(),
                Chip("Game/CalendarHint", Palette::Cream).Named("Hint").As(hint),
-               Row(Icon("ui/lock", 36), Label().Bold().MaxLines(2).As(refusalText))
+               Row(Icon("ui/lock", 36), Label().Bold().MaxLines(1).As(refusalText))
                    .Named("Refusal")
                    .Gap(10)
                    .AlignY(Align::Center)
                    .OnPlate(Palette::Rose, PlateShape::Pill())
                    .Padding({14, 6, 22, 6})
-                   .MaxWidth(760)
+                   .MaxWidth(900)
                    .Appears()
                    .As(refusal)
                    .Hidden()),
