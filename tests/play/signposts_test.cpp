@@ -193,5 +193,64 @@ TEST_F(SignpostsOnTheFloor, TheDaysTakingsAreInTheColoursOfTheGame) {
     }
 }
 
+// The screens above as they look, in both languages.
+class ShotsOfSignposts : public Signposts {};
+
+TEST_F(ShotsOfSignposts, TheCalendarSaysWhyTodayTakesNoEvent) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    player.Click("Clock/Badge").Click("Events/TeaParty").Click("Days/Day1").Wait(0.5f);
+    ShootAll("signpost_calendar_refused");
+}
+
+TEST_F(ShotsOfSignposts, TheRewardsOfAPaintCardEachByName) {
+    StartStoryShop();
+    for (ProgressionDataLevel& level : ProgressionData::Parse("Underfoot")->levels) {
+        level.isUnlocked = true;
+    }
+    player.Click("HUD/FurnitureShop").Click("Categories/Floors").Wait(0.5f);
+    ShootAll("signpost_paint_names");
+}
+
+using ShotsOfSignpostsOnTheFloor = SignpostsOnTheFloor;
+
+TEST_F(ShotsOfSignpostsOnTheFloor, CustomersWaitWhileSomethingIsCarried) {
+    StartShop();
+    Furniture& table = Goods::Stand("WoodenTable", {14, 16});
+    ItemRenderer& teapot = Goods::Put("teapot", table);
+    OpenQuietly();
+    player.Wait(0.5f).Click(teapot).MoveTo({1100, 520}).Wait(3);
+    ShootAll("signpost_hands_full");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, AFullTrashCan) {
+    StartShop();
+    SceneObject& can = Goods::Stand("TrashCan", {8, 20}).Object();
+    player.Step(2);
+    for (const Vec2i cell : {Vec2i{14, 12}, {16, 14}}) {
+        EXPECT_TRUE(Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter(cell)));
+        player.PointAt(can).RightClick().Wait(1);
+    }
+    ShootAll("signpost_trash_full");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheDaysTakings) {
+    StartShop();
+    Shop().stats.moneyReceived = 1234;
+    Shop().FinishDay();
+    player.WaitFor("EndOfDay/Continue").Wait(1);
+    ShootAll("signpost_takings");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueOpensOnTheNewFurniture) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    player.WaitFor("FurnitureShop/Badge", 2).Screenshot("signpost_catalogue_badge");
+    player.Click("HUD/FurnitureShop").Wait(0.5f);
+    ShootAll("signpost_catalogue_news");
+}
+
 } // namespace
 } // namespace gleanwick
