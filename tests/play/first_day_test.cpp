@@ -195,6 +195,21 @@ TEST_F(FloorTest, TheOpeningsPointsAreKeptWithASaveAndPaidOnce) {
     }
 }
 
+// A second press a frame after the one that ends the day finds the night before it has advanced the day. However it
+// closes, the next day has begun behind it, once.
+TEST_F(FloorTest, TheNightClosedAsItOpensHasAdvancedTheDay) {
+    StartShop().Use(Hands::Gamepad);
+    Game().shopManager->SetShopState(ShopState::Closed);
+    player.Step().Click("HUD/EndDay").PressPad("buttonSouth");
+    if (Player::Sees("EndOfDay/Continue")) player.Wait(0.5f).PressPad("buttonSouth");
+    player.Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("EndOfDay/Continue"));
+    EXPECT_EQ(Game().shopManager->day, 2);
+    EXPECT_TRUE(Game().shopManager->ShopIsNotOpenYet());
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(Game().saveManager->Savegame()->metaData.day, 2) << "and saved it";
+}
+
 TEST_F(FloorTest, TheGamepadStartsTheNextDayWithOnePress) {
     StartShop().Use(Hands::Gamepad);
     Game().shopManager->FinishDay();
