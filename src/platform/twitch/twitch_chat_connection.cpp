@@ -6,6 +6,7 @@
 #include "engine/base/utf8.h"
 #include "engine/net/tls_line_stream.h"
 #include "engine/text/markup.h"
+#include "engine/text/outside_text.h"
 #include "platform/integration/service_settings.h"
 #include "platform/twitch/irc_message.h"
 
@@ -250,15 +251,17 @@ void TwitchChatConnection::HandleMessage(const IrcMessage& message, const std::s
 
 void TwitchChatConnection::HandleChatMessage(const IrcMessage& message) {
     const std::optional<TwitchUser> sender = message.Sender();
+    // What the viewer opens and never closes could turn round whatever is shown after their text.
+    const std::string text = OutsideText::WithoutStrayDirections(message.text);
     if (!sender) {
         Log::Error("[TwitchChat] A message was dropped because its sender cannot be read.");
-    } else if (const std::optional<ChatCommand> command = ChatCommand::Parse(message.text)) {
+    } else if (const std::optional<ChatCommand> command = ChatCommand::Parse(text)) {
         ChatLog("Command from " + sender->ColouredName() +
                 Literal(fmt::format(": {} with args {}", command->name, fmt::join(command->arguments, ","))));
         twitchCommandReceived.Raise(*sender, command->name, command->arguments);
     } else {
-        ChatLog("Twitch message from " + sender->ColouredName() + " : " + Literal(message.text));
-        twitchMessageReceived.Raise(*sender, std::string(message.text));
+        ChatLog("Twitch message from " + sender->ColouredName() + " : " + Literal(OutsideText::Isolated(text)));
+        twitchMessageReceived.Raise(*sender, text);
     }
 }
 
