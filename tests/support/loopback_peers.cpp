@@ -124,6 +124,12 @@ WebPeer& WebPeer::Answer(std::string body, int status) {
     return *this;
 }
 
+WebPeer& WebPeer::AnswerOtherwise(std::string body) {
+    const std::lock_guard lock(mutex);
+    otherwise = std::move(body);
+    return *this;
+}
+
 std::vector<WebPeer::Request> WebPeer::Requests() const {
     const std::lock_guard lock(mutex);
     return requests;
@@ -142,9 +148,10 @@ void WebPeer::Serve(int socket, const std::atomic<bool>& isStopping) {
         if (!receive()) return;
     }
 
-    std::pair<int, std::string> answer{200, "OK"};
+    std::pair<int, std::string> answer;
     {
         const std::lock_guard lock(mutex);
+        answer = {200, otherwise};
         const std::size_t headEnd = request.find("\r\n\r\n");
         requests.push_back(
             {request.substr(0, request.find(" HTTP/")), request.substr(0, headEnd + 2), request.substr(headEnd + 4)});
@@ -186,15 +193,19 @@ void ChatPeer::Serve(int socket, const std::atomic<bool>& isStopping) {
         const int count = IsReadableSoon(socket) ? SSL_read(tls.get(), buffer.data(), buffer.size()) : -2;
         if (count == 0 || count == -1) return;
 
-        const std::lock_guard lock(mutex);
-        received.append(buffer.data(), std::max(count, 0));
-        unheard.append(buffer.data(), std::max(count, 0));
-        for (auto end = unheard.find("\r\n"); end != std::string::npos; end = unheard.find("\r\n")) {
-            Hear(unheard.substr(0, end));
-            unheard.erase(0, end + 2);
+        std::string sending;
+        {
+            const std::lock_guard lock(mutex);
+            received.append(buffer.data(), std::max(count, 0));
+            unheard.append(buffer.data(), std::max(count, 0));
+            for (auto end = unheard.find("\r\n"); end != std::string::npos; end = unheard.find("\r\n")) {
+                Hear(unheard.substr(0, end));
+                unheard.erase(0, end + 2);
+            }
+            sending = std::exchange(outgoing, {});
         }
-        if (!outgoing.empty()) SSL_write(tls.get(), outgoing.data(), static_cast<int>(outgoing.size()));
-        outgoing.clear();
+        // Without the lock, since a flood waits until the game reads, and the game may be adding to the flood.
+        if (!sending.empty()) SSL_write(tls.get(), sending.data(), static_cast<int>(sending.size()));
         if (hangsUp.exchange(false)) return;
     }
 }
