@@ -8,6 +8,7 @@
 #include "customers/looks/npc_visual_definition.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/text/outside_text.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "platform/integration/platform_integration.h"
 #include "ui/menus/dialogue_head_renderer.h"
@@ -198,6 +199,9 @@ void BrinSaveGameMetaData::Describe(Members& members) {
     members("pronouns", pronouns);
 
     if (members.IsReading()) {
+        // The names are text from outside: a file that anyone may have written.
+        playerName = OutsideText::Name(playerName);
+        shopName = OutsideText::Name(shopName);
         playTime = Clamp<std::int64_t>(playTime, 0, LongestPlayTime);
         // No button would lead out of a state that does not exist.
         if (!IsDefined(shop)) shop = ShopState::Closed;
