@@ -72,10 +72,14 @@ bool BelongsToAnotherPlayer(const BrinSaveGameMetaData& header) {
 }
 
 /// The header of a file, or what is known of one that cannot be loaded. A file that was cut short, or whose header
-/// reaches past what the peek reads, is read whole, so that the list shows what would be loaded for it.
+/// reaches past what the peek reads, is read whole, so that the list shows what would be loaded for it. So is a
+/// deletion mark, which hides the save only when it can be read whole: a damaged one is a damaged save, for which
+/// the backup stands in.
 BrinSaveGameMetaData HeaderToList(const std::string& name) {
     auto [peekStatus, header] = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(SaveFolder(), name);
-    if (peekStatus == FileIOStatus::Success && StoreFileIO::EndsLikeARecord(SaveFolder(), name)) return header;
+    if (peekStatus == FileIOStatus::Success && !header.isDeleted && StoreFileIO::EndsLikeARecord(SaveFolder(), name)) {
+        return header;
+    }
 
     const auto [status, save] = StoreFileIO::GetJsonFile<BrinSaveGame>(SaveFolder(), name);
     if (save) return save->metaData;
