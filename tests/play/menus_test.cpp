@@ -478,6 +478,8 @@ TEST_F(MenuTest, AShopStampedInTheFutureCountsAsPlayedWhenFoundAndAgesFromThen) 
         EXPECT_THAT(Slot(1).GetAllInChildren<Text>().at(1)->GetText(), testing::HasSubstr("ago"));
         player.Click("LoadGames/Back");
     }
+}
+
 // Files are deleted by the player, or by a deletion mark that can itself be read whole. A damaged one is a damaged
 // save, for which its backup stands in.
 TEST_F(MenuTest, ADamagedDeletionMarkLeavesItsBackupToStandIn) {
