@@ -47,8 +47,7 @@ Routine PlaceItem(Item& item) {
     if (!co_await WaitInGame(isLooking)) co_return;
     if (ItemRenderer* dragged = ItemRenderer::GetDraggedItem()) dragged->Flip();
     if (!co_await WaitInGame(isLooking)) co_return;
-    // Nothing fitted under the pointer: the item takes any free spot rather than being thrown away.
-    if (Game().itemPlaceManager->TryPlaceAnywhere()) co_return;
+    // Nothing fitted under the pointer: the item is dropped.
     if (ItemRenderer* dragged = ItemRenderer::GetDraggedItem()) {
         dragged->lastPosition = ItemRenderer::LastPosition::None;
         dragged->CancelPlacement();

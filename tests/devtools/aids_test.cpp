@@ -10,6 +10,7 @@
 #include "engine/canvas/element.h"
 #include "engine/scene/scenes.h"
 #include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_manager.h"
 #include "input/selection/id_camera.h"
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_manager.h"
@@ -93,11 +94,18 @@ TEST_F(DevAids, UnpackingPlacesWhatFitsAndDropsTheRest) {
     EXPECT_EQ(ItemsInShop(), 2);
     EXPECT_FALSE(first->renderer || ItemPlaceManager::CheatPlaceInstantly);
 
-    // Wherever the pointer is, what fits somewhere finds a place.
-    Goods::Deliver({"teapot", "teapot"});
+    // Away from the table nothing fits under the pointer: each item is dropped after about half a second, even though
+    // the table still has room.
+    const auto away = Goods::Deliver({"teapot", "teapot"});
+    player.MoveToWorld(FurnitureManager::Cell2World({10, 19}));
     Click("UnpackAll");
-    WaitForUnpacking();
-    EXPECT_EQ(ItemsInShop(), 4);
+    player.Wait(0.8f);
+    EXPECT_TRUE(ItemPlaceManager::CheatPlaceInstantly) << "the second item still looks for a place";
+    player.Wait(0.5f);
+    EXPECT_FALSE(ItemPlaceManager::CheatPlaceInstantly);
+    EXPECT_TRUE(away->items.empty());
+    EXPECT_EQ(ItemsInShop(), 2);
+    EXPECT_EQ(ItemRenderer::GetDraggedItem(), nullptr);
 
     // The shop has no rail.
     const std::string& hanging = (*std::ranges::find_if(Item::GetAllItems(), &Item::IsHanging))->ID;
@@ -106,7 +114,7 @@ TEST_F(DevAids, UnpackingPlacesWhatFitsAndDropsTheRest) {
     player.Wait(0.6f);
     EXPECT_TRUE(ItemPlaceManager::CheatPlaceInstantly);
     WaitForUnpacking();
-    EXPECT_EQ(ItemsInShop(), 4);
+    EXPECT_EQ(ItemsInShop(), 2);
 }
 
 TEST_F(DevAids, LeavingTheGameEndsTheUnpacking) {

@@ -55,9 +55,15 @@ TEST_F(DevStories, AStoryIsFixedFinishedAndReset) {
     Click("HazelsTable/HeaderNext");
     EXPECT_EQ(TextOf("HazelsTable/Status"), "Next: HazelsTable_Hello (Dialogue)");
 
+    // The panel lists the stories of the characters, and an event's own stories are none of them; one that a
+    // character tells about an event can be fixed to be met on an event day.
+    EXPECT_FALSE(Shows("TeaPartyTalk/HeaderTitle"));
     CustomerStory& talk = *CustomerStory::Parse("TeaPartyTalk");
+    talk.mainCharacter = StoryCharacter::Parse("Otto");
+    talk.mainCharacter->stories.push_back(&talk);
     talk.ConversationIsDone(talk.conversations.front());
     player.Step(2);
+    EXPECT_EQ(TextOf("TeaPartyTalk/HeaderTitle"), "Otto - Story: TeaPartyTalk");
     EXPECT_EQ(TextOf("TeaPartyTalk/IsMet"), "❌");
     Click("TeaPartyTalk/Fix");
     EXPECT_EQ(TextOf("TeaPartyTalk/IsMet"), "✅");

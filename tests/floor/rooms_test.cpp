@@ -127,7 +127,9 @@ TEST_F(Rooms, EverythingInTheShopCanBeReachedAndHasAName) {
         EXPECT_FALSE(type->category->hidden && type->needsUnlock) << type->name;
     }
     for (const RoomStyle* style : Game().gameDataContainer->roomStyles) {
-        EXPECT_TRUE(BrinLoca::HasKey(style->LocaID())) << style->name;
+        for (int color = -1; color < style->ColorCount(); ++color) {
+            EXPECT_TRUE(BrinLoca::HasKey(style->LocaID(color))) << style->name << " " << color;
+        }
     }
 }
 

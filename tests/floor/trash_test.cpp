@@ -2,6 +2,7 @@
 #include "customers/scheduling/customer_manager.h"
 #include "engine/canvas/text.h"
 #include "engine/text/markup.h"
+#include "engine/text/outside_text.h"
 #include "floor/grid/grid_settings.h"
 #include "floor/trash/trash_can.h"
 #include "floor/trash/trash_manager.h"
@@ -95,7 +96,7 @@ TEST_F(Litter, AViewersPieceComesBackWithTheirNameAsTyped) {
     EXPECT_EQ(piece.Object().Position(), before.position);
     EXPECT_EQ(piece.twitchUser, viewer);
     player.PointAt(piece.Object()).Step();
-    EXPECT_EQ(piece.Object().GetInChildren<Text>()->GetText(), Literal("<b>Mo"));
+    EXPECT_EQ(piece.Object().GetInChildren<Text>()->GetText(), Literal(OutsideText::Isolated("<b>Mo")));
 }
 
 } // namespace

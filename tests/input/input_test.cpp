@@ -4,6 +4,7 @@
 #include "engine/devices/devices.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "floor/grid/grid_settings.h"
 #include "input/actions/brin_input.h"
 #include "input/camera/camera_movement.h"
 #include "input/navigation/navigation_group.h"
@@ -198,13 +199,31 @@ TEST_F(InputTest, TheCameraZoomsAroundThePointerFollowsADragAndIsSaved) {
     EXPECT_FLOAT_EQ(Game().cameraMovement->Zoom(), zoom);
 }
 
+// Into the designer's rectangle; the hold over the rooms holds the view where it is, and pulls nothing back.
 TEST_F(InputTest, AFocusBeyondTheLimitsIsReachedAndThenPulledBack) {
+    const CameraMovement& camera = *Game().cameraMovement;
     Game().cameraMovement->Focus(Vec2{500, 10});
     player.WaitUntil([] { return !Game().cameraMovement->IsFocusing(); });
     EXPECT_EQ(CameraPosition(), (Vec2{500, 10}));
     player.Step();
-    EXPECT_EQ(CameraPosition(), Game().cameraMovement->Clamped({500, 10}));
-    EXPECT_LT(CameraPosition().x, 500);
+    EXPECT_EQ(CameraPosition(), (Vec2{camera.maxCameraPosition.x, 10}));
+    EXPECT_NE(CameraPosition(), camera.Clamped(CameraPosition())) << "beyond the rooms";
+
+    player.Step(8);
+    EXPECT_EQ(CameraPosition(), (Vec2{camera.maxCameraPosition.x, 10}));
+
+    // The player pans back towards the rooms from there.
+    player.Hold("a").Step(4).Release("a");
+    EXPECT_LT(CameraPosition().x, camera.maxCameraPosition.x - 0.1f);
+}
+
+TEST_F(InputTest, AFocusOnACellEndsOverItsMiddle) {
+    for (const Vec2i cell : {Vec2i{12, 20}, Vec2i{15, 16}}) {
+        Game().cameraMovement->Focus(cell);
+        player.WaitUntil([] { return !Game().cameraMovement->IsFocusing(); }).Step();
+        EXPECT_LT(Distance(CameraPosition(), GridSettings::Furniture().CellToWorldCenter(cell)), 0.001f)
+            << cell.x << ", " << cell.y;
+    }
 }
 
 TEST_F(InputTest, TheScreenEdgeBandsAreWiderOnTheRightAndAtTheBottom) {

@@ -42,7 +42,8 @@ TEST(IrcMessage, ReadsSenderAndCommand) {
 }
 
 TEST(IrcMessage, DistrustsItsTags) {
-    EXPECT_EQ(IrcMessage::Parse("@color=red><size=900%;display-name=<b>x X").Sender()->ColouredName(), "<lt>b>x");
+    EXPECT_EQ(IrcMessage::Parse("@color=red><size=900%;display-name=<b>x X").Sender()->ColouredName(),
+              "\u2068<lt>b>x\u2069");
     for (const char* line :
          {"@user-id=99999999999999999999 PRIVMSG", "@mod=yes PRIVMSG", ":v PRIVMSG #shop :hi", "", "@", ":"}) {
         EXPECT_FALSE(IrcMessage::Parse(line).Sender()) << line;
@@ -65,8 +66,9 @@ TEST(IrcMessage, ReadsLinesAsTheChatProtocolWritesThem) {
     const Line lines[]{
         {R"(@display-name=Ada\sL;user-id=7 :ada!ada@host PRIVMSG #shop :!box toys)", "Ada L", 7, "!box toys"},
         {R"(@display-name=a\:b\\c\sd\ze\;user-id=7 :a!a@h PRIVMSG #shop :hi)", R"(a;b\c dze)", 7, "hi"},
-        {R"(@display-name=Two\rLines\n;user-id=7 :t!t@h PRIVMSG #shop :hi)", "TwoLines", 7, "hi"},
-        {"@display-name=Two\u2028Lines\u2029;user-id=7 :t!t@h PRIVMSG #shop :hi", "TwoLines", 7, "hi"},
+        {R"(@display-name=Two\rLines\n;user-id=7 :t!t@h PRIVMSG #shop :hi)", "Two Lines", 7, "hi"},
+        {"@display-name=Two\u2028Lines\u2029;user-id=7 :t!t@h PRIVMSG #shop :hi", "Two Lines", 7, "hi"},
+        {"@display-name=\u202eAnna\u2069;user-id=7 :a!a@h PRIVMSG #shop :hi", "Anna", 7, "hi"},
         {"@display-name=;user-id=8 :login_name!login_name@host PRIVMSG #shop :hi", "login_name", 8, "hi"},
         {"@user-id=8 :nameless!n@host PRIVMSG #shop :hi", "nameless", 8, "hi"},
         {"@display-name=\\s\u200B;user-id=8 :blank!b@host PRIVMSG #shop :hi", "blank", 8, "hi"},
@@ -118,7 +120,83 @@ TEST_F(TwitchChat, AViewersTextIsNeverProtocolOrMarkup) {
     Manager().chatConnection->SendChatMessage("hi\r\nJOIN #other");
     ServerSays("PING :tmi.twitch.tv");
     ExpectSent("PONG :tmi.twitch.tv\r\n");
-    EXPECT_THAT(LoggedLines("from <color=#1E90FF>Viewer</color> : JOIN PING tv 001 <lt>color=red>"), SizeIs(1));
+    EXPECT_THAT(
+        LoggedLines("from <color=#1E90FF>\u2068Viewer\u2069</color> : \u2068JOIN PING tv 001 <lt>color=red>\u2069"),
+        SizeIs(1));
+}
+
+// A viewer's controls that pair with nothing turn round nothing that the game shows after their text.
+TEST_F(TwitchChat, AViewersTextAndCommandLoseTheirStrayDirectionalControls) {
+    Connect();
+    std::vector<std::string> texts;
+    std::vector<std::string> arguments;
+    const struct : Trackable {
+    } listener;
+    Manager().chatConnection->twitchMessageReceived.Add(
+        &listener, [&](const TwitchUser&, const std::string& text) { texts.push_back(text); });
+    Manager().chatConnection->twitchCommandReceived.Add(
+        &listener, [&](const TwitchUser&, const std::string&, const std::vector<std::string>& given) {
+            arguments.insert(arguments.end(), given.begin(), given.end());
+        });
+    ViewerSays(1, "\u202ehello \u2067there\u2069 you\u2069");
+    ViewerSays(1, "!box \u202etoys");
+    EXPECT_THAT(texts, ElementsAre("hello \u2067there\u2069 you"));
+    EXPECT_THAT(arguments, ElementsAre("toys"));
+    EXPECT_THAT(LoggedLines("Viewer\u2069</color> : \u2068hello \u2067there\u2069 you\u2069"), SizeIs(1));
+}
+
+TEST_F(TwitchChat, ABurstOfCommandsPingsAndBlankLinesIsWorkedOffInAFewFrames) {
+    Connect();
+    ExpectSent(Login + Join);
+    int handled = 0;
+    bool hasHandledABlank = false;
+    bool hasHandledTheLast = false;
+    const struct : Trackable {
+    } listener;
+    Manager().chatConnection->messageReceived.Add(&listener, [&](const std::string& line) {
+        ++handled;
+        hasHandledABlank |= line.find_first_not_of(" \r") == std::string::npos;
+        hasHandledTheLast |= line.ends_with(":the last");
+    });
+
+    for (int viewer = 0; viewer < 1000; ++viewer) {
+        chat.SendLine(fmt::format("@display-name=V{0};user-id={0} :v!v@host PRIVMSG #shop :!visit", viewer));
+        chat.SendLine("PING :tmi.twitch.tv");
+        chat.SendLine("");
+        chat.SendLine("\r");
+    }
+    chat.SendLine("@display-name=V;user-id=1 :v!v@host PRIVMSG #shop :the last");
+    int frames = 0;
+    AwaitPeer([&] { return hasHandledTheLast; },
+              [&] {
+                  engine->Step(1.0f / 60);
+                  ++frames;
+              });
+
+    // One line a frame took 4,001 frames.
+    EXPECT_LT(frames, 200);
+    EXPECT_EQ(handled, 2001);
+    EXPECT_FALSE(hasHandledABlank);
+    const std::string answers = chat.Received().substr(seen);
+    int pongs = 0;
+    for (auto at = answers.find("PONG"); at != std::string::npos; at = answers.find("PONG", at + 1)) {
+        ++pongs;
+    }
+    EXPECT_GE(pongs, 1);
+    EXPECT_LE(pongs, frames);
+}
+
+TEST_F(TwitchChat, AnOverlongLineIsLoggedOnceWithItsSenderAndReadingGoesOn) {
+    Connect();
+    const std::string named = "@display-name=Long<b>;user-id=5 :l!l@host PRIVMSG #shop :" + std::string(20000, 'a');
+    const std::string nameless = ":l!l@host PRIVMSG #shop :" + std::string(40000, 'a');
+    chat.SendLine(named);
+    chat.SendLine(nameless);
+    ViewerSays(1, "still listening");
+    EXPECT_THAT(LoggedLines(fmt::format("A line of {} bytes from Long<lt>b> was dropped", named.size())), SizeIs(1));
+    EXPECT_THAT(LoggedLines(fmt::format("A line of {} bytes was dropped", nameless.size())), SizeIs(1));
+    EXPECT_THAT(LoggedLines("aaaa"), IsEmpty());
+    EXPECT_THAT(LoggedLines("still listening"), SizeIs(1));
 }
 
 TEST_F(TwitchChat, SilenceIsProbedAndOnlyAMissingAnswerReconnects) {

@@ -6,6 +6,7 @@
 #include "floor/furniture/furniture_placement_grid.h"
 #include "floor/grid/grid_manager.h"
 #include "floor/rooms/progression_data.h"
+#include "input/camera/camera_movement.h"
 #include "items/boxes/box_manager.h"
 #include "items/placement/item_renderer.h"
 #include "support/log_watch.h"
@@ -151,6 +152,23 @@ TEST_F(CalendarEvents, AnOpeningThatIsSavedHalfwayGoesOnAndPaysOnce) {
     EXPECT_EQ(State(), GameState::Game);
     EXPECT_EQ(RewardLevels(), 1);
     EXPECT_EQ(Game().saveManager->Savegame()->achievements["Events"], 1);
+}
+
+// The opening looks at the party, and the shop goes on from there: the view does not jump back over the rooms.
+TEST_F(CalendarEvents, TheViewStaysOnThePartyWhenTheShopGoesOn) {
+    StartPartyDay();
+    const auto view = [] { return Game().cameraMovement->Object().Position(); };
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    EXPECT_EQ(view(), Events().focusPoint);
+    ReadDialogue();
+    player.Click("EventReward/Close");
+    for (int frame = 0; frame < 64; ++frame) {
+        const Vec2 before = view();
+        player.Step();
+        ASSERT_LT(Distance(view(), before), 0.01f) << "frame " << frame;
+    }
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(view(), Events().focusPoint);
 }
 
 TEST_F(CalendarEvents, AGuestWithAWishStrollsToThePieceThatHoldsIt) {

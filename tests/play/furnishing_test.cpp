@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_events.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,6 +24,8 @@
 #include "support/floor_test.h"
 #include "ui/controls/brindlewood_button.h"
 #include "ui/screens/furniture_goods.h"
+
+#include <map>
 
 namespace gleanwick {
 namespace {
@@ -404,6 +407,30 @@ TEST_F(Browsing, TheShopMarksWhatResearchUnlockedOnce) {
     EXPECT_TRUE(Player::Sees("Sideboard/New"));
     player.Click("Categories/Cabinets");
     EXPECT_FALSE(Player::Sees("FurnitureShop/New"));
+}
+
+TEST_F(Browsing, EveryPaintAndEachOfItsColoursHasItsOwnNameInEveryLanguage) {
+    StartShop();
+    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+        for (ProgressionDataLevel& level : card->levels) {
+            level.isUnlocked = true;
+        }
+    }
+    player.Click("HUD/FurnitureShop");
+    for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
+        BrinLoca::SetCurrentLanguage(language);
+        BrinLoca::OnLanguageChanged().Raise();
+        std::map<std::string, std::string> offersByName;
+        for (const char* category : {"Walls", "Floors"}) {
+            player.Click(fmt::format("Categories/{}", category));
+            for (const Handle<SceneObject>& offer : Player::Find("FurnitureShop/Offers").Children()) {
+                const auto [first, isNew] = offersByName.emplace(offer->GetInChildren<Text>()->GetText(), offer->name);
+                EXPECT_TRUE(isNew) << first->first << ": " << first->second << " and " << offer->name;
+            }
+        }
+        EXPECT_GT(offersByName.size(), 60U);
+    }
+    BrinLoca::SetCurrentLanguage(BrinLanguage::English);
 }
 
 TEST_F(Browsing, SteppingRoundTheTabsKeepsTheShownOneInView) {

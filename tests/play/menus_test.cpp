@@ -406,6 +406,37 @@ TEST_P(Menus, ContinuingReadsTheSaveOnce) {
     EXPECT_TRUE(Strings::Contains(Files::Read(file), "\"teapod\"")) << "The file keeps what this version cannot read";
 }
 
+// Files are deleted by the player, or by a deletion mark that can itself be read whole. A damaged one is a damaged
+// save, for which its backup stands in.
+TEST_F(MenuTest, ADamagedDeletionMarkLeavesItsBackupToStandIn) {
+    Launch();
+    Play(BrinSaveGame::New("Kept", "Robin"));
+    Goods::Put("teapot", Goods::Stand("WoodenTable", {15, 16}));
+    Game().saveManager->Save();
+    Game().saveManager->Save();
+    const BrinSaveGame& save = *Game().saveManager->Savegame();
+    const std::string file =
+        StoreFileIOStandalone::GetFilePath(save.serializedFolder, save.serializedFile, StoreFileIO::FileEnding);
+    Shutdown();
+    std::string text = Strings::ReplaceAll(Files::Read(file), "\"isDeleted\": false", "\"isDeleted\": true");
+    const std::size_t teapot = text.find("\"teapot\"");
+    ASSERT_NE(teapot, std::string::npos);
+    text.insert(teapot + 8, ",\"id\":99999999999");
+    Files::Write(file, text);
+    AllowLoggedError("");
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Launch().WaitFor("MainMenu/Continue");
+        EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Kept");
+        player.Click("MainMenu/Continue");
+        WaitForShop();
+        EXPECT_EQ(Header().shopName, "Kept");
+        EXPECT_TRUE(Files::Exists(file + ".backup"));
+    }
+    EXPECT_EQ(Files::Read(file), text) << "kept for the player to see until the shop is saved";
+}
+
 TEST_P(Menus, ADamagedSaveIsListedExplainedAndDeleted) {
     SaveShops({"Good"});
     // Unreadable from its first byte, and neither a backup nor the cloud has it.

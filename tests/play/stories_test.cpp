@@ -24,6 +24,8 @@
 #include "support/shop_stage.h"
 #include "support/story_test.h"
 
+#include <map>
+
 namespace gleanwick {
 namespace {
 
@@ -268,6 +270,46 @@ TEST_F(Storytelling, APressReadsOnOrPointsAtAChoiceButNeverChoosesUnseen) {
         }
         ReadDialogue();
     }
+}
+
+// Reading on as fast as a thumb goes answers for the player on no device: only a press that begins once the answers
+// have come to rest in view chooses, as with the keyboard, where the press before it has to point at one.
+TEST_F(Storytelling, ARunOfPressesChoosesNoAnswerBeforeItIsInView) {
+    StartStoryShop();
+    const int slideFrames = CeilToInt(0.3f / player.frameTime);
+    std::map<Hands, int> framesToAnswer;
+    for (const Hands hands : {Hands::Mouse, Hands::Gamepad}) {
+        SCOPED_TRACE(EnumName(hands));
+        player.Use(hands);
+        Talk("Hello").Play();
+        player.Step(2);
+        std::optional<int> frames;
+        while (!frames || Player::Sees("Dialogue/Option1")) {
+            hands == Hands::Gamepad ? player.PressPad("buttonSouth") : player.Press("Enter");
+            if (frames) *frames += 2;
+            if (!frames && Player::Sees("Dialogue/Option1")) frames = 0;
+            ASSERT_LT(frames.value_or(0), 40);
+        }
+        EXPECT_GT(*frames, slideFrames) << "chosen while the answers were sliding in";
+        framesToAnswer[hands] = *frames;
+        ReadDialogue();
+    }
+    EXPECT_EQ(framesToAnswer[Hands::Gamepad], framesToAnswer[Hands::Mouse]);
+
+    // Nor does a click that went down on an answer before it was in place.
+    player.Use(Hands::Mouse);
+    Talk("Hello").Play();
+    player.Step(2);
+    while (!Player::Sees("Dialogue/Option1")) {
+        player.Press("Space");
+    }
+    // Down in the last frame of the slide, when the answer stands all but in place, and up much later.
+    player.Step(slideFrames - 4).MoveTo(Player::PixelOf(Player::Find("Dialogue/Option1"))).PointerDown();
+    player.Wait(0.5f).PointerUp().Wait(0.5f);
+    ASSERT_TRUE(Player::Sees("Dialogue/Option1")) << "chosen by a press that began while it slid in";
+    player.Click("Dialogue/Option1");
+    EXPECT_FALSE(Player::Sees("Dialogue/Option1"));
+    ReadDialogue();
 }
 
 TEST_F(Storytelling, SpaceReadsOnWithoutStoppingTheClock) {

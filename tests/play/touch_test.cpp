@@ -231,6 +231,20 @@ TEST_P(Fingers, TheCameraPansIsThrownAndPinched) {
     EXPECT_EQ(Game().touchscreenInput->TouchDeltaPosition(), Vec2{}) << "A throw ends with the change of device";
 }
 
+// The piece is picked up with the frame after the finger lands, so that a swipe from it at once carries it.
+TEST_P(Fingers, AQuickSwipeThatStartsOnAPieceCarriesItAndLeavesTheViewStill) {
+    Game().selectionManager->SetSelectionMode(IDMode::Furniture);
+    const Vec2 view = View();
+    const Vec2 start = Player::PixelOf(table->Object());
+    player.FingerDown(0, start).Step(2);
+    for (int frame = 1; frame <= 3; ++frame) {
+        player.FingerMove(0, start + Vec2{Screen::Millimetres(4) * static_cast<float>(frame), 0}).Step();
+    }
+    EXPECT_TRUE(table->isDragging);
+    EXPECT_EQ(View(), view);
+    player.FingerUp(0, start + Vec2{Screen::Millimetres(12), 0}).Step();
+}
+
 TEST_P(Fingers, APanelKeepsTapsAndDropsFromWhatLiesBeneath) {
     ItemRenderer& teapot = Goods::Put("teapot", *table);
     ItemRenderer& radio = Goods::Put("radio", Goods::Stand("WoodenTable", {19, 16}));

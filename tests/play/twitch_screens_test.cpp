@@ -76,6 +76,32 @@ TEST_F(TwitchScreens, LinkingShowsItsErrorOnceAndLeavesTheButtonsRight) {
     Await([] { return !!Player::Find("TwitchAccount/Picture").Get<Image>()->GetSprite(); });
 }
 
+TEST_F(TwitchScreens, LinkingGivesUpWhenTheCodeExpiresAndFreesBothButtons) {
+    OpenTwitchPage();
+    service.Answer(PendingAnswer).AnswerOtherwise("Wait");
+    player.Click("TwitchAccount/Authenticate");
+    player.frameTime = 0.25f;
+    player.Wait(200);
+    EXPECT_FALSE(CanClick("TwitchAccount/Authenticate"));
+    EXPECT_FALSE(CanClick("TwitchAccount/Connect"));
+
+    player.WaitUntil([] { return CanClick("TwitchAccount/Authenticate"); }, 200, "the end of the wait");
+    EXPECT_TRUE(CanClick("TwitchAccount/Connect"));
+    EXPECT_THAT(Player::TextOf("TwitchAuthPopup/Message"), HasSubstr("has expired"));
+    const std::size_t polls = service.Requests().size();
+    EXPECT_LT(polls, 320u);
+    player.Wait(30);
+    EXPECT_EQ(service.Requests().size(), polls);
+    EXPECT_EQ(Status(), TwitchStatus::NotConnected);
+    player.Click("TwitchAuthPopup/Close");
+
+    // Linking again works as the first time did.
+    service.Answer(PendingAnswer).Answer(ReadyAnswer);
+    player.Click("TwitchAccount/Authenticate");
+    AwaitStatus(TwitchStatus::Connected);
+    EXPECT_FALSE(Player::Sees("TwitchAuthPopup"));
+}
+
 TEST_F(TwitchScreens, LinkingWithoutAServiceKeepsTheAccountAndDoesNotConnect) {
     SetService("twitch", Json::Object{{"chatHost", "127.0.0.1"}, {"chatPort", chat.Port()}});
     OpenTwitchPage();

@@ -64,7 +64,7 @@ TEST_F(TwitchViewers, TheFirstOrdersOfTheDayArriveNextMorning) {
     ASSERT_THAT(ViewersOf(Manager().itemBoxes), ElementsAre(1, 2, 3, 4));
     const ItemBox& first = *Manager().itemBoxes.front();
     EXPECT_THAT(first.tags, testing::UnorderedElementsAre(tags[0], tags[1], tags[2]));
-    EXPECT_EQ(first.seller, "<color=#1E90FF><lt>b>A</color>");
+    EXPECT_EQ(first.seller, "<color=#1E90FF>\u2068<lt>b>A\u2069</color>");
     EXPECT_THAT(first.price, testing::AllOf(testing::Ge(10), testing::Le(19)));
 
     SleepOverIt();
@@ -107,7 +107,7 @@ TEST_F(TwitchViewers, AVisitorIsNamedAsChatWritesTheNameWhateverItsId) {
     ServerSays(R"(@color=#1E90FF;display-name=Ada\sL\:\\;user-id=3000000000;room-id=4000000000 )"
                ":ada!ada@host PRIVMSG #shop :!visit");
     player.WaitUntil([] { return Player::Sees("ViewerName"); });
-    EXPECT_EQ(Player::Find("ViewerName").Get<WorldText>()->GetText(), "<color=#1E90FF>Ada L;\\</color>");
+    EXPECT_EQ(Player::Find("ViewerName").Get<WorldText>()->GetText(), "<color=#1E90FF>\u2068Ada L;\\\u2069</color>");
     ServerSays("@display-name=;user-id=3000000001   :quiet!quiet@host   PRIVMSG  #shop   :!visit");
 
     SaveAndReload();

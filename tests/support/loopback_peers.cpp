@@ -124,6 +124,12 @@ WebPeer& WebPeer::Answer(std::string body, int status) {
     return *this;
 }
 
+WebPeer& WebPeer::AnswerOtherwise(std::string body) {
+    const std::lock_guard lock(mutex);
+    otherwise = std::move(body);
+    return *this;
+}
+
 std::vector<WebPeer::Request> WebPeer::Requests() const {
     const std::lock_guard lock(mutex);
     return requests;
@@ -142,9 +148,10 @@ void WebPeer::Serve(int socket, const std::atomic<bool>& isStopping) {
         if (!receive()) return;
     }
 
-    std::pair<int, std::string> answer{200, "OK"};
+    std::pair<int, std::string> answer;
     {
         const std::lock_guard lock(mutex);
+        answer = {200, otherwise};
         const std::size_t headEnd = request.find("\r\n\r\n");
         requests.push_back(
             {request.substr(0, request.find(" HTTP/")), request.substr(0, headEnd + 2), request.substr(headEnd + 4)});

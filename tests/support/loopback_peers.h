@@ -52,8 +52,9 @@ public:
     WebPeer();
 
     std::string Address() const;
-    /// Queues the answer to one request. Without one the answer is "OK".
+    /// Queues the answer to one request. Without one the answer is "OK", or the one given to `AnswerOtherwise`.
     WebPeer& Answer(std::string body, int status = 200);
+    WebPeer& AnswerOtherwise(std::string body);
     std::vector<Request> Requests() const;
 
 private:
@@ -61,6 +62,7 @@ private:
 
     mutable std::mutex mutex;
     std::deque<std::pair<int, std::string>> answers;
+    std::string otherwise = "OK";
     std::vector<Request> requests;
     Listener listener;
 };

@@ -7,6 +7,7 @@
 #include "core/persistence/store_file_io.h"
 #include "customers/looks/npc_visual_definition.h"
 #include "engine/base/log.h"
+#include "engine/text/outside_text.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "platform/integration/platform_integration.h"
 #include "ui/menus/dialogue_head_renderer.h"
@@ -70,10 +71,14 @@ bool BelongsToAnotherPlayer(const BrinSaveGameMetaData& header) {
 }
 
 /// The header of a file, or what is known of one that cannot be loaded. A file that was cut short, or whose header
-/// reaches past what the peek reads, is read whole, so that the list shows what would be loaded for it.
+/// reaches past what the peek reads, is read whole, so that the list shows what would be loaded for it. So is a
+/// deletion mark, which hides the save only when it can be read whole: a damaged one is a damaged save, for which
+/// the backup stands in.
 BrinSaveGameMetaData HeaderToList(const std::string& name) {
     auto [peekStatus, header] = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(SaveFolder(), name);
-    if (peekStatus == FileIOStatus::Success && StoreFileIO::EndsLikeARecord(SaveFolder(), name)) return header;
+    if (peekStatus == FileIOStatus::Success && !header.isDeleted && StoreFileIO::EndsLikeARecord(SaveFolder(), name)) {
+        return header;
+    }
 
     const auto [status, save] = StoreFileIO::GetJsonFile<BrinSaveGame>(SaveFolder(), name);
     if (save) return save->metaData;
@@ -182,6 +187,9 @@ void BrinSaveGameMetaData::Describe(Members& members) {
     members("pronouns", pronouns);
 
     if (members.IsReading()) {
+        // The names are text from outside: a file that anyone may have written.
+        playerName = OutsideText::Name(playerName);
+        shopName = OutsideText::Name(shopName);
         playTime = Clamp<std::int64_t>(playTime, 0, LongestPlayTime);
         // No button would lead out of a state that does not exist.
         if (!IsDefined(shop)) shop = ShopState::Closed;

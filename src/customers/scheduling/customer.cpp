@@ -3,6 +3,7 @@
 #include "core/lifecycle/game_manager.h"
 #include "customers/stories/story_character.h"
 #include "engine/io/members.h"
+#include "engine/text/outside_text.h"
 #include "input/selection/selection_manager.h"
 #include "items/catalogue/item.h"
 #include "localisation/terms/brin_loca.h"
@@ -89,6 +90,7 @@ void Customer::Describe(Members& members) {
     members("voice", voice, OmitDefault);
     if (members.IsWriting()) return;
 
+    Name = OutsideText::Name(Name);
     if (!IsDefined(state)) state = CustomerState::WalkingToExit;
     std::erase_if(itemsInHand, [](const ItemInHand& held) { return !held.item; });
 }

@@ -142,11 +142,6 @@ void ShowStoriesPanel() {
                 ShowStory(character->AssetName(), character->uiSprite, *story);
             }
         }
-        for (const GameEvent* event : GameEvent::All()) {
-            for (CustomerStory* story : event->stories) {
-                ShowStory(event->AssetName(), event->icon, *story);
-            }
-        }
     });
 }
 

@@ -20,10 +20,19 @@ void LineEditor::SetText(std::string_view value) {
 
 void LineEditor::Insert(std::string_view typed) {
     const size_t start = SelectionStart();
+    const bool followsRefused = caret == mark && start == refusedAt;
+    refusedAt = std::string::npos;
     text.erase(start, SelectionEnd() - start);
     std::string accepted;
     for (const char32_t character : Utf8::Decode(typed)) {
         if (!IsControl(character)) Utf8::Append(accepted, character);
+    }
+    const size_t wanted = accepted.size();
+    if (followsRefused && !accepted.empty()) {
+        // A vowel sign, virama, skin tone or joiner typed after a refused letter would stack onto the letter before.
+        const std::string joined = text.substr(0, start) + accepted;
+        const size_t letter = Utf8::GraphemeStart(joined, start) == start ? start : Utf8::NextGrapheme(joined, start);
+        accepted.erase(0, letter - start);
     }
     if (characterLimit > 0) {
         // A mark joins the letter before it, so what fits is counted in the whole text.
@@ -42,6 +51,7 @@ void LineEditor::Insert(std::string_view typed) {
     }
     text.insert(start, accepted);
     caret = mark = start + accepted.size();
+    if (accepted.size() < wanted) refusedAt = caret;
 }
 
 void LineEditor::Erase(bool forwards, Step step) {
@@ -56,11 +66,13 @@ void LineEditor::Move(bool forwards, Step step, bool extendsSelection) {
 }
 
 void LineEditor::MoveTo(size_t place, bool extendsSelection) {
+    refusedAt = std::string::npos;
     caret = Utf8::GraphemeStart(text, place);
     if (!extendsSelection) mark = caret;
 }
 
 void LineEditor::SelectAll() {
+    refusedAt = std::string::npos;
     mark = 0;
     caret = text.size();
 }

@@ -23,7 +23,8 @@ public:
     size_t SelectionEnd() const { return std::max(caret, mark); }
     std::string Selection() const { return text.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
 
-    /// Replaces the selection with as much as the limit allows. Control characters are left out.
+    /// Replaces the selection with as much as the limit allows, counted in what the text becomes. Control characters
+    /// are left out, and so is what would join a letter that the limit refused just before.
     void Insert(std::string_view typed);
     /// Removes the selection, or else one step from the caret.
     void Erase(bool forwards, Step step);
@@ -38,6 +39,8 @@ private:
     std::string text;
     size_t caret = 0;
     size_t mark = 0;
+    /// Where a letter was refused at the limit: the marks and joiners typed next there are its own, and go with it.
+    size_t refusedAt = std::string::npos;
 };
 
 } // namespace gleanwick

@@ -39,7 +39,7 @@ public:
     Status status = Status::Connecting;
     std::string error;
     std::string outgoing;
-    std::deque<std::string> lines;
+    std::deque<Line> lines;
 
 private:
     void Run() {
@@ -101,19 +101,28 @@ private:
 
     void Take(char byte) {
         if (byte != '\n') {
+            // One byte more than a line may hold, which may be the carriage return of its end.
             if (partialLine.size() <= MaxLineLength) {
                 partialLine += byte;
             }
+            endsWithReturn = byte == '\r';
+            ++partialLength;
             return;
         }
-        if (partialLine.size() <= MaxLineLength) {
-            if (partialLine.ends_with('\r')) {
-                partialLine.pop_back();
-            }
+        if (endsWithReturn) {
+            --partialLength;
+            if (partialLine.size() > partialLength) partialLine.pop_back();
+        }
+        if (partialLine.size() > MaxLineLength) {
+            partialLine.resize(MaxLineLength);
+        }
+        {
             const std::lock_guard lock(mutex);
-            lines.push_back(partialLine);
+            lines.push_back({std::move(partialLine), partialLength});
         }
         partialLine.clear();
+        partialLength = 0;
+        endsWithReturn = false;
     }
 
     void WaitForSocket() {
@@ -126,6 +135,8 @@ private:
 
     std::string unsent;
     std::string partialLine;
+    std::size_t partialLength = 0;
+    bool endsWithReturn = false;
 };
 
 TlsLineStream::TlsLineStream(const std::string& host, int port, const std::string& extraCaFile)
@@ -149,13 +160,13 @@ void TlsLineStream::Write(std::string_view bytes) {
     connection->transfer.Wake();
 }
 
-std::optional<std::string> TlsLineStream::ReadLine() {
+std::optional<TlsLineStream::Line> TlsLineStream::ReadLine() {
     const std::lock_guard lock(connection->mutex);
     auto& lines = connection->lines;
     if (lines.empty()) {
         return std::nullopt;
     }
-    std::string line = std::move(lines.front());
+    Line line = std::move(lines.front());
     lines.pop_front();
     if (lines.size() + 1 == maxWaitingLines) {
         connection->transfer.Wake();

@@ -23,8 +23,17 @@ public:
         Ended,
     };
 
-    /// Longer lines are dropped.
+    /// Of a longer line only this much is kept.
     static constexpr std::size_t MaxLineLength = 16 * 1024;
+
+    struct Line {
+        /// Without the line end; of a line longer than `MaxLineLength`, only its first `MaxLineLength` bytes.
+        std::string bytes;
+        /// Of the whole line, without the line end.
+        std::size_t length = 0;
+
+        bool IsWhole() const { return bytes.size() == length; }
+    };
 
     TlsLineStream(const std::string& host, int port, const std::string& extraCaFile);
     ~TlsLineStream();
@@ -33,8 +42,8 @@ public:
     std::string Error() const;
 
     void Write(std::string_view bytes);
-    /// The next received line without its line end, if one is waiting.
-    std::optional<std::string> ReadLine();
+    /// The next received line, if one is waiting.
+    std::optional<Line> ReadLine();
 
 private:
     class Connection;

@@ -1,5 +1,7 @@
 #include "engine/text/markup.h"
 
+#include "engine/text/outside_text.h"
+
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -69,7 +71,7 @@ private:
         }
         if (codePoint == '\t')
             Emit(' ');
-        else if (codePoint == '\n' || codePoint >= ' ')
+        else if (codePoint >= ' ' || OutsideText::IsLineEnd(static_cast<char32_t>(codePoint)))
             Emit(static_cast<char32_t>(codePoint));
         return static_cast<size_t>(length);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/utf8.h"
 #include "engine/text/font_face.h"
+#include "engine/text/outside_text.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
@@ -20,6 +21,10 @@ namespace {
 constexpr float Slack = 0.002f;
 constexpr float PictureMargin = 0.1f;
 constexpr char32_t Replacement = 0xFFFD;
+
+bool IsLineEnd(uint32_t codePoint) {
+    return OutsideText::IsLineEnd(static_cast<char32_t>(codePoint));
+}
 
 uint32_t Valid(char32_t codePoint) {
     return codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ? Replacement : codePoint;
@@ -136,10 +141,10 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
             for (clusterEnd = i + 1; clusterEnd < characters.size() && analysis.cluster[clusterEnd] <= i;)
                 ++clusterEnd;
         const auto& character = characters[i];
-        if (character.picture >= 0 || character.codePoint == '\n') continue;
+        if (character.picture >= 0 || IsLineEnd(character.codePoint)) continue;
         const bool isBold = bold || text.styles[character.style].bold;
         size_t first = analysis.cluster[i];
-        while (first < i && (characters[first].picture >= 0 || characters[first].codePoint == '\n'))
+        while (first < i && (characters[first].picture >= 0 || IsLineEnd(characters[first].codePoint)))
             ++first;
         // Once for each cluster, which may be long: a letter can carry any number of marks.
         if (first != last.first || isBold != last.isBold)
@@ -152,7 +157,7 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
     const auto add = [&](size_t at, uint32_t index, float advance, Vec2 offset) {
         const auto& character = characters[at];
         const float scale = text.styles[character.style].scale;
-        bool isBlank = character.codePoint == ' ' || character.codePoint == '\n';
+        bool isBlank = character.codePoint == ' ' || IsLineEnd(character.codePoint);
         if (index == 0 && faces[at] && Utf8::IsIgnorable(static_cast<char32_t>(codePoints[at]))) {
             isBlank = true;
             advance = 0;
@@ -191,8 +196,12 @@ void ShapedText::MarkBreaks(const StyledText& text, const std::vector<uint32_t>&
                             const std::vector<size_t>& characterOfGlyph) {
     const auto isKeptTogether = [&](size_t at) { return text.styles[text.characters[at].style].noBreak; };
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        if (codePoints[characterOfGlyph[i]] == '\n') {
-            glyphs[i].after = Break::Forced;
+        const size_t at = characterOfGlyph[i];
+        if (IsLineEnd(codePoints[at])) {
+            // CR and LF together end one line.
+            const bool beforeLineFeed =
+                codePoints[at] == '\r' && at + 1 < codePoints.size() && codePoints[at + 1] == '\n';
+            glyphs[i].after = beforeLineFeed ? Break::No : Break::Forced;
         } else if (i + 1 < glyphs.size() && characterOfGlyph[i + 1] > characterOfGlyph[i] &&
                    !glyphs[i + 1].joinsPrevious) {
             const size_t last = characterOfGlyph[i + 1] - 1;

@@ -71,6 +71,10 @@ void RoomStyle::Init() {
     }
 }
 
+std::string RoomStyle::LocaID(int colorIndex) const {
+    return IsVariant(colorIndex) ? fmt::format("{}_{}", LocaID(), colorIndex) : LocaID();
+}
+
 int RoomStyle::IngamePrice() const {
     return RoundToInt(Game().shopManager->roomStylesMultiplier * static_cast<float>(costsInFurnitureShop));
 }

@@ -46,6 +46,8 @@ public:
 
     const std::string& AssetName() const { return name; }
     std::string LocaID() const { return "Game/PaintStyle_" + name; }
+    /// Each colour is named apart, so that a list of rewards or offers never shows one name twice.
+    std::string LocaID(int colorIndex) const;
     void Describe(Members& members);
 
     /// Makes the style and all its colours free of research.

@@ -117,9 +117,12 @@ void CameraMovement::RepositionAudioListener() {
     Audio::SetListenerDepth(listenerDepthOffset - listenerDepthMultiplier * (Zoom() - minCameraSize));
 }
 
-Vec2 CameraMovement::Clamped(Vec2 position) const {
-    const Vec2 limited{Clamp(position.x, minCameraPosition.x, maxCameraPosition.x),
-                       Clamp(position.y, minCameraPosition.y, maxCameraPosition.y)};
+Vec2 CameraMovement::Clamped(Vec2 position, std::optional<Vec2> from) const {
+    const auto inRectangle = [this](Vec2 point) {
+        return Vec2{Clamp(point.x, minCameraPosition.x, maxCameraPosition.x),
+                    Clamp(point.y, minCameraPosition.y, maxCameraPosition.y)};
+    };
+    const Vec2 limited = inRectangle(position);
     std::optional<RoomBounds> rooms;
     for (const Handle<Room>& room : Game().roomManager->rooms) {
         if (!room || !room->unlocked) continue;
@@ -135,13 +138,17 @@ Vec2 CameraMovement::Clamped(Vec2 position) const {
     const Vec2 origin = FurnitureManager::Cell2World({0, 0});
     const Affine cellsToWorld{FurnitureManager::Cell2World({1, 0}) - origin,
                               FurnitureManager::Cell2World({0, 1}) - origin, origin};
-    const Vec2 cell = cellsToWorld.Inverse().Point(limited);
-    const Vec2 start = Vec2i{rooms->startX, rooms->startY}.ToVec2() - Vec2{roomMargin, roomMargin};
-    const Vec2 end =
+    const Affine worldToCells = cellsToWorld.Inverse();
+    const Vec2 cell = worldToCells.Point(limited);
+    Vec2 start = Vec2i{rooms->startX, rooms->startY}.ToVec2() - Vec2{roomMargin, roomMargin};
+    Vec2 end =
         Vec2i{rooms->startX + rooms->sizeX, rooms->startY + rooms->sizeY}.ToVec2() + Vec2{roomMargin, roomMargin};
-    const Vec2 held = cellsToWorld.Point({Clamp(cell.x, start.x, end.x), Clamp(cell.y, start.y, end.y)});
-    return {Clamp(held.x, minCameraPosition.x, maxCameraPosition.x),
-            Clamp(held.y, minCameraPosition.y, maxCameraPosition.y)};
+    if (from) {
+        const Vec2 reach = worldToCells.Point(inRectangle(*from));
+        start = {std::min(start.x, reach.x), std::min(start.y, reach.y)};
+        end = {std::max(end.x, reach.x), std::max(end.y, reach.y)};
+    }
+    return inRectangle(cellsToWorld.Point({Clamp(cell.x, start.x, end.x), Clamp(cell.y, start.y, end.y)}));
 }
 
 Vec2 CameraMovement::PixelsToWorld(Vec2 pixels) const {
@@ -153,8 +160,9 @@ void CameraMovement::Update() {
     if (cheatCamMode) StepFreeCamera();
 
     if (PlayerMayMove() && !IsFocusing()) {
+        const Vec2 from = Object().Position();
         StepZoom();
-        StepPan();
+        StepPan(from);
     }
     // Also ends a drag whose release fell into a frame in which the camera stood still.
     if (!StateAllowsDragging() || !BrinInput::KeyPressed("Interface/MiddleClick")) moveCamWithMouse = false;
@@ -186,7 +194,7 @@ void CameraMovement::ZoomAtCursor(float sizeBefore, float amount) {
     if (Zoom() >= startZoom + minZoomForTutorial) TutorialFlags::zoomedOut = true;
 }
 
-void CameraMovement::StepPan() {
+void CameraMovement::StepPan(Vec2 from) {
     if (BrinInput::KeyDown("Interface/MiddleClick") && !BrinInput::IsPointerOverUI()) {
         moveCamWithMouse = true;
         lastMousePosition = BrinInput::MousePosition();
@@ -204,7 +212,7 @@ void CameraMovement::StepPan() {
             BrinInput::Instance().CheckForCursorOnScreenEdge().value_or(BrinInput::ReadValue("Game/RightStick"));
         movement = direction * (movementSpeed * Zoom() * zoomMovementSpeedModifier * Time::DeltaTime());
     }
-    Object().SetPosition(Clamped(Object().Position() + movement));
+    Object().SetPosition(Clamped(Object().Position() + movement, from));
 }
 
 void CameraMovement::StepFreeCamera() {
@@ -237,7 +245,7 @@ void CameraMovement::Focus(const SceneObject& target) {
 }
 
 void CameraMovement::Focus(Vec2i cell) {
-    Focus(GridSettings::Furniture().Cell2World(cell));
+    Focus(GridSettings::Furniture().CellToWorldCenter(cell));
 }
 
 Routine CameraMovement::FocusRoutine(Vec2 target) {

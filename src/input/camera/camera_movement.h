@@ -3,6 +3,7 @@
 #include "core/lifecycle/brin_behaviour.h"
 #include "engine/base/math.h"
 
+#include <optional>
 #include <string>
 
 namespace gleanwick {
@@ -56,8 +57,9 @@ public:
     static bool PlayerMayMove();
 
     /// The nearest point at which the camera's centre may be: over the unlocked rooms or a margin around them, and
-    /// never outside the designer's rectangle.
-    Vec2 Clamped(Vec2 position) const;
+    /// never outside the designer's rectangle. The hold over the rooms reaches out as far as `from`, where the view
+    /// already is, so that a view that an event or a story has moved beyond them stays there until the player pans.
+    Vec2 Clamped(Vec2 position, std::optional<Vec2> from = std::nullopt) const;
 
     float Zoom() const;
     void SetZoom(float size);
@@ -79,7 +81,7 @@ private:
     void Update() override;
 
     void StepZoom();
-    void StepPan();
+    void StepPan(Vec2 from);
     void StepFreeCamera();
     void ZoomAtCursor(float sizeBefore, float amount);
     void ApplySize(float size);

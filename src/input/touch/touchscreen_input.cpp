@@ -233,9 +233,10 @@ void TouchscreenInput::DragFromInventory() {
 
 // Taps on the shop
 
+// The wait holds at least until the next frame, and at most about that: by then the piece under the finger is picked
+// up, so that the finger moving on carries it instead of the view.
 Routine TouchscreenInput::WaitForTap(Vec2 position) {
     if (!IsAnyItemOrFurnitureSelected() && !Drag().GetLastDraggedItem() && !Drag().CheckForItemsInDrag()) {
-        co_await NextFrame();
         co_await WaitForSeconds(objectClickDelay);
     }
     TapAt(position);

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/io/members.h"
+#include "engine/text/outside_text.h"
 #include "input/selection/selection_manager.h"
 #include "items/boxes/box_renderer.h"
 #include "items/catalogue/item.h"
@@ -111,6 +112,7 @@ void ItemBox::Describe(Members& members) {
         // What the catalogue no longer knows was read as nothing.
         std::erase(items, nullptr);
         std::erase(tags, nullptr);
+        seller = OutsideText::Name(seller);
     }
 }
 

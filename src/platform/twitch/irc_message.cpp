@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
+#include "engine/text/outside_text.h"
 
 #include <map>
 
@@ -27,14 +28,14 @@ std::string_view TakeWord(std::string_view& rest) {
     return taken;
 }
 
-/// A name is one line that shows something, of at most as many letters as chat allows.
+/// A name is one line that shows something, of at most as many letters as chat allows, and turns round nothing.
 std::string ShownName(std::string_view name) {
     std::string oneLine;
-    for (std::size_t offset = 0; offset < name.size();) {
-        const char32_t character = Utf8::Next(name, offset);
+    const std::string cleaned = OutsideText::Name(name);
+    for (std::size_t offset = 0; offset < cleaned.size();) {
+        const char32_t character = Utf8::Next(cleaned, offset);
         const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
-        const bool endsLine = character == 0x2028 || character == 0x2029;
-        if (!isControl && !endsLine) Utf8::Append(oneLine, character);
+        if (!isControl) Utf8::Append(oneLine, character);
     }
     const std::string_view trimmed = Utf8::Trim(oneLine);
     if (!Utf8::IsVisible(trimmed)) return {};

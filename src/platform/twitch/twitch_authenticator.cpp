@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
+#include "engine/base/time.h"
 #include "engine/base/utf8.h"
 #include "engine/net/web_request.h"
 #include "platform/integration/platform_integration.h"
@@ -16,8 +17,13 @@ namespace gleanwick {
 namespace {
 
 constexpr const char* Refused = "Twitch authentication failed. Please try again.";
+/// A term, so the player reads it in their language.
+constexpr const char* Expired = "Settings/TwitchLinkExpired";
 constexpr float TimeForBrowserSeconds = 3;
 constexpr float PollSeconds = 1;
+/// The one-time code of the login page is good for about this long; a service that says "Wait" for longer is not
+/// waiting for the player any more.
+constexpr double LongestWaitSeconds = 5 * 60;
 
 TwitchData& Account() {
     return GameSettings::Instance().twitchSettings.data;
@@ -81,9 +87,15 @@ RoutineOf<std::string> OpenLoginPage() {
 }
 
 RoutineOf<std::string> WaitForLogin() {
+    const double giveUpAt = Time::SinceStart() + LongestWaitSeconds;
     co_await WaitForSeconds(TimeForBrowserSeconds);
     while (true) {
         co_await WaitForSeconds(PollSeconds);
+        if (Time::SinceStart() >= giveUpAt) {
+            Log::Warning("[Twitch] The login was not finished within {} s, so the one-time code has expired.",
+                         LongestWaitSeconds);
+            co_return Expired;
+        }
         Log::Info("[Twitch] check if auth completed");
         const std::optional<std::string> answer = co_await Ask(
             "check-auth", WebForm().AddField("gid", Account().GID).AddField("onetimecode", Account().OneTimeCode));

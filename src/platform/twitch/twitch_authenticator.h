@@ -8,7 +8,8 @@
 
 namespace gleanwick {
 
-/// Has the maker's web service run the Twitch login in the player's browser, and asks it once a second for the result.
+/// Has the maker's web service run the Twitch login in the player's browser, and asks it once a second for the result
+/// until the login page's one-time code expires.
 class TwitchAuthenticator : public Component {
 public:
     using Callback = std::function<void(bool success, const std::string& message)>;

@@ -6,10 +6,13 @@
 #include "engine/base/utf8.h"
 #include "engine/net/tls_line_stream.h"
 #include "engine/text/markup.h"
+#include "engine/text/outside_text.h"
 #include "platform/integration/service_settings.h"
 #include "platform/twitch/irc_message.h"
 
 #include <fmt/ranges.h>
+
+#include <chrono>
 
 namespace gleanwick {
 namespace {
@@ -20,6 +23,11 @@ constexpr float ProbeTimeoutSeconds = 10;
 constexpr float SetUpPauseSeconds = 0.1f;
 constexpr int MaxRetries = 3;
 constexpr std::string_view TokenPrefix = "oauth:";
+/// The share of each frame that handling chat lines may take, on the machine's own clock even when the game's clock is
+/// simulated. A busy channel sends a few hundred lines a second.
+constexpr std::chrono::microseconds HandlingBudget{2000};
+/// Beyond this the lines wait in the stream, and beyond its own limit in the server's.
+constexpr std::size_t MostWaitingBytes = 1024 * 1024;
 
 const TwitchData& Account() {
     return GameSettings::Instance().twitchSettings.data;
@@ -70,7 +78,7 @@ void TwitchChatConnection::SendChatMessage(const std::string& text) {
 }
 
 void TwitchChatConnection::Update() {
-    if (isReading) ReadLine();
+    if (isReading) ReadLines();
 
     if (connectionStatus == TwitchStatus::Connecting) {
         WatchAttempt();
@@ -166,20 +174,56 @@ Routine TwitchChatConnection::Probe() {
     Connect();
 }
 
-void TwitchChatConnection::ReadLine() {
-    if (stream->GetStatus() == TlsLineStream::Status::Ended) {
+void TwitchChatConnection::ReadLines() {
+    TakeArrivedLines();
+    HandleWaitingLines();
+    if (isReading && waitingLines.empty() && stream->GetStatus() == TlsLineStream::Status::Ended) {
         ChatLog("Connection was dropped.");
         Disconnect();
-        return;
     }
-    const std::optional<std::string> bytes = stream->ReadLine();
-    if (!bytes) return;
+}
 
-    // Names end up in save games, which must stay valid UTF-8.
-    const std::string line = Utf8::Repaired(*bytes);
-    lastMessageReceived = Time::SinceStart();
-    messageReceived.Raise(line);
-    HandleMessage(IrcMessage::Parse(line), line);
+void TwitchChatConnection::TakeArrivedLines() {
+    bool hasAnsweredPing = false;
+    while (waitingBytes < MostWaitingBytes) {
+        std::optional<TlsLineStream::Line> arrived = stream->ReadLine();
+        if (!arrived) return;
+        lastMessageReceived = Time::SinceStart();
+
+        if (!arrived->IsWhole()) {
+            // Only its start is known, which is where the sender stands.
+            const std::optional<TwitchUser> sender = IrcMessage::Parse(Utf8::Repaired(arrived->bytes)).Sender();
+            const bool isNamed = sender && !sender->displayname.empty();
+            Log::Warning("[TwitchChat] A line of {} bytes{} was dropped; lines may be {} bytes long.", arrived->length,
+                         isNamed ? " from " + Literal(sender->displayname) : "", TlsLineStream::MaxLineLength);
+            continue;
+        }
+        // Blank lines carry nothing, but a flood of them must not hold up what follows.
+        if (arrived->bytes.find_first_not_of(" \r") == std::string::npos) continue;
+
+        // Names end up in save games, which must stay valid UTF-8.
+        std::string line = Utf8::Repaired(arrived->bytes);
+        // The server hangs up on a client that answers late, and one answer does for every PING of a flood.
+        if (IrcMessage::Parse(line).command == "PING" && !std::exchange(hasAnsweredPing, true)) {
+            SendToChat("PONG :" + Server().chatServerName);
+            ChatLog("Sending Pong to Twich asking PING");
+        }
+        waitingBytes += line.size() + sizeof(std::string);
+        waitingLines.push_back(std::move(line));
+    }
+}
+
+void TwitchChatConnection::HandleWaitingLines() {
+    const auto end = std::chrono::steady_clock::now() + HandlingBudget;
+    // A handler may disconnect, which forgets the waiting lines.
+    while (isReading && !waitingLines.empty()) {
+        const std::string line = std::move(waitingLines.front());
+        waitingLines.pop_front();
+        waitingBytes -= line.size() + sizeof(std::string);
+        messageReceived.Raise(line);
+        HandleMessage(IrcMessage::Parse(line), line);
+        if (std::chrono::steady_clock::now() >= end) return;
+    }
 }
 
 void TwitchChatConnection::HandleMessage(const IrcMessage& message, const std::string& line) {
@@ -199,8 +243,7 @@ void TwitchChatConnection::HandleMessage(const IrcMessage& message, const std::s
     } else if (message.command == "USERNOTICE") {
         ChatLog("Subscribe: USERNOTICE");
     } else if (message.command == "PING") {
-        SendToChat("PONG :" + Server().chatServerName);
-        ChatLog("Sending Pong to Twich asking PING");
+        // Answered as it arrived.
     } else if (message.command == "PONG" && Strings::Contains(message.parameters, Server().chatServerName)) {
         PongReceived = true;
     }
@@ -208,15 +251,17 @@ void TwitchChatConnection::HandleMessage(const IrcMessage& message, const std::s
 
 void TwitchChatConnection::HandleChatMessage(const IrcMessage& message) {
     const std::optional<TwitchUser> sender = message.Sender();
+    // What the viewer opens and never closes could turn round whatever is shown after their text.
+    const std::string text = OutsideText::WithoutStrayDirections(message.text);
     if (!sender) {
         Log::Error("[TwitchChat] A message was dropped because its sender cannot be read.");
-    } else if (const std::optional<ChatCommand> command = ChatCommand::Parse(message.text)) {
+    } else if (const std::optional<ChatCommand> command = ChatCommand::Parse(text)) {
         ChatLog("Command from " + sender->ColouredName() +
                 Literal(fmt::format(": {} with args {}", command->name, fmt::join(command->arguments, ","))));
         twitchCommandReceived.Raise(*sender, command->name, command->arguments);
     } else {
-        ChatLog("Twitch message from " + sender->ColouredName() + " : " + Literal(message.text));
-        twitchMessageReceived.Raise(*sender, std::string(message.text));
+        ChatLog("Twitch message from " + sender->ColouredName() + " : " + Literal(OutsideText::Isolated(text)));
+        twitchMessageReceived.Raise(*sender, text);
     }
 }
 
@@ -229,6 +274,8 @@ void TwitchChatConnection::Release() {
     StopAllRoutines();
     isReading = false;
     stream.reset();
+    waitingLines.clear();
+    waitingBytes = 0;
 }
 
 void TwitchChatConnection::ChangeStatus(TwitchStatus status) {

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "platform/twitch/twitch_status.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,9 @@ struct IrcMessage;
 struct TwitchUser;
 
 /// The connection to the streamer's chat channel. It logs in, keeps the connection alive and turns chat lines into
-/// events, one line a frame. It never connects by itself, nor again after the server has hung up.
+/// events. Every frame it takes in all lines that have arrived, answers the server's PING at once and handles the
+/// lines in order for as long as a small share of the frame allows; a burst is worked off over the next frames. It
+/// never connects by itself, nor again after the server has hung up.
 class TwitchChatConnection : public Component {
 public:
     TwitchChatConnection();
@@ -49,7 +52,9 @@ private:
     void WatchAttempt();
     Routine Probe();
 
-    void ReadLine();
+    void ReadLines();
+    void TakeArrivedLines();
+    void HandleWaitingLines();
     void HandleMessage(const IrcMessage& message, const std::string& line);
     void HandleChatMessage(const IrcMessage& message);
 
@@ -66,6 +71,9 @@ private:
     bool PongReceived = false;
     std::unique_ptr<TlsLineStream> stream;
     bool isReading = false;
+    /// Lines taken from the stream and not handled yet, and the memory that they take.
+    std::deque<std::string> waitingLines;
+    std::size_t waitingBytes = 0;
 };
 
 } // namespace gleanwick

@@ -3,6 +3,7 @@
 #include "engine/base/pattern.h"
 #include "engine/io/members.h"
 #include "engine/text/markup.h"
+#include "engine/text/outside_text.h"
 
 namespace gleanwick {
 
@@ -12,7 +13,8 @@ bool TwitchUser::HasColour() const {
 }
 
 std::string TwitchUser::ColouredName() const {
-    return HasColour() ? "<color=" + color + ">" + Literal(displayname) + "</color>" : Literal(displayname);
+    const std::string name = Literal(OutsideText::Isolated(displayname));
+    return HasColour() ? "<color=" + color + ">" + name + "</color>" : name;
 }
 
 void TwitchUser::Describe(Members& members) {
@@ -32,6 +34,7 @@ void TwitchUser::Describe(Members& members) {
     members("userType", userType);
     members("clientnonce", clientnonce);
     members("flags", flags);
+    if (members.IsReading()) displayname = OutsideText::Name(displayname);
 }
 
 } // namespace gleanwick

@@ -37,7 +37,7 @@ std::string FurnitureGoods::Name() const {
 }
 
 std::string FurnitureGoods::LocaID() const {
-    if (roomStyle) return roomStyle->LocaID();
+    if (roomStyle) return roomStyle->LocaID(colorIndex);
     return item ? item->LocaID() : furnitureID->LocaID();
 }
 

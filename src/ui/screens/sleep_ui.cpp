@@ -102,6 +102,8 @@ void SleepUI::Open() {
     // Before the screen shows, so that its own controls then take the gamepad.
     Game().navigationGroupManager->EnableVirtualCursor();
     screen->SetActive(true);
+    isOpen = true;
+    dayIsAdvanced = false;
 
     pictures.Stop();
     pictures = StartRoutine(AdvanceDayAndShowSales());
@@ -109,11 +111,7 @@ void SleepUI::Open() {
 
 Routine SleepUI::AdvanceDayAndShowSales() {
     co_await NextFrame();
-    // A copy, because the new day replaces the statistics.
-    std::vector<Item*> sold = Game().shopManager->stats.itemList;
-    sold.resize(std::min(sold.size(), MostPictures));
-    Game().shopManager->NextDay();
-
+    const std::vector<Item*> sold = AdvanceDay();
     container->DestroyChildren();
     for (const Item* item : sold) {
         co_await WaitForSeconds(waitTimePerItem);
@@ -121,7 +119,20 @@ Routine SleepUI::AdvanceDayAndShowSales() {
     }
 }
 
+std::vector<Item*> SleepUI::AdvanceDay() {
+    // A copy, because the new day replaces the statistics.
+    std::vector<Item*> sold = Game().shopManager->stats.itemList;
+    sold.resize(std::min(sold.size(), MostPictures));
+    dayIsAdvanced = true;
+    Game().shopManager->NextDay();
+    return sold;
+}
+
 void SleepUI::Close() {
+    // A second press may come before the screen has gone.
+    if (!std::exchange(isOpen, false)) return;
+    // Closed in the frame it opened, the screen has not yet advanced the day, which the next one must not miss.
+    if (!dayIsAdvanced) AdvanceDay();
     screen->SetActive(false);
     Game().audioManager->UpdateMusicForToday();
     Game().stateManager->gameState.Reset(GameState::Game);

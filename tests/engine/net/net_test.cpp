@@ -53,23 +53,35 @@ TEST(TlsLineStream, RefusesAnUnknownSignerAndAnotherHostsCertificate) {
     EXPECT_EQ(Settled(TlsLineStream("127.0.0.1", otherHost.Port(), caFile)), Status::TlsFailed);
 }
 
-TEST(TlsLineStream, DropsOverlongLinesAndDeliversAFloodBeforeItsEnd) {
+TEST(TlsLineStream, CutsOverlongLinesAndDeliversAFloodBeforeItsEnd) {
     const TemporaryDataFolder folder;
     const std::string caFile = folder.Path() + "/ca.pem";
     ChatPeer peer(caFile);
     TlsLineStream stream("127.0.0.1", peer.Port(), caFile);
     ASSERT_EQ(Settled(stream), Status::Open);
 
-    peer.SendLine(std::string(TlsLineStream::MaxLineLength + 1, 'x'));
+    constexpr std::size_t longest = TlsLineStream::MaxLineLength;
+    const std::size_t lengths[]{longest + 1, 3 * longest, longest};
+    for (const std::size_t length : lengths) {
+        peer.SendLine(std::string(length, 'x'));
+    }
     for (int line = 0; line < 3000; ++line) {
         peer.SendLine(std::to_string(line));
     }
     peer.HangUp();
 
-    int count = 0;
+    int count = -static_cast<int>(std::size(lengths));
     const auto readAll = [&] {
         while (const auto line = stream.ReadLine()) {
-            ASSERT_EQ(*line, std::to_string(count++));
+            if (count < 0) {
+                const std::size_t length = lengths[std::size(lengths) + count++];
+                EXPECT_EQ(line->length, length);
+                EXPECT_EQ(line->bytes, std::string(std::min(length, longest), 'x'));
+                EXPECT_EQ(line->IsWhole(), length <= longest);
+                continue;
+            }
+            ASSERT_EQ(line->bytes, std::to_string(count++));
+            ASSERT_TRUE(line->IsWhole());
         }
     };
     AwaitPeer([&] { return stream.GetStatus() == Status::Ended; }, readAll);

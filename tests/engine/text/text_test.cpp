@@ -2,6 +2,7 @@
 #include "engine/base/utf8.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/font_face.h"
+#include "engine/text/outside_text.h"
 #include "engine/text/text_block.h"
 #include "support/engine_test.h"
 
@@ -195,6 +196,40 @@ TEST_F(Typesetting, RightToLeftRunsReadInTheirOwnOrderInsideALeftToRightLine) {
     EXPECT_EQ(word.Glyphs()[2].byte, 2U);
     EXPECT_NE(word.Glyphs()[2].index, Shape("م").Glyphs()[0].index);
     EXPECT_TRUE(word.Glyphs()[2].level % 2 == 1 && word.Glyphs()[0].level == 0);
+}
+
+/// The characters of a text on one line, from left to right as they are shown.
+std::string ShownInOrder(const std::string& source) {
+    const ShapedText text{ParsePlain(source), Font::Rounded, false};
+    std::string shown;
+    for (const auto& line : text.Wrap(ShapedText::Unlimited))
+        for (const size_t i : text.VisualOrder(line)) {
+            size_t at = text.Glyphs()[i].byte;
+            const char32_t character = Utf8::Next(source, at);
+            if (!Utf8::IsIgnorable(character)) Utf8::Append(shown, character);
+        }
+    return shown;
+}
+
+TEST_F(Typesetting, AnOutsideNameReordersNeitherItselfNorTheWordsAfterIt) {
+    EXPECT_EQ(ShownInOrder("\u202eAnna bought a lamp"), "pmal a thguob annA") << "as it is told";
+    for (const std::string name : {"\u202eAnna", "\u202bAnna", "\u2067Anna", "Anna\u202c", "\u2067\u202eAnna\u2069"})
+        EXPECT_EQ(ShownInOrder(OutsideText::Isolated(name) + " bought a lamp"), "Anna bought a lamp") << name;
+    // A right-to-left name keeps its own order, and the words after it theirs.
+    EXPECT_EQ(ShownInOrder(OutsideText::Isolated("אבג 12") + " bought 3"), "12 גבא bought 3");
+    EXPECT_EQ(ShownInOrder(OutsideText::Isolated("\u202eAnna\u202c") + " bought"), "annA bought");
+}
+
+TEST_F(Typesetting, EveryKindOfLineEndBreaksTheLineAndShowsNothing) {
+    for (const std::string end : {"\n", "\r", "\r\n", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
+        const std::string source = "one" + end + "two";
+        EXPECT_THAT(Lines(source, "one two three"), ElementsAre("one" + end, "two")) << source;
+        const ShapedText text = Shape(source);
+        for (const auto& glyph : text.Glyphs())
+            if (glyph.byte >= 3 && glyph.byte < 3 + end.size())
+                EXPECT_TRUE(glyph.isBlank && glyph.advance == 0 && !glyph.face) << source;
+    }
+    EXPECT_THAT(Lines("a\r\rb", "a b c"), ElementsAre("a\r", "\r", "b"));
 }
 
 TEST_F(Typesetting, EmojiAreDrawnInTheirOwnColoursAndWithAnOutline) {

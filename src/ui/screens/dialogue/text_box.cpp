@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas_events.h"
 #include "engine/canvas/selectable.h"
 #include "engine/text/markup.h"
+#include "input/actions/brin_input.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/button_audio.h"
 #include "ui/controls/widgets.h"
@@ -72,6 +73,17 @@ void OptionTextBox::OnAttach() {
         .AlignY(Align::End)
         .Padding({PortraitSize + 12, 0, 0, 0})
         .BuildInto(Object());
+    for (const Handle<Selectable>& option : {option1, option2}) {
+        option->GetElement().Events().onDown.Add(this,
+                                                 [this](PointerEvent&) { pointerDownInFrame = Time::FrameCount(); });
+    }
+}
+
+// After the canvas has taken this frame's presses, so that a press in the frame that first shows the answers in
+// place is still one that began before they were seen.
+void OptionTextBox::Update() {
+    if (!shownInFrame && IsShown()) shownInFrame = Time::FrameCount();
+    if (!BrinInput::KeyPressed("Interface/Click")) pointerDownInFrame.reset();
 }
 
 Widget OptionTextBox::Option(std::string name, const StoryLine& line) {
@@ -100,7 +112,8 @@ void OptionTextBox::DropUnseenSelection() {
 
 void OptionTextBox::Choose(const StoryLine& line) {
     // A press that was meant for the line before must not answer for the player.
-    if (IsShown()) onOptionSelected.Raise(line);
+    const std::int64_t began = pointerDownInFrame.value_or(Time::FrameCount());
+    if (shownInFrame && began > *shownInFrame) onOptionSelected.Raise(line);
 }
 
 } // namespace gleanwick

@@ -3,6 +3,9 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace gleanwick {
 
 class Selectable;
@@ -18,7 +21,8 @@ Widget AsPlayer(const StoryLine& line);
 
 } // namespace TextBox
 
-/// Offers the player two lines to choose from. Nothing is chosen before both have slid into view.
+/// Offers the player two lines to choose from. Only a press that begins once both are in view chooses, whatever the
+/// device: one that began while they slid in, even if it ends later, was meant for the line before.
 class OptionTextBox : public Component {
 public:
     OptionTextBox(const StoryLine& first, const StoryLine& second, float appearSeconds)
@@ -34,6 +38,7 @@ public:
 
 private:
     void OnAttach() override;
+    void Update() override;
     Widget Option(std::string name, const StoryLine& line);
     void Choose(const StoryLine& line);
 
@@ -41,6 +46,10 @@ private:
     const StoryLine& line2;
     float appearSeconds;
     double shownAt = 0;
+    /// The first frame that shows both in place; a press in it began before the player could see them.
+    std::optional<std::int64_t> shownInFrame;
+    /// Where a pointer went down on an answer: its click comes only when it is lifted.
+    std::optional<std::int64_t> pointerDownInFrame;
     Handle<Selectable> option1;
     Handle<Selectable> option2;
 };

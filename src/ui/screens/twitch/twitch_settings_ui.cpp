@@ -131,7 +131,9 @@ void TwitchSettingsUI::OnAuthenticated(bool success, const std::string& message)
         section->UpdateButtons();
         section->FillFields();
     }
-    Twitch().ConnectToTwitch();
+    // A failed link has already cleared the token, and a login without one would only keep Connect busy until it
+    // timed out.
+    if (success || TwitchManager::HasTwitchSetup()) Twitch().ConnectToTwitch();
 }
 
 void TwitchSettingsUI::ClickConnect() {
