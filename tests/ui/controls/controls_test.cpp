@@ -2,6 +2,7 @@
 #include "engine/canvas/text_field.h"
 #include "engine/render/graphics.h"
 #include "input/actions/brin_input.h"
+#include "support/log_watch.h"
 #include "support/screen_test.h"
 #include "ui/controls/brindlewood_dropdown.h"
 #include "ui/controls/brindlewood_scroll_rect.h"
@@ -11,6 +12,7 @@
 #include "ui/controls/screen_fit.h"
 #include "ui/controls/scroll_helpers.h"
 #include "ui/controls/show_when.h"
+#include "ui/controls/ui_helpers.h"
 #include "ui/screens/settings/settings_ui_int_field.h"
 
 namespace gleanwick {
@@ -32,6 +34,23 @@ protected:
     static Selectable& Control(std::string_view path) { return *Player::Find(path).Get<Selectable>(); }
     static Vec2 Middle(std::string_view path) { return RectOf(path).Center(); }
 };
+
+TEST_F(Controls, ATemplateLeavesTheSceneWhenItWakesAndADiagnosticTellsTheControlsOfItsAction) {
+    SceneObject& shown = Show(Column(Widget("Template").Add<RemoveSceneObject>(), Widget("Kept"),
+                                     Widget("Diagnostic").Add<ShowInputButton>("Interface/Submit")));
+    EXPECT_FALSE(shown.Find("Template")->IsActiveSelf());
+    EXPECT_TRUE(shown.Find("Kept")->IsActiveSelf());
+
+    const std::string line =
+        "Interface/Submit: Gamepad <Gamepad>/buttonSouth; Keyboard&Mouse <Keyboard>/enter; Mouse none";
+    EXPECT_EQ(ShowInputButton::Describe("Interface/Submit"), line);
+    EXPECT_EQ(ShowInputButton::Describe("Game/Mouse").value_or(""),
+              "Game/Mouse: Gamepad none; Keyboard&Mouse <Mouse>/position; Mouse <Mouse>/position");
+    EXPECT_FALSE(ShowInputButton::Describe("No/SuchAction"));
+    const size_t before = LoggedLines(line).size();
+    player.Step(3);
+    EXPECT_EQ(LoggedLines(line).size(), before + 3) << "every frame";
+}
 
 TEST_F(Controls, AClickNeedsPressAndReleaseOnOneUsableControl) {
     Show(Row(Key("A"), Key("B"), Key("Off").Disabled().Add<ButtonEvents>(),
