@@ -1,9 +1,11 @@
 #include "engine/canvas/element.h"
+#include "engine/canvas/text.h"
 #include "engine/render/animator.h"
 #include "input/touch/handheld_helpers.h"
 #include "input/touch/phone_ui_rescaler.h"
 #include "support/log_watch.h"
 #include "support/screen_test.h"
+#include "ui/controls/screen_fit.h"
 
 #include <functional>
 
@@ -108,6 +110,48 @@ TEST_F(PcScreens, RescalersLeaveEverythingAsItIs) {
     }
     player.Wait(0.2f);
     EXPECT_EQ(shown.Find("Animated")->Get<Played>()->clip, "own");
+}
+
+TEST_F(PhoneScreens, ATextTakesItsSizeRangeAndSpacingForPhones) {
+    Handle<Text> hint;
+    Handle<Text> custom;
+    Show(Column(Paragraph().Showing("Hello").FontSize(26).HandheldFontSize(32).As(hint),
+                Label().Showing("Spaced").As(custom).Edit<Text>([](Text& text) {
+                    text.SetSpacing({.character = 1, .word = 2, .line = 3, .paragraph = 4});
+                    text.lineSpacingAdjustment = 5;
+                })));
+    EXPECT_EQ(hint->FontSize(), 32);
+    EXPECT_FLOAT_EQ(hint->SmallestSize(), 32 * 0.6f);
+    EXPECT_FLOAT_EQ(hint->LargestSize(), 32);
+
+    ChangeFontSizeOnMobile copied;
+    copied.CopyFrom(*custom);
+    EXPECT_EQ((std::vector{copied.characterSpacing, copied.wordSpacing, copied.lineSpacing, copied.paragraphSpacing,
+                           copied.lineSpacingAdjustment}),
+              (std::vector<float>{1, 2, 3, 4, 5}));
+
+    SceneObject& holder = custom->Object();
+    holder.SetActive(false);
+    ChangeFontSizeOnMobile& mobile = holder.Add<ChangeFontSizeOnMobile>();
+    mobile.characterSpacing = 6;
+    mobile.wordSpacing = 7;
+    mobile.lineSpacing = 8;
+    mobile.paragraphSpacing = 9;
+    mobile.lineSpacingAdjustment = 10;
+    mobile.minMobileFontSize = 12;
+    holder.SetActive(true);
+    EXPECT_EQ(custom->FontSize(), 24);
+    EXPECT_EQ(custom->SmallestSize(), 12);
+    EXPECT_EQ(custom->LargestSize(), 24);
+    EXPECT_EQ(custom->Spacing(), (TextSpacing{6, 7, 8, 9}));
+    EXPECT_EQ(custom->lineSpacingAdjustment, 10);
+}
+
+TEST_F(PcScreens, ATextKeepsItsOwnSizeOnAPc) {
+    Handle<Text> hint;
+    Show(Paragraph().Showing("Hello").FontSize(26).HandheldFontSize(32).As(hint));
+    EXPECT_EQ(hint->FontSize(), 26);
+    EXPECT_FALSE(hint->Object().Get<ChangeFontSizeOnMobile>());
 }
 
 TEST_F(PhoneScreens, MatchedElementsTakeTheReferencesPlaceOnceAndGetTheirOwnBack) {
