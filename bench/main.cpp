@@ -1,6 +1,7 @@
 // Prints the figures of speed and memory that docs/bench_and_soak.md explains. Given names, it measures only those
 // groups.
 
+#include "chat_bench.h"
 #include "engine/base/heap.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
@@ -91,9 +92,15 @@ void Idle() {
     Report("menu_software_frame_ms", IdleBench().TimeMenuFrames().Median());
 }
 
+void Chat() {
+    const ChatBench::Figures burst = ChatBench().TimeBurst(10'000);
+    Report("chat_lines_per_s", burst.linesPerSecond);
+    Report("chat_delay_after_burst_ms", burst.delayAfterBurstMs);
+}
+
 constexpr std::pair<std::string_view, void (*)()> Groups[]{{"start", Start}, {"frames", Frames},   {"moves", Moves},
                                                            {"saves", Saves}, {"drawing", Drawing}, {"text", Texts},
-                                                           {"idle", Idle}};
+                                                           {"chat", Chat},   {"idle", Idle}};
 
 } // namespace
 } // namespace gleanwick

@@ -20,4 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is found at run time, and so is invisible to dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-color-emoji, fonts-noto-ui-core, fonts-open-sans, fonts-quicksand, fonts-wqy-microhei, libegl1, libgl1, libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils")
+# The version is read when the package is made, from the version.json that the game itself reads, so that the two
+# always agree and apt sees a newer package after every commit.
+set(GLEANWICK_VERSION_FILE "${GLEANWICK_BAKED_DIR}/version.json")
+configure_file(cmake/package_version.cmake.in "${CMAKE_BINARY_DIR}/package_version.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/package_version.cmake")
 include(CPack)

@@ -186,6 +186,35 @@ TEST_F(CloudSaves, AFileThatCannotBeReadIsReportedOncePerListing) {
     EXPECT_EQ(Files::Read(path + ".backup"), backup);
 }
 
+TEST_F(CloudSaves, WhatGoesUpIsWhatLoadsNeverABrokenFile) {
+    StartOn("desk");
+    PlayUntil(100, 1);
+    const std::string path = StoreFileIO::FilePath("Savegame", shopName);
+    std::string good = Files::Read(path);
+    good.replace(good.find("\"isUploaded\": true"), 18, "\"isUploaded\": false");
+    PlayUntil(100, 2);
+    // Its header reads, and was never marked as uploaded, but its body does not.
+    std::string badBody = Files::Read(path);
+    badBody.replace(badBody.find("\"isUploaded\": true"), 18, "\"isUploaded\": false");
+    badBody.replace(badBody.find("\"cameraZoom\": "), 14, "\"cameraZoom\": \"far\", \"was\": ");
+
+    ExpectLoggedError("Serializer error: ");
+    for (const std::string& broken : {std::string("\x89PNG\r\n"), badBody}) {
+        SCOPED_TRACE(broken.substr(0, 8));
+        Files::Write(path, broken);
+        Files::Write(path + ".backup", good);
+        MoneyOfListedShops();
+        WaitForStore();
+        const std::string copy = Gzip::Decompress(store.Read(shopName), StoreFolder::MaxDataBytes);
+        const auto cloudCopy = std::make_shared<BrinSaveGame>();
+        BrindlewoodJsonUtility::PopulateQuietly(copy, *cloudCopy);
+        EXPECT_EQ(cloudCopy->metaData.Money, 1) << "the backup, which loads in its place";
+    }
+    EXPECT_EQ(Files::Read(path + ".backup"), good);
+    StartOn("laptop");
+    EXPECT_THAT(MoneyOfListedShops(), ElementsAre(1));
+}
+
 TEST_F(CloudSaves, AnUploadMarksAHeaderThatWasCutForTheList) {
     StartOn("desk");
     const auto save = BrinSaveGame::New(std::string(20000, 'n'), "Ada");

@@ -167,6 +167,49 @@ TEST_F(FloorTest, TheGamepadIsHandedToThePointsOfTheOpening) {
     EXPECT_TRUE(BrinInput::IsVirtualMouseActive());
 }
 
+// However the shop is saved while they show, the save owes the opening's points and pays them once.
+TEST_F(FloorTest, TheOpeningsPointsAreKeptWithASaveAndPaidOnce) {
+    for (const bool fromThePauseMenu : {true, false}) {
+        SCOPED_TRACE(fromThePauseMenu ? "from the pause menu" : "by the autosave");
+        StartShop();
+        Furniture& table = Goods::Stand("WoodenTable", {14, 16});
+        Goods::Put("teapot", table);
+        Goods::Put("teapot", table);
+        const int before = Game().shopManager->CommunityPoints();
+        player.Click("HUD/OpenShop").WaitFor("ShopPoints/Popup");
+        if (fromThePauseMenu) {
+            player.Click("HUD/Menu").Click("Pause/Save").Step(2);
+        } else {
+            ASSERT_TRUE(Game().saveManager->Save());
+        }
+        player.Wait(5);
+        const int paid = Game().shopManager->CommunityPoints();
+        ASSERT_GT(paid, before);
+
+        Restart();
+        Play(Game().saveManager->GetNewestSavegame()->GetSavegame()).Wait(0.5f);
+        EXPECT_EQ(Game().shopManager->CommunityPoints(), paid) << "the loaded day pays them";
+        EXPECT_TRUE(Player::Sees("ShopPoints/ConversationNote"));
+        SaveAndReload().Wait(0.5f);
+        EXPECT_EQ(Game().shopManager->CommunityPoints(), paid) << "once";
+    }
+}
+
+// A second press a frame after the one that ends the day finds the night before it has advanced the day. However it
+// closes, the next day has begun behind it, once.
+TEST_F(FloorTest, TheNightClosedAsItOpensHasAdvancedTheDay) {
+    StartShop().Use(Hands::Gamepad);
+    Game().shopManager->SetShopState(ShopState::Closed);
+    player.Step().Click("HUD/EndDay").PressPad("buttonSouth");
+    if (Player::Sees("EndOfDay/Continue")) player.Wait(0.5f).PressPad("buttonSouth");
+    player.Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("EndOfDay/Continue"));
+    EXPECT_EQ(Game().shopManager->day, 2);
+    EXPECT_TRUE(Game().shopManager->ShopIsNotOpenYet());
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(Game().saveManager->Savegame()->metaData.day, 2) << "and saved it";
+}
+
 TEST_F(FloorTest, TheGamepadStartsTheNextDayWithOnePress) {
     StartShop().Use(Hands::Gamepad);
     Game().shopManager->FinishDay();

@@ -391,6 +391,16 @@ TEST_P(Unpacking, ARecycledPieceIsRefundedAndItsGoodsArePacked) {
     EXPECT_EQ(State(), GameState::Game);
 }
 
+TEST_P(Unpacking, ARecycledPieceSendsItsDecorationsBackToStorage) {
+    Goods::Put("cakedome", *table);
+    const int stored = Goods::Named("cakedome").data.inventory;
+    LiftTable();
+    player.Click("FurnitureBin").Click("RecyclePopup/Yes");
+    EXPECT_FALSE(table);
+    EXPECT_EQ(Goods::Named("cakedome").data.inventory, stored + 1);
+    EXPECT_EQ(State(), GameState::Game);
+}
+
 TEST_P(Unpacking, ThePhoneSellsAndRerollsOffers) {
     auto& boxes = Game().boxManager->itemBoxes;
     boxes.clear();

@@ -193,15 +193,19 @@ void ChatPeer::Serve(int socket, const std::atomic<bool>& isStopping) {
         const int count = IsReadableSoon(socket) ? SSL_read(tls.get(), buffer.data(), buffer.size()) : -2;
         if (count == 0 || count == -1) return;
 
-        const std::lock_guard lock(mutex);
-        received.append(buffer.data(), std::max(count, 0));
-        unheard.append(buffer.data(), std::max(count, 0));
-        for (auto end = unheard.find("\r\n"); end != std::string::npos; end = unheard.find("\r\n")) {
-            Hear(unheard.substr(0, end));
-            unheard.erase(0, end + 2);
+        std::string sending;
+        {
+            const std::lock_guard lock(mutex);
+            received.append(buffer.data(), std::max(count, 0));
+            unheard.append(buffer.data(), std::max(count, 0));
+            for (auto end = unheard.find("\r\n"); end != std::string::npos; end = unheard.find("\r\n")) {
+                Hear(unheard.substr(0, end));
+                unheard.erase(0, end + 2);
+            }
+            sending = std::exchange(outgoing, {});
         }
-        if (!outgoing.empty()) SSL_write(tls.get(), outgoing.data(), static_cast<int>(outgoing.size()));
-        outgoing.clear();
+        // Without the lock, since a flood waits until the game reads, and the game may be adding to the flood.
+        if (!sending.empty()) SSL_write(tls.get(), sending.data(), static_cast<int>(sending.size()));
         if (hangsUp.exchange(false)) return;
     }
 }

@@ -106,6 +106,17 @@ TEST_F(WindowTest, ADayIsPlayedSavedAndLoadedAgainWithARealMouse) {
     EXPECT_EQ(Game().shopManager->day, 2);
 }
 
+// A second start on the folder of a running game says so, and may bring that one forward, but changes no file.
+TEST_F(WindowTest, OnlyOneRunningGameOwnsADataFolder) {
+    const Outcome run = Shell(fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' '{}/window/two_copies.sh' {} '{}'",
+                                          GLEANWICK_TESTS_DIR, program, home));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    constexpr std::string_view Asked = "asked for this window to come forward";
+    const std::size_t first = run.output.find(Asked);
+    EXPECT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(Asked, first + 1), std::string::npos) << "once, by the start that chose to show it";
+}
+
 /// In a real window on a display of its own. Only the process that the test below starts on such a display, with
 /// GLEANWICK_IN_WINDOW set to where the picture should be kept, knows this test.
 class InAWindow : public GameTest {

@@ -35,4 +35,9 @@ sleep 1
 kill $!
 wait $!
 if grep -E '^(Error|Exception):' "$place/errors"; then exit 1; fi
+# apt upgrades by the package's version, and the player reads the game's: they are one.
+package_version=$(dpkg-deb -f "$build"/gleanwick-goods_*.deb Version)
+game_version=$(grep -o '# Version: [0-9.]*' "$log" | head -n 1 | cut -d ' ' -f 3)
+[ "$package_version" = "$game_version" ] ||
+    { echo "The package says it is $package_version, the game that it is $game_version." >&2; exit 1; }
 echo "$(basename "$build"/*.deb) is sound."

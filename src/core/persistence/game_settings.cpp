@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/utf8.h"
 #include "engine/io/files.h"
+#include "engine/io/json_text.h"
 #include "engine/io/members.h"
 #include "input/actions/brin_input.h"
 #include "input/navigation/virtual_cursor.h"
@@ -17,6 +18,7 @@
 #include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
 #include "platform/logs/brindlewood_logs.h"
+#include "platform/twitch/twitch_secrets.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -169,8 +171,15 @@ void GameSettings::SetAsideUnreadableFile() {
     const std::string path = StoreFileIO::FilePath(Folder, File);
     if (!Files::Exists(path)) return;
     const std::string aside = path + BrokenEnding;
-    // Only the last one is kept.
-    if (Contain([&] { Files::Rename(path, aside); })) {
+    // Only the last one is kept, and without the secrets that a readable file would have handed to the keyring.
+    const auto setAside = [&] {
+        const std::string text = Files::Read(path);
+        const std::string kept = JsonText::WithValuesEmptied(text, TwitchSecretMembers);
+        if (kept == text) return Files::Rename(path, aside);
+        Files::WriteAtomically(aside, kept);
+        Files::Remove(path);
+    };
+    if (Contain(setAside)) {
         Log::Warning("[Settings] The settings file cannot be read. It was moved to {}, and the defaults are used.",
                      aside);
     }

@@ -268,7 +268,8 @@ void Furniture::TakeBack() {
 void Furniture::Delete() {
     if (!canBeDeleted || HasAnyItem()) return CancelPlacement(true, false, false);
     isBinned = true;
-    CancelPlacement(false, false, false);
+    // Its decoration items go back to storage, as they do when it is put away.
+    CancelPlacement(false, true, false);
     isBinned = destroyed;
 }
 

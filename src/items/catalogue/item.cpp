@@ -4,16 +4,35 @@
 #include "core/shop/shop_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/run_local.h"
 #include "engine/base/utf8.h"
 #include "engine/io/members.h"
 #include "items/catalogue/item_catalogue.h"
 #include "items/catalogue/item_group.h"
+#include "items/catalogue/item_misses.h"
 #include "items/catalogue/item_tag.h"
 #include "items/catalogue/rarity_level.h"
 
 #include <algorithm>
 
 namespace gleanwick {
+namespace {
+
+RunLocal<int> quietReads;
+
+} // namespace
+
+QuietItemMisses::QuietItemMisses() {
+    ++*quietReads;
+}
+
+QuietItemMisses::~QuietItemMisses() {
+    --*quietReads;
+}
+
+bool QuietItemMisses::AreQuiet() {
+    return *quietReads > 0;
+}
 
 void ItemData::Describe(Members& members) {
     members("inv", inventory, OmitDefault);
@@ -131,7 +150,7 @@ void JsonCodec<Item*>::Read(const JsonInput& input, Item*& item) {
     if (!item && input.IsStrict()) item = ItemCatalogue::Built().FindAuthored(id);
     if (!item) {
         input.FailIfStrictUnknown("item", id);
-        Log::Info("Error: Item could not be loaded from JSON: {}", Utf8::ToLower(id));
+        if (!QuietItemMisses::AreQuiet()) Log::Info("Error: Item could not be loaded from JSON: {}", Utf8::ToLower(id));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "items/catalogue/item_misses.h"
 #include "platform/android/games_services.h"
 #include "platform/cloud/play_games_cloud_save_manager.h"
 #include "platform/integration/credential_store.h"
@@ -146,14 +147,19 @@ void MobilePlatformManager::UploadIfMissing(const std::string& folder, const std
     const auto [status, header] = StoreFileIO::GetMetaData<BrinSaveGameMetaData>(folder, name);
     if (status != FileIOStatus::Success || header.saveName != name) return;
     if (SavegameUtils::ToSafeFilename(name) != name) return;
-    if (!header.ownerPlayerId.empty() && header.ownerPlayerId != PlayerId()) return;
+    const auto isMissing = [&](const BrinSaveGameMetaData& shop) {
+        if (!shop.ownerPlayerId.empty() && shop.ownerPlayerId != PlayerId()) return false;
+        const auto& cloudNames = platformCloudSaveManager->CloudSaveNames();
+        return !shop.isUploaded || (cloudNames && !cloudNames->contains(CloudKey(folder, name)));
+    };
+    if (!isMissing(header)) return;
 
-    const auto& cloudNames = platformCloudSaveManager->CloudSaveNames();
-    if (header.isUploaded && (!cloudNames || cloudNames->contains(CloudKey(folder, name)))) return;
-
-    // The file goes up as it stands; loading it whole would also leave out what this version cannot read.
-    auto [read, text] = StoreFileIO::GetTextFileContent(folder, name);
-    if (read == FileIOStatus::Success) Save({folder, name, std::move(text), std::chrono::seconds(header.playTime)});
+    // What goes up is what loading the shop gives, its backup when the file itself cannot be read whole, written as
+    // the file store writes it: never bytes that do not parse.
+    const QuietItemMisses quietly;
+    const std::shared_ptr<BrinSaveGame> save = StoreFileIO::GetJsonFile<BrinSaveGame>(folder, name).content;
+    if (!save || !isMissing(save->metaData)) return;
+    Save({folder, name, BrindlewoodJsonUtility::Serialize(*save), std::chrono::seconds(save->metaData.playTime)});
 }
 
 std::string MobilePlatformManager::CloudKey(const std::string& folder, const std::string& name) {

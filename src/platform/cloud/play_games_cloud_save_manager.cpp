@@ -245,6 +245,14 @@ void PlayGamesCloudSaveManager::MarkUploaded(const MobileSaveDataSettings& setti
 
     BrinSaveGameMetaData header = HeaderOf(local);
     if (header.isDeleted) {
+        // Only a mark that can be read whole deletes the files: a damaged one leaves its backup to stand in.
+        try {
+            BrinSaveGame whole;
+            BrindlewoodJsonUtility::PopulateQuietly(localText, whole);
+        } catch (const JsonError& error) {
+            Log::Info("[Cloud] Left {} unmarked: {}", Disk::FilePath(folder, name), error.what());
+            return;
+        }
         Disk::DeleteFile(folder, name);
         return;
     }

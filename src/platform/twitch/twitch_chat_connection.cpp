@@ -25,7 +25,7 @@ constexpr int MaxRetries = 3;
 constexpr std::string_view TokenPrefix = "oauth:";
 /// The share of each frame that handling chat lines may take, on the machine's own clock even when the game's clock is
 /// simulated. A busy channel sends a few hundred lines a second.
-constexpr std::chrono::microseconds HandlingBudget{2000};
+constexpr std::chrono::microseconds HandlingBudget{4000};
 /// Beyond this the lines wait in the stream, and beyond its own limit in the server's.
 constexpr std::size_t MostWaitingBytes = 1024 * 1024;
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/members.h"
 #include "platform/integration/credential_store.h"
+#include "platform/twitch/twitch_secrets.h"
 
 #include <utility>
 
@@ -43,8 +44,8 @@ void TwitchData::Describe(Members& members) {
     members("ChannelName", ChannelName);
     members("UserName", UserName);
     if (members.IsReading()) {
-        members("AuthToken", readAuthToken, OmitDefault);
-        members("RefreshToken", readRefreshToken, OmitDefault);
+        members(TwitchSecretMembers[0], readAuthToken, OmitDefault);
+        members(TwitchSecretMembers[1], readRefreshToken, OmitDefault);
     }
     members("OneTimeCode", OneTimeCode);
     members("TwitchCode", TwitchCode);

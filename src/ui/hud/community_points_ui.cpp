@@ -2,6 +2,8 @@
 
 #include "core/collections/string_extensions.h"
 #include "core/lifecycle/game_manager.h"
+#include "core/lifecycle/scene_load_manager.h"
+#include "core/persistence/brin_save_game.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "customers/events/game_event_manager.h"
@@ -12,6 +14,7 @@
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
+#include "ui/screens/loading_screen.h"
 
 namespace gleanwick {
 namespace {
@@ -20,6 +23,8 @@ constexpr const char* pointsAddedSfx = "shop/points";
 constexpr float HideSeconds = 0.15f;
 constexpr float NoteSeconds = 1;
 constexpr float PopupTop = -104;
+/// The points of the day's opening that were not yet paid when the shop was saved.
+const std::string UnpaidExtra = "UnpaidOpeningPoints";
 
 bool IsShopShown() {
     return Game().stateManager->CurrentGameState() == GameState::Game;
@@ -95,10 +100,25 @@ void CommunityPointsUI::GameStart(BrinSaveGame& /*save*/) {
     Game().shopManager->onNextDay.Add(this, [this] { today.reset(); });
 }
 
+void CommunityPointsUI::AfterGameStart(BrinSaveGame& save) {
+    const int* owed = save.extras.Find(UnpaidExtra);
+    if (!owed || *owed <= 0) return;
+    unpaidFromSave = *owed;
+    StartRoutine(PayAfterLoading());
+}
+
+void CommunityPointsUI::SaveGame(BrinSaveGame& save) {
+    save.extras.Remove(UnpaidExtra);
+    const float showing = isUnpaid ? totalScore : 0;
+    const int owed = SaturatingAdd(unpaidFromSave, FloorToInt(showing + awaitedTotal.value_or(0)));
+    if (owed > 0) save.extras[UnpaidExtra] = owed;
+}
+
 void CommunityPointsUI::Open(float organized, float decoScore, float /*trashScore*/) {
     // A loaded day in progress has had its opening.
     if (!GameManager::GameIsRunning) return;
     if (Game().gameEventManager->HasEventToday()) {
+        awaitedTotal = PointsBreakdown{.organized = organized, .decoScore = decoScore}.Total();
         StartRoutine(OpenAfterEventOpening(organized, decoScore));
     } else {
         ShowPopup(organized, decoScore);
@@ -116,9 +136,25 @@ Routine CommunityPointsUI::OpenAfterEventOpening(float organized, float decoScor
     ShowPopup(organized, decoScore);
 }
 
+// Once the loaded shop shows, after a loaded event day's opening too, which starts again.
+Routine CommunityPointsUI::PayAfterLoading() {
+    const auto isShown = [] {
+        const Handle<LoadingScreen>& cover = Game().sceneLoadManager->sceneLoadCanvas;
+        return GameManager::GameIsRunning && !(cover && cover->Object().IsActiveInHierarchy()) && IsShopShown();
+    };
+    co_await NextFrame();
+    co_await NextFrame();
+    do {
+        co_await WaitUntil(isShown);
+        co_await NextFrame();
+    } while (!isShown());
+    if (unpaidFromSave > 0) Game().shopManager->AddCommunityPoints(std::exchange(unpaidFromSave, 0));
+}
+
 void CommunityPointsUI::ShowPopup(float organized, float decoScore) {
     Pay(true);
     HidePopup();
+    awaitedTotal.reset();
     today = PointsBreakdown::Of(*Game().shopScoreManager, organized, decoScore);
     totalScore = today->Total();
     isUnpaid = true;
@@ -175,6 +211,7 @@ void CommunityPointsUI::HidePopup() {
 void CommunityPointsUI::OnDisable() {
     if (!GameManager::GameIsRunning) return;
     Pay(true);
+    if (unpaidFromSave > 0) Game().shopManager->AddCommunityPoints(std::exchange(unpaidFromSave, 0), {.silent = true});
     HidePopup();
     HideNotes();
 }

@@ -22,6 +22,9 @@ public:
     const std::optional<PointsBreakdown>& Today() const { return today; }
 
     void GameStart(BrinSaveGame& save) override;
+    /// Points of the opening that a save was made before paying are paid once the loaded shop shows.
+    void AfterGameStart(BrinSaveGame& save) override;
+    void SaveGame(BrinSaveGame& save) override;
 
     float showPopupTime = 3;
 
@@ -31,6 +34,7 @@ protected:
 
 private:
     Routine OpenAfterEventOpening(float organized, float decoScore);
+    Routine PayAfterLoading();
     void ShowPopup(float organized, float decoScore);
     Routine CloseAfterAWhile();
     Routine ClosePopup();
@@ -55,6 +59,10 @@ private:
     float totalScore = 0;
     bool waitingForPopup = false;
     bool isUnpaid = false;
+    /// What the popup will pay once an event's opening is over, or none while it is not waiting for one.
+    std::optional<float> awaitedTotal;
+    /// What a loaded save still owed from its day's opening.
+    int unpaidFromSave = 0;
     RoutineHandle popupRoutine;
     RoutineHandle noteTimer;
 };

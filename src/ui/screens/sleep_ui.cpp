@@ -29,9 +29,15 @@ Widget Figure(std::string icon, std::string term, Handle<Text>& amount) {
                            .MaxLines(1)
                            .OnPlate(Palette::Ink, PlateShape::Pill())
                            .Padding({16, 2})
+                           .Named("Amount")
                            .As(amount))
                     .Gap(Theme::SmallGap))
         .Padding(20);
+}
+
+/// Green for a day that paid and red for one that cost, in the shades that read on the ink below them.
+Color TakingsColor(int takings) {
+    return takings < 0 ? Palette::Lighter(Palette::Rose, 0.25f) : Palette::Lighter(Palette::Sage, 0.3f);
 }
 
 /// As tall as its picture, so that it stands on the shelf.
@@ -69,7 +75,7 @@ Widget SleepUI::Summary() {
     return Panel(Column(Title("Game/SleepTitle").FontSize(52).Centered().As(title),
                         Grid(3, Figure("ui/customers", "Game/SleepCustomers", customers),
                              Figure("ui/bag", "Game/SleepItemsSold", itemsold),
-                             Figure("ui/coin", "Game/SleepMoney", moneyReceived))
+                             Figure("ui/coin", "Game/SleepMoney", moneyReceived).Named("Takings"))
                             .Gap(Theme::Gap),
                         Column(Stack(Row()
                                          .Named("Sold")
@@ -97,11 +103,14 @@ void SleepUI::Open() {
     title->SetParameterAndTranslate("day", StringExtensions::AsNiceNumber(shop.day));
     customers->SetText(StringExtensions::AsNiceNumber(shop.stats.customers));
     itemsold->SetText(StringExtensions::AsNiceNumber(shop.stats.itemsSold));
-    moneyReceived->SetText(StringExtensions::ToMoneyString(shop.stats.moneyReceived, true));
+    moneyReceived->SetText(StringExtensions::ToMoneyString(shop.stats.moneyReceived));
+    moneyReceived->SetColor(TakingsColor(shop.stats.moneyReceived));
     nothingSold->SetActive(shop.stats.itemList.empty());
     // Before the screen shows, so that its own controls then take the gamepad.
     Game().navigationGroupManager->EnableVirtualCursor();
     screen->SetActive(true);
+    isOpen = true;
+    dayIsAdvanced = false;
 
     pictures.Stop();
     pictures = StartRoutine(AdvanceDayAndShowSales());
@@ -109,11 +118,7 @@ void SleepUI::Open() {
 
 Routine SleepUI::AdvanceDayAndShowSales() {
     co_await NextFrame();
-    // A copy, because the new day replaces the statistics.
-    std::vector<Item*> sold = Game().shopManager->stats.itemList;
-    sold.resize(std::min(sold.size(), MostPictures));
-    Game().shopManager->NextDay();
-
+    const std::vector<Item*> sold = AdvanceDay();
     container->DestroyChildren();
     for (const Item* item : sold) {
         co_await WaitForSeconds(waitTimePerItem);
@@ -121,7 +126,20 @@ Routine SleepUI::AdvanceDayAndShowSales() {
     }
 }
 
+std::vector<Item*> SleepUI::AdvanceDay() {
+    // A copy, because the new day replaces the statistics.
+    std::vector<Item*> sold = Game().shopManager->stats.itemList;
+    sold.resize(std::min(sold.size(), MostPictures));
+    dayIsAdvanced = true;
+    Game().shopManager->NextDay();
+    return sold;
+}
+
 void SleepUI::Close() {
+    // A second press may come before the screen has gone.
+    if (!std::exchange(isOpen, false)) return;
+    // Closed in the frame it opened, the screen has not yet advanced the day, which the next one must not miss.
+    if (!dayIsAdvanced) AdvanceDay();
     screen->SetActive(false);
     Game().audioManager->UpdateMusicForToday();
     Game().stateManager->gameState.Reset(GameState::Game);

@@ -2,8 +2,11 @@
 
 #include "engine/scene/component.h"
 
+#include <vector>
+
 namespace gleanwick {
 
+class Item;
 class Locale;
 class Text;
 class Widget;
@@ -22,6 +25,8 @@ protected:
 private:
     Widget Summary();
     Routine AdvanceDayAndShowSales();
+    /// What was sold on the ended day, as many as are shown.
+    std::vector<Item*> AdvanceDay();
 
     Handle<SceneObject> screen;
     Handle<Locale> title;
@@ -31,6 +36,9 @@ private:
     Handle<SceneObject> container;
     Handle<SceneObject> nothingSold;
     RoutineHandle pictures;
+    bool isOpen = false;
+    /// Whether the day has advanced since the screen opened.
+    bool dayIsAdvanced = false;
 };
 
 } // namespace gleanwick

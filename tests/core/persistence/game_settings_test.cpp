@@ -141,13 +141,44 @@ TEST_F(SettingsFile, AnUnreadableFileIsSetAsideAndReplacedByTheDefaults) {
         LaunchWith(text);
         EXPECT_EQ(Stored()["general"]["VirtualCursorSpeed"].AsNumber(), 0.5);
         EXPECT_FALSE(Stored().Find("shop") || Stored().Find("SendLogs"));
-        EXPECT_EQ(Files::Read(aside), text) << "the last one is kept";
+        EXPECT_EQ(Files::Read(aside), text.starts_with("{") ? R"({"twitchSettings": {"data": {"AuthToken": "")" : text)
+            << "the last one is kept, without its secret";
         EXPECT_EQ(LoggedLines("It was moved to " + aside).size(), 1U);
         ForgetLoggedLines();
     }
     EXPECT_THAT(Files::List(dataFolder.Path() + "/Android/Settings"),
                 testing::ElementsAre("GameSettings.brin", "GameSettings.brin.broken"));
     EXPECT_THAT(LoggedLines("hush"), testing::IsEmpty());
+}
+
+TEST_F(SettingsFile, AnUnreadableFileIsKeptWithoutItsSecrets) {
+    ExpectLoggedError("Serializer error: ");
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[]{
+        {R"({"general": {"Language": 15}, "twitchSettings": {"data": {"UserName": "ada", "AuthToken": "s3cr3t",
+            "RefreshToken" : "r3fr3sh"}}} trailing)",
+         R"({"general": {"Language": 15}, "twitchSettings": {"data": {"UserName": "ada", "AuthToken": "",
+            "RefreshToken" : ""}}} trailing)"},
+        {R"({"data": {"authtoken": "s3\"cr3t", "Auth\u0054oken":"s3cr3t", "ViewCount": 3, "refreshToken": s3cr3t,)",
+         R"({"data": {"authtoken": "", "Auth\u0054oken":"", "ViewCount": 3, "refreshToken": "",)"},
+        // Quotes that pair up wrongly before the token.
+        {R"({"a": "x, "AuthToken": "s3cr3t"}, "b": "RefreshToken": "r3fr3sh)",
+         R"({"a": "x, "AuthToken": ""}, "b": "RefreshToken": "")"},
+    };
+    for (const auto& [text, kept] : cases) {
+        SCOPED_TRACE(text);
+        LaunchWith(text);
+        EXPECT_EQ(Files::Read(Path() + ".broken"), kept);
+        Shutdown();
+        for (const std::string& file : Files::List(dataFolder.Path(), Files::Depth::WithSubfolders)) {
+            const std::string content = Files::Read(dataFolder.Path() + "/" + file);
+            EXPECT_EQ(content.find("s3cr3t"), std::string::npos) << file;
+            EXPECT_EQ(content.find("r3fr3sh"), std::string::npos) << file;
+        }
+        ForgetLoggedLines();
+    }
 }
 
 } // namespace
