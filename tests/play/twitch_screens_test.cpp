@@ -3,6 +3,7 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
 #include "engine/assets/bitmap.h"
+#include "engine/base/time.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
 #include "support/twitch_test.h"
@@ -18,6 +19,14 @@ protected:
     void OpenTwitchPage() { Launch().Click("MainMenu/Settings").Click("Settings/twitchSettings"); }
 
     static bool CanClick(std::string_view path) { return Player::Find(path).Get<Selectable>()->IsInteractable(); }
+
+    /// Long frames, each after a moment of real time in which the service can answer.
+    static constexpr float StepOfGameTime = 0.25f;
+
+    void AwaitGameTime(double seconds) {
+        const double end = Time::SinceStart() + seconds;
+        Await([end] { return Time::SinceStart() >= end; }, StepOfGameTime);
+    }
 
     void EndTheDay() {
         Game().shopManager->FinishDay();
@@ -80,17 +89,18 @@ TEST_F(TwitchScreens, LinkingGivesUpWhenTheCodeExpiresAndFreesBothButtons) {
     OpenTwitchPage();
     service.Answer(PendingAnswer).AnswerOtherwise("Wait");
     player.Click("TwitchAccount/Authenticate");
-    player.frameTime = 0.25f;
-    player.Wait(200);
+    const double clicked = Time::SinceStart();
+    AwaitGameTime(200);
     EXPECT_FALSE(CanClick("TwitchAccount/Authenticate"));
     EXPECT_FALSE(CanClick("TwitchAccount/Connect"));
 
-    player.WaitUntil([] { return CanClick("TwitchAccount/Authenticate"); }, 200, "the end of the wait");
+    Await([] { return CanClick("TwitchAccount/Authenticate"); }, StepOfGameTime);
+    EXPECT_LT(Time::SinceStart() - clicked, 320);
     EXPECT_TRUE(CanClick("TwitchAccount/Connect"));
     EXPECT_THAT(Player::TextOf("TwitchAuthPopup/Message"), HasSubstr("has expired"));
     const std::size_t polls = service.Requests().size();
     EXPECT_LT(polls, 320u);
-    player.Wait(30);
+    AwaitGameTime(30);
     EXPECT_EQ(service.Requests().size(), polls);
     EXPECT_EQ(Status(), TwitchStatus::NotConnected);
     player.Click("TwitchAuthPopup/Close");
@@ -172,6 +182,14 @@ TEST_F(TwitchScreens, AGamepadReachesThePageAndThePanel) {
     player.Click("TwitchPanel/VisitsPerDay/Increase").PressPad("buttonEast").Click("EndOfDay/Continue");
     EXPECT_EQ(Settings().maxViewersInStore, 6);
     EXPECT_FALSE(Player::Sees("EndOfDay/Continue"));
+}
+
+TEST_F(ShotsTwitch, AnExpiredLink) {
+    OpenTwitchPage();
+    service.Answer(PendingAnswer).AnswerOtherwise("Wait");
+    player.Click("TwitchAccount/Authenticate");
+    Await([] { return CanClick("TwitchAccount/Authenticate"); }, StepOfGameTime);
+    ShootAll("twitch_link_expired");
 }
 
 TEST_F(ShotsTwitch, AccountPopupAndPanel) {

@@ -23,9 +23,10 @@ protected:
     }
 
     void Commit(const std::string& when) const {
-        Run(fmt::format("cd whole && echo '{0}' >>file && git add file && GIT_AUTHOR_DATE='{0}' "
-                        "GIT_COMMITTER_DATE='{0}' git -c user.name=A -c user.email=a@b commit -q -m '{0}'",
-                        when));
+        Run(fmt::format(
+            "cd whole && echo '{0}' >>file && git add file && GIT_AUTHOR_DATE='{0}' "
+            "GIT_COMMITTER_DATE='{0}' git -c user.name=A -c user.email=a@b -c commit.gpgsign=false commit -q -m '{0}'",
+            when));
     }
 
     /// The counter that the game and its package take from the clone.
