@@ -93,7 +93,7 @@ void ScreenFadeOnActive::OnEnable() {
 }
 
 void ScreenFadeOnActive::OnDisable() {
-    if (GameManager::GameIsRunning) Game().fullscreenFade->FadeOut();
+    if (GameManager::GameIsRunning && Game().fullscreenFade) Game().fullscreenFade->FadeOut();
 }
 
 } // namespace gleanwick
