@@ -44,6 +44,17 @@ TEST_F(Signposts, TheClocksMarkLeadsToTheNewEventAndGoesOutOnceItHasBeenSeen) {
     EXPECT_FALSE(Player::Sees("Events/TeaParty/New")) << "it is no longer news";
 }
 
+TEST_F(Signposts, TheMarksRestWhileTheClosedShopOpensNoScreen) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("Clock/Badge"));
+    player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(1);
+    EXPECT_TRUE(Player::Sees("Clock/Badge")) << "the news is still new in the morning";
+}
+
 TEST_F(Signposts, TodayAndThePastSayWhyTheyTakeNoEvent) {
     StartStoryShop();
     UnlockTheTeaParty();
