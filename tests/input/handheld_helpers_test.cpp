@@ -75,6 +75,17 @@ protected:
 
 using PcScreens = ScreenTest;
 
+// A phone animator for an object that has no animator to take it is named as missing, and the screen goes on.
+TEST_F(PhoneScreens, APhoneAnimatorWithoutAnAnimatorIsNamedAndChangesNothing) {
+    ExpectLoggedError("Still has no animator for its phone animator");
+    SceneObject& shown =
+        Show(Column(Widget("Still").Add<SceneObjectAnimatorChanger>([](Animator& animator) { animator.AddEntry({}); }),
+                    Widget("Beside")));
+    EXPECT_FALSE(shown.Find("Still")->Get<Animator>());
+    player.Step();
+    EXPECT_TRUE(shown.Find("Beside")->IsActiveSelf());
+}
+
 TEST_F(PhoneScreens, RescalersScaleMoveAndPivotAndNameWhatIsMissing) {
     ExpectLoggedError("Object HalfScaled scaler X or Y value is not set");
     ExpectLoggedError("Object HalfMoved mover X or Y value is not set");

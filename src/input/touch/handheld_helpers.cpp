@@ -38,7 +38,12 @@ void SceneObjectAnimatorChanger::Awake() {
         Log::Error("{} has phone animator null", Object().name);
         return;
     }
-    Object().Get<Animator>()->SetController(phoneAnimator);
+    Animator* animator = Object().Get<Animator>();
+    if (!animator) {
+        Log::Error("{} has no animator for its phone animator", Object().name);
+        return;
+    }
+    animator->SetController(phoneAnimator);
 }
 
 void FingerSized::OnAttach() {

@@ -1,3 +1,4 @@
+#include "core/lifecycle/game_manager.h"
 #include "engine/canvas/canvas_events.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/scroll_helpers.h"
 #include "ui/controls/show_when.h"
 #include "ui/controls/ui_helpers.h"
+#include "ui/screens/fullscreen_fade.h"
 #include "ui/screens/settings/settings_ui_int_field.h"
 
 namespace gleanwick {
@@ -79,6 +81,16 @@ TEST_F(Controls, ATextGrowsIntoItsRoomAndClosesUpBeforeItShrinks) {
     };
     EXPECT_LT(inkWidth(spaced(0), 52), plain * 0.95f) << "shrunk";
     EXPECT_NEAR(inkWidth(spaced(60), 52), plain, 0.5f) << "closed up at its own size";
+}
+
+// Where there is no layer to fade, as in the menus, an object that fades the screen while it is active does nothing.
+TEST_F(Controls, AScreenFadeWithNoLayerToFadeDoesNothing) {
+    ASSERT_FALSE(Game().fullscreenFade);
+    SceneObject& curtain = Show(Column(Widget("Curtain").Add<ScreenFadeOnActive>(), Widget("Kept")));
+    curtain.Find("Curtain")->SetActive(false);
+    curtain.Find("Curtain")->SetActive(true);
+    player.Step();
+    EXPECT_TRUE(curtain.Find("Kept")->IsActiveSelf());
 }
 
 TEST_F(Controls, AClickNeedsPressAndReleaseOnOneUsableControl) {
