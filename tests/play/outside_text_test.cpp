@@ -77,6 +77,16 @@ TEST_F(OutsideText, ATypedNameLosesItsStrayDirectionsAsASavedOneDoes) {
     EXPECT_EQ(ShopName(), "Anna's Shop");
     EXPECT_EQ(Game().shopManager->PlayerName, "Lee Bo");
     EXPECT_EQ(ShownInOrder(Player::TextOf("HUD/ShopName")), "Anna's Shop");
+
+    // Renamed in the settings, the save's header takes the name as the shop does.
+    EXPECT_TRUE(Game().saveManager->Save());
+    Restart().Click("MainMenu/Continue");
+    WaitForShop();
+    EXPECT_EQ(ShopName(), "Anna's Shop");
+    player.Press("Escape").Click("Pause/Settings").Step(2).Click("Settings/shop");
+    player.Click("Settings/ShopName").Type("\u202eBo's").Press("Enter");
+    EXPECT_EQ(ShopName(), "Bo's");
+    EXPECT_EQ(Game().saveManager->Savegame()->metaData.shopName, "Bo's");
 }
 
 TEST_F(OutsideText, AFlagCanBeTypedIntoTheNewGameFields) {
