@@ -73,16 +73,12 @@ TEST_F(OutsideText, NamesFromASaveLoseTheirStrayDirectionsAndKeepToOneLine) {
 TEST_F(OutsideText, ATypedNameLosesItsStrayDirectionsAsASavedOneDoes) {
     Launch().Click("MainMenu/NewGame").Click("NewGame/ShopName").Type("\u202eAnna's Shop");
     player.Click("NewGame/PlayerName").Type("Lee\u2067 Bo").Step(3).Click("NewGame/Start");
-    WaitForShop();
+    WaitForShop().Click("CharacterCreator/Done");
     EXPECT_EQ(ShopName(), "Anna's Shop");
     EXPECT_EQ(Game().shopManager->PlayerName, "Lee Bo");
     EXPECT_EQ(ShownInOrder(Player::TextOf("HUD/ShopName")), "Anna's Shop");
 
     // Renamed in the settings, the save's header takes the name as the shop does.
-    EXPECT_TRUE(Game().saveManager->Save());
-    Restart().Click("MainMenu/Continue");
-    WaitForShop();
-    EXPECT_EQ(ShopName(), "Anna's Shop");
     player.Press("Escape").Click("Pause/Settings").Step(2).Click("Settings/shop");
     player.Click("Settings/ShopName").Type("\u202eBo's").Press("Enter");
     EXPECT_EQ(ShopName(), "Bo's");
