@@ -5,6 +5,7 @@
 #include "platform/build/build_info.h"
 #include "scenes/application.h"
 #include "scenes/launch_options.h"
+#include "scenes/single_copy.h"
 
 #include <fmt/format.h>
 
@@ -14,12 +15,20 @@ namespace {
 constexpr int BadUsage = 2;
 
 int Play(const LaunchOptions& options, std::vector<std::string> arguments) {
+    // Whether this is a playtest, which keeps its files apart, is on the command line.
+    CommandLine::SetArguments(arguments);
+    if (!TakeTheDataFolder()) return EXIT_SUCCESS;
     UseLargeHeapPages();
-    Engine engine({.title = ProductName, .windowSize = options.windowSize});
-    CommandLine::SetArguments(std::move(arguments));
-    StartApplication();
-    engine.Run();
-    return GameManager::HasFailedToStart ? EXIT_FAILURE : EXIT_SUCCESS;
+    int status = EXIT_SUCCESS;
+    {
+        Engine engine({.title = ProductName, .windowSize = options.windowSize});
+        CommandLine::SetArguments(std::move(arguments));
+        StartApplication();
+        engine.Run();
+        status = GameManager::HasFailedToStart ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+    ReleaseTheDataFolder();
+    return status;
 }
 
 int Run(std::vector<std::string> arguments) {

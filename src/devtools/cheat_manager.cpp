@@ -49,8 +49,9 @@ void CheatManager::Startup() {
 }
 
 Routine CheatManager::FPSManager() {
+    // It counts the frames that come, and must not ask for more of them.
     while (true) {
-        co_await NextFrame();
+        co_await LaterFrame();
         ++currentFramesCounter;
         const int second = TruncToInt(Time::SinceStart());
         if (second <= lastFrameTime) continue;

@@ -154,6 +154,27 @@ TEST_F(CalendarEvents, AnOpeningThatIsSavedHalfwayGoesOnAndPaysOnce) {
     EXPECT_EQ(Game().saveManager->Savegame()->achievements["Events"], 1);
 }
 
+// Saved while the event's opening holds the day's points back, the loaded day pays them once, as the unsaved one does.
+TEST_F(CalendarEvents, AnOpeningSavedBeforeItsPointsShowPaysThemOnce) {
+    std::vector<int> paid;
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved in the dialogue" : "never saved");
+        StartPartyDay();
+        Display({"teapot", "teapot", "cactus", "radio"});
+        const int before = Shop().CommunityPoints();
+        player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+        if (saved) Reload();
+        ReadDialogue();
+        player.Click("EventReward/Close").Wait(10);
+        paid.push_back(Shop().CommunityPoints() - before);
+        Reload();
+        player.Wait(2);
+        EXPECT_EQ(Shop().CommunityPoints() - before, paid.back()) << "once";
+    }
+    EXPECT_GT(paid[0], Shop().communityPointsForEvent) << "the reward and the opening's points";
+    EXPECT_EQ(paid[1], paid[0]);
+}
+
 // The opening looks at the party, and the shop goes on from there: the view does not jump back over the rooms.
 TEST_F(CalendarEvents, TheViewStaysOnThePartyWhenTheShopGoesOn) {
     StartPartyDay();

@@ -1,4 +1,5 @@
 #include "core/persistence/brin_save_game.h"
+#include "core/persistence/file_time.h"
 #include "core/persistence/game_settings.h"
 #include "core/persistence/save_manager.h"
 #include "core/persistence/store_file_io.h"
@@ -404,6 +405,79 @@ TEST_P(Menus, ContinuingReadsTheSaveOnce) {
     WaitForShop();
     EXPECT_EQ(LoggedLines("Item could not be loaded from JSON: teapod").size(), 1U);
     EXPECT_TRUE(Strings::Contains(Files::Read(file), "\"teapod\"")) << "The file keeps what this version cannot read";
+}
+
+// As an XDG_DATA_HOME that is a file gives it.
+TEST_F(MenuTest, ADataFolderThatCannotBeMadeIsNamedAtTheStart) {
+    // Nothing of the store can be kept there either.
+    for (const char* failure :
+         {"Not a directory", "File IO error: FailRead", "Could not signin", "Could not authenticate"}) {
+        AllowLoggedError(failure);
+    }
+    Files::Write(dataFolder.Path() + "/file", "");
+    const std::string folder = dataFolder.Path() + "/file/gleanwick-goods";
+    System::SetDataFolder(folder);
+    Launch().WaitFor("FolderPopup");
+    EXPECT_THAT(Player::TextOf("FolderPopup/Text"), testing::HasSubstr(folder));
+    EXPECT_THAT(Player::TextOf("FolderPopup/Text"), testing::HasSubstr("Not a directory"));
+    player.Click("FolderPopup/Okay").Step(2);
+    EXPECT_FALSE(Player::Sees("FolderPopup"));
+    player.Click("MainMenu/Settings").Step(2).Press("Escape").Step(2);
+    EXPECT_FALSE(Player::Sees("FolderPopup")) << "it is told once";
+
+    System::SetDataFolder(dataFolder.Path());
+    Restart();
+    EXPECT_FALSE(Player::Sees("FolderPopup"));
+}
+
+TEST_F(MenuTest, AShopDeletedMeanwhileIsToldOfAsGoneNotDamaged) {
+    SaveShops({"Kept", "Gone"});
+    player.Click("MainMenu/Load");
+    ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 2U);
+    // As another copy of the game would delete it.
+    const std::string folder = dataFolder.Path() + "/Android/Savegame/";
+    for (const std::string& name : Files::List(folder)) {
+        if (name.starts_with("Gone")) Files::Remove(folder + name);
+    }
+    player.Click(*Slot(0).Find("Row/Play"));
+    EXPECT_EQ(Player::TextOf("DamagedPopup/Title"), BrinLoca::Translate("Menu/GoneTitle"));
+    EXPECT_EQ(Player::TextOf("DamagedPopup/Text"), BrinLoca::Translate("Menu/GoneText"));
+    player.Click("DamagedPopup/Okay").Step(2);
+    ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 1U);
+    EXPECT_EQ(Slot(0).GetAllInChildren<Text>().at(0)->GetText(), "Kept");
+}
+
+// As a clock that ran ahead to the year 2100 stamps a save, and then goes back.
+TEST_F(MenuTest, AShopStampedInTheFutureCountsAsPlayedWhenFoundAndAgesFromThen) {
+    using namespace std::chrono;
+    SaveShops({"Ahead"});
+    const std::string folder = dataFolder.Path() + "/Android/Savegame/";
+    const auto ahead = sys_days(2100y / January / 1);
+    for (const std::string& name : Files::List(folder)) {
+        const std::string path = folder + name;
+        const std::string text = Files::Read(path);
+        const std::size_t stamp = text.find("\"lastPlayed\": ") + std::string_view("\"lastPlayed\": ").size();
+        Files::Write(path, text.substr(0, stamp) + std::to_string(FileTime::From(ahead)) +
+                               text.substr(text.find(',', stamp)));
+        ASSERT_TRUE(Files::SetModifiedAt(path, ahead));
+    }
+    Restart().WaitFor("MainMenu/Continue");
+    ASSERT_EQ(Player::TextOf("Continue/ShopName"), "Ahead");
+    EXPECT_THAT(Player::TextOf("Continue/Description"), testing::EndsWith("<br>Just now"));
+
+    Play(BrinSaveGame::New("Later", "Robin"));
+    player.Wait(2);
+    Game().saveManager->Save();
+    for (int run = 0; run < 2; ++run) {
+        Restart().WaitFor("MainMenu/Continue");
+        EXPECT_EQ(Player::TextOf("Continue/ShopName"), "Later") << "in run " << run;
+        player.Click("MainMenu/Load");
+        ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 2U);
+        EXPECT_EQ(Slot(0).GetAllInChildren<Text>().at(0)->GetText(), "Later");
+        // Each run starts a day later.
+        EXPECT_THAT(Slot(1).GetAllInChildren<Text>().at(1)->GetText(), testing::HasSubstr("ago"));
+        player.Click("LoadGames/Back");
+    }
 }
 
 // Files are deleted by the player, or by a deletion mark that can itself be read whole. A damaged one is a damaged

@@ -1,3 +1,4 @@
+#include "core/shop/shop_manager.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "support/game_test.h"
@@ -66,6 +67,50 @@ TEST_F(Resting, AShopAtSpeedZeroWithCustomersInsideRestsAsWellAsOneBehindAScreen
     player.Click("HUD/Speed1").Click("HUD/FurnitureShop").WaitFor("FurnitureShop/Close").Wait(1);
     SettleAndExpectRest();
     ExpectAnswerTo("FurnitureShop/Close");
+}
+
+// Some screens answer a frame after the input, as the pause menu closes a frame after its key. The frame that took the
+// input may so show nothing new, but the loop must not rest after it: the next frame shows what the input did.
+TEST_F(Resting, InEveryStillStateTheNextFrameShowsWhatAKeyDid) {
+    const struct {
+        const char* state;
+        std::function<void(Player&)> reach;
+        const char* key;
+        std::function<bool()> isDone;
+    } cases[] = {
+        {"speed 0 with customers inside",
+         [](Player& player) { player.Click("HUD/OpenShop").Wait(3).Click("HUD/Speed0"); }, "1",
+         [] { return ShopManager::GameSpeed() == 1; }},
+        {"the pause menu", [](Player& player) { player.Click("HUD/Menu").WaitFor("Pause/Resume").Wait(2); }, "escape",
+         [] { return !Player::Sees("Pause/Resume"); }},
+        {"a screen over the shop",
+         [](Player& player) { player.Click("HUD/FurnitureShop").WaitFor("FurnitureShop/Close").Wait(1); }, "escape",
+         [] { return !Player::Sees("FurnitureShop/Close"); }},
+        {"a window without the focus",
+         [](Player& player) {
+             Tell(SDL_WINDOWEVENT_FOCUS_LOST);
+             player.Wait(4);
+         },
+         "escape", [] { return Player::Sees("Pause/Resume"); }},
+    };
+    for (const auto& [state, reach, key, isDone] : cases) {
+        SCOPED_TRACE(state);
+        StartShop();
+        reach(player);
+        SettleAndExpectRest();
+        const Bitmap before = Graphics::ShownPicture();
+        player.Hold(key);
+        const Graphics::Shown took = Graphics::ShowFrame();
+        if (!took.isNew || !isDone()) {
+            EXPECT_EQ(took.rest, Graphics::Shown::Clock::duration{}) << "the loop rests before the key's effect shows";
+            player.Step();
+            EXPECT_TRUE(Graphics::ShowFrame().isNew);
+            EXPECT_TRUE(isDone());
+        }
+        EXPECT_FALSE(std::ranges::equal(Graphics::ShownPicture().Pixels(), before.Pixels()));
+        player.Release(key);
+        Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
 }
 
 // Left alone for a while, a running shop rests as a paused one does; back in front, it drifts on.

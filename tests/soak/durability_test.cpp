@@ -1,8 +1,10 @@
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
+#include "core/state/state_manager.h"
 #include "engine/base/random.h"
 #include "engine/base/scope_exit.h"
 #include "engine/io/files.h"
+#include "engine/io/instance_lock.h"
 #include "engine/io/system.h"
 #include "support/game_test.h"
 #include "support/shop_stage.h"
@@ -171,6 +173,105 @@ TEST_F(Durability, TheDiskMayFillUpAtAnyStepOfASave) {
         Files::InjectFaults({});
         Continue();
         EXPECT_EQ(Money(), wasSaved ? before + 1 : before) << "after " << goodSteps << " steps";
+    }
+}
+
+constexpr const char* CopyVariable = "GLEANWICK_COPY_FOLDER";
+constexpr int Rounds = 20;
+constexpr int CopiesAtOnce = 3;
+
+/// Starts that race for one folder, as a player who opens the game twice does. The copy that owns the folder plays the
+/// shop on and saves it; the others must leave it alone.
+class TwoCopies : public Durability {
+protected:
+    void BeCopy(const char* folder) {
+        System::SetDataFolder(folder);
+        std::string problem;
+        if (InstanceLock::Take(folder, "", problem) != InstanceLock::Outcome::Owned) {
+            Tell("taken", 0);
+            return;
+        }
+        Tell("owned", 0);
+        Continue();
+        if (HasFailure()) return;
+        if (SaveNext()) Tell("saved", Money());
+        Shutdown();
+        InstanceLock::Release();
+    }
+
+    static FILE* StartCopy(const std::string& folder) {
+        return popen(
+            fmt::format("{}='{}' exec /proc/{}/exe --gtest_filter='TwoCopies.*' 2>&1", CopyVariable, folder, getpid())
+                .c_str(),
+            "r");
+    }
+};
+
+TEST_F(TwoCopies, OnlyOneAtATimeOwnsTheFolderAndNothingIsLost) {
+    if (const char* folder = std::getenv(CopyVariable)) return BeCopy(folder);
+
+    SaveFirstShop();
+    const int first = Money();
+    Shutdown();
+    std::vector<int> saved;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<FILE*> copies;
+        for (int copy = 0; copy < CopiesAtOnce; ++copy) {
+            copies.push_back(StartCopy(dataFolder.Path()));
+        }
+        int owners = 0;
+        std::string output;
+        for (FILE* copy : copies) {
+            for (std::array<char, 500> line{}; std::fgets(line.data(), line.size(), copy); output += line.data()) {
+                std::string news;
+                int number = 0;
+                std::istringstream(line.data()) >> news >> number;
+                if (news == "owned") ++owners;
+                if (news == "saved") saved.push_back(number);
+            }
+            EXPECT_EQ(pclose(copy), 0) << output;
+        }
+        // A copy owns the folder only while it plays, so another may take its turn after it within a round.
+        ASSERT_GE(owners, 1) << output;
+    }
+    // Two copies that played at once would both have saved what they loaded, plus one.
+    std::ranges::sort(saved);
+    EXPECT_EQ(std::ranges::adjacent_find(saved), saved.end()) << "no copy undid another's save";
+    ASSERT_GE(std::ssize(saved), Rounds);
+    EXPECT_EQ(saved.front(), first + 1);
+    EXPECT_EQ(saved.back(), first + std::ssize(saved));
+    Continue();
+    EXPECT_EQ(Money(), saved.back()) << "the last save is kept";
+}
+
+/// As a disk that is remounted read-only, or a folder whose permission is taken away, while the game runs.
+TEST_F(Durability, AFolderThatTurnsReadOnlyLosesNothingThatWasSaved) {
+    SaveFirstShop();
+    AllowLoggedError("Read-only file system");
+    AllowLoggedError(FailedUpload);
+    const ScopeExit mend([] { Files::InjectFaults({}); });
+    const std::string folder = dataFolder.Path();
+    for (int turn = 0; turn < 10; ++turn) {
+        const int saved = Money();
+        Files::InjectFaults([&](Files::Step, const std::string& path) { return path.starts_with(folder); }, EROFS);
+        Game().saveManager->autosaveMinutes = 0.02f;
+        player.WaitUntil([] { return Player::Sees("SaveFailedNote"); }, 10, "the autosave's note");
+        EXPECT_FALSE(SaveNext());
+        Game().shopManager->NextDay();
+        player.Wait(1);
+        EXPECT_EQ(Game().stateManager->CurrentGameState(), GameState::Game) << "the game goes on";
+        EXPECT_THAT(Files::List(folder, Files::Depth::WithSubfolders),
+                    testing::Each(testing::Not(testing::EndsWith(".temp"))));
+
+        // What was saved last loads, from the folder that still reads.
+        const int unsaved = Money();
+        Continue();
+        EXPECT_EQ(Money(), saved) << "in turn " << turn;
+        Files::InjectFaults({});
+        Game().shopManager->AddMoney(unsaved - Money());
+        ASSERT_TRUE(Game().saveManager->Save());
+        Continue();
+        EXPECT_EQ(Money(), unsaved);
     }
 }
 

@@ -2,14 +2,15 @@
 # click_through.sh GAME FOLDER [click|insist X Y LINE]...
 # Starts the game in a window on the current display, with FOLDER as its data home. Clicks each point, counted from the
 # top left, and waits for LINE in the game's log; "insist" goes on clicking meanwhile, for a button that is yet to come.
-# The last click must end the game.
+# The last click must end the game. The game starts in a window of 1280x720 unless WINDOW_OPTIONS says otherwise
+# (empty for the game's own default); the window's size as the X server has it is printed.
 set -euo pipefail
 game=$1
 export XDG_DATA_HOME=$2
 shift 2
 log=$XDG_DATA_HOME/gleanwick-goods/Player.log
 
-env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" --window 1280x720 &
+env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" ${WINDOW_OPTIONS---window 1280x720} &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
@@ -36,6 +37,7 @@ await() {
 await "State changed to Menu"
 window=$(xdotool search --pid $pid | tail -n 1)
 xdotool windowfocus "$window"
+xdotool getwindowgeometry "$window"
 while [ $# -gt 0 ]; do
     lines_seen=$(wc -l <"$log")
     click "$2" "$3"

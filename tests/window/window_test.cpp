@@ -3,6 +3,8 @@
 #include "engine/io/system.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/render/x11_window.h"
 #include "support/game_test.h"
 
 #include <cstdio>
@@ -106,6 +108,63 @@ TEST_F(WindowTest, ADayIsPlayedSavedAndLoadedAgainWithARealMouse) {
     EXPECT_EQ(Game().shopManager->day, 2);
 }
 
+// Without a window manager nothing makes a window full screen, however it asks. The default start then lays out for the
+// plain window that it has, so the whole menu shows and a click lands on what it shows.
+TEST_F(WindowTest, OnABareXServerTheDefaultStartShowsTheWholeMenuAndAClickOnQuitQuits) {
+    windowSize = {1280, 720};
+    Launch();
+    player.WaitFor("MainMenu/Quit", 90).Wait(1);
+    const Vec2 quit = Player::PixelOf(Player::Find("MainMenu/Quit"));
+    Shutdown();
+
+    const Outcome run = Shell(fmt::format("xvfb-run -a -s '-screen 0 1920x1080x24' env WINDOW_OPTIONS= "
+                                          "'{}/window/click_through.sh' {} '{}' click {} {} ''",
+                                          GLEANWICK_TESTS_DIR, program, home, TruncToInt(quit.x),
+                                          windowSize.y - 1 - TruncToInt(quit.y)));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Geometry: 1280x720"));
+    const std::string log = Files::Read(home + "/gleanwick-goods/Player.log");
+    EXPECT_THAT(log, HasSubstr("Resolution: 1280x720,")) << "laid out for the window that shows";
+    EXPECT_THAT(log, testing::Not(HasSubstr("[SceneLoad]"))) << "no shop was opened instead";
+}
+
+// A second start on the folder of a running game says so, and may bring that one forward, but changes no file.
+TEST_F(WindowTest, OnlyOneRunningGameOwnsADataFolder) {
+    const Outcome run = Shell(fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' '{}/window/two_copies.sh' {} '{}'",
+                                          GLEANWICK_TESTS_DIR, program, home));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    constexpr std::string_view Asked = "asked for this window to come forward";
+    const std::size_t first = run.output.find(Asked);
+    EXPECT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(Asked, first + 1), std::string::npos) << "once, by the start that chose to show it";
+}
+
+// As `ulimit -v` limits it. The sanitizers alone reserve more address space than that.
+TEST_F(WindowTest, ALimitedAddressSpaceIsEnoughToStartAndTooLittleIsToldAsMemory) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "under the sanitizers";
+#endif
+#endif
+    const auto start = [&](int kilobytes) {
+        return Shell(fmt::format(
+            "XDG_DATA_HOME='{0}' xvfb-run -a -s '-screen 0 1280x720x24' sh -c '"
+            "(ulimit -v {1}; exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null {2} --window "
+            "1280x720) & "
+            "game=$!; log={0}/gleanwick-goods/Player.log; "
+            "for i in $(seq 600); do grep -qF \"State changed to Menu\" $log 2>/dev/null && echo At the menu && break; "
+            "kill -0 $game 2>/dev/null || break; sleep 0.2; done; kill $game 2>/dev/null; wait $game'",
+            fmt::format("{}/{}", home, kilobytes), kilobytes, program));
+    };
+    const Outcome enough = start(2'500'000);
+    EXPECT_THAT(enough.output, HasSubstr("At the menu")) << enough.output;
+
+    const Outcome tooLittle = start(800'000);
+    EXPECT_EQ(tooLittle.exitCode, 1) << tooLittle.output;
+    EXPECT_THAT(tooLittle.output, HasSubstr("short of memory")) << tooLittle.output;
+    EXPECT_THAT(tooLittle.output, testing::Not(HasSubstr("cannot be read")));
+}
+
 /// In a real window on a display of its own. Only the process that the test below starts on such a display, with
 /// GLEANWICK_IN_WINDOW set to where the picture should be kept, knows this test.
 class InAWindow : public GameTest {
@@ -113,6 +172,9 @@ protected:
     void SetUp() override {
         headless = false;
         windowSize = {1280, 720};
+        if (const char* size = std::getenv("GLEANWICK_IN_WINDOW_SIZE")) {
+            std::sscanf(size, "%dx%d", &windowSize.x, &windowSize.y);
+        }
     }
 };
 
@@ -130,9 +192,12 @@ class TheWindowShowsWhatAWholeRedrawMakes : public InAWindow {
 
 void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
     StartShop();
-    EXPECT_EQ(Display::Instance().window->Device().KeepsPictureInWindow(),
-              std::string_view(std::getenv("GLEANWICK_IN_WINDOW")) == "kept")
-        << "where the picture is kept";
+    const std::string_view way = std::getenv("GLEANWICK_IN_WINDOW");
+    SystemWindow& window = *Display::Instance().window;
+    EXPECT_EQ(window.Device().KeepsPictureInWindow(), way != "copied") << "where the picture is kept";
+    EXPECT_EQ(window.PresentsInParts(), way == "parts") << "how it is shown";
+    EXPECT_EQ(window.PixelSize(), windowSize);
+    EXPECT_EQ(Screen::Size(), windowSize) << "laid out for the window that it has";
     int pictures = 0;
     for (int frame = 0; frame < 90; ++frame) {
         player.Step();
@@ -144,6 +209,7 @@ void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
     Graphics::AnswerInput();
     Graphics::ShowFrame();
     const Bitmap shown = Graphics::ShownPicture();
+    const Bitmap onServer = X11Window::Shown(window.Native()).value();
     Display::Instance().window->Device().ForgetKept();
     EXPECT_TRUE(Graphics::ShowFrame().isNew);
     const Bitmap whole = Graphics::ShownPicture();
@@ -151,33 +217,49 @@ void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
     ASSERT_EQ(shown.Height(), whole.Height());
     // Mesa's software rasteriser takes other paths for a triangle that a box cuts, which round a step or two of 1/255
     // apart, in its window's format only.
-    int worst = 0;
-    for (std::size_t i = 0; i < shown.Pixels().size(); ++i) {
-        const Color32 a = shown.Pixels()[i];
-        const Color32 b = whole.Pixels()[i];
-        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(worst, 2);
+    const auto worst = [&whole](const Bitmap& picture) {
+        int most = 0;
+        for (std::size_t i = 0; i < picture.Pixels().size(); ++i) {
+            const Color32 a = picture.Pixels()[i];
+            const Color32 b = whole.Pixels()[i];
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        return most;
+    };
+    EXPECT_LE(worst(shown), 2) << "the picture kept";
+    // And what the X server shows, which the boxes alone were sent to, before the whole picture was shown again.
+    ASSERT_EQ(onServer.Width(), whole.Width());
+    ASSERT_EQ(onServer.Height(), whole.Height());
+    EXPECT_LE(worst(onServer), 2) << "the window on the X server";
 }
 
-// Where EGL is there, the picture is kept in the window; where it is turned off or cannot start, GLX draws the same.
+// Where GLX can show parts of the window, the picture is kept in its back buffer and only the parts that changed are
+// shown; where that is turned off, EGL keeps it there and shows it whole; where EGL is turned off or cannot start, GLX
+// draws the same with the picture kept off screen; on an X server without GLX, EGL does. Each way at two sizes.
 TEST_F(WindowTest, AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes) {
     const struct {
         const char* settings;
-        const char* keeps;
+        const char* way;
+        const char* size;
+        const char* server = "";
     } cases[] = {
-        {"", "kept"},
-        {"SDL_VIDEO_X11_FORCE_EGL=0", "copied"},
-        {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json", "copied"},
+        {"", "parts", "1280x720"},
+        {"", "parts", "1920x1080"},
+        {"GLEANWICK_PRESENT=whole", "kept", "1280x720"},
+        {"GLEANWICK_PRESENT=whole", "kept", "1920x1080"},
+        {"GLEANWICK_PRESENT=whole SDL_VIDEO_X11_FORCE_EGL=0", "copied", "1280x720"},
+        {"GLEANWICK_PRESENT=whole SDL_VIDEO_X11_FORCE_EGL=0", "copied", "1920x1080"},
+        {"GLEANWICK_PRESENT=whole __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json", "copied", "1280x720"},
+        {"", "kept", "1280x720", " -extension GLX"},
     };
-    for (const auto& [settings, keeps] : cases) {
-        const Outcome run = Shell(
-            fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' env -u WAYLAND_DISPLAY -u SDL_VIDEO_X11_FORCE_EGL {} "
-                        "GLEANWICK_IN_WINDOW={} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null '{}' --gtest_brief=1 "
-                        "--gtest_filter='InAWindow.*'",
-                        settings, keeps, std::filesystem::read_symlink("/proc/self/exe").string()));
-        EXPECT_EQ(run.exitCode, 0) << settings << "\n" << run.output;
-        EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test")) << settings << "\n" << run.output;
+    for (const auto& [settings, way, size, server] : cases) {
+        const Outcome run = Shell(fmt::format(
+            "xvfb-run -a -s '-screen 0 1920x1080x24{}' env -u WAYLAND_DISPLAY -u SDL_VIDEO_X11_FORCE_EGL "
+            "-u GLEANWICK_PRESENT {} GLEANWICK_IN_WINDOW={} GLEANWICK_IN_WINDOW_SIZE={} SDL_VIDEODRIVER=x11 "
+            "ALSOFT_DRIVERS=null '{}' --gtest_brief=1 --gtest_filter='InAWindow.*'",
+            server, settings, way, size, std::filesystem::read_symlink("/proc/self/exe").string()));
+        EXPECT_EQ(run.exitCode, 0) << settings << " " << size << "\n" << run.output;
+        EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test")) << settings << " " << size << "\n" << run.output;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/persistence/store_file_io.h"
 #include "customers/looks/npc_visual_definition.h"
 #include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/text/outside_text.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "platform/integration/platform_integration.h"
@@ -93,6 +94,20 @@ BrinSaveGameMetaData HeaderToList(const std::string& name) {
     return header;
 }
 
+/// A save stamped later than now, as one made while the clock was wrong, counts as played when it was first found so,
+/// and ages from then on. Its file remembers that moment for later runs: when the file's own time lies ahead too, it
+/// is set to now, which leaves the content as it is.
+std::int64_t StampSoFar(const std::string& name, std::int64_t lastPlayed) {
+    const std::int64_t now = FileTime::Now();
+    if (lastPlayed <= now) return lastPlayed;
+    std::string path = StoreFileIO::FilePath(SaveFolder(), name);
+    if (!Files::Exists(path)) path += ".backup";
+    const std::optional<WallClock::TimePoint> modified = Files::ModifiedAt(path);
+    if (modified && *modified <= WallClock::Now()) return std::min(lastPlayed, FileTime::From(*modified));
+    Files::SetModifiedAt(path, WallClock::Now());
+    return now;
+}
+
 void SetName(BrinSaveGame& save, const std::string& name) {
     save.metaData.saveName = name;
     save.serializedFile = name;
@@ -129,6 +144,7 @@ std::vector<BrinSaveGameMetaData> BrinSaveGameMetaData::GetAllExistingSaveGames(
         if (header.isDeleted || BelongsToAnotherPlayer(header)) continue;
 
         header.saveName = name;
+        header.lastPlayed = StampSoFar(name, header.lastPlayed);
         if (!header.isDamaged && SavegameUtils::ToSafeFilename(name) != name) header.GetSavegame();
         const bool isListedOnItsOwn = header.saveName != name && std::ranges::count(names, header.saveName) > 0;
         if (!isListedOnItsOwn) headers.push_back(std::move(header));

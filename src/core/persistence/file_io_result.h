@@ -14,6 +14,8 @@ enum class FileIOStatus {
     FailDeserialize = 8,
     FailDiskSpace = 9,
     FailNotImplemented = 10,
+    /// The system refused it: no permission, or a read-only disk.
+    FailAccess = 11,
 };
 
 template <class T>

@@ -14,7 +14,11 @@ constexpr std::int64_t Latest = UnixEpoch + Ticks(std::chrono::years(230)).count
 } // namespace
 
 std::int64_t FileTime::Now() {
-    return UnixEpoch + std::chrono::duration_cast<Ticks>(WallClock::Now().time_since_epoch()).count();
+    return From(WallClock::Now());
+}
+
+std::int64_t FileTime::From(WallClock::TimePoint time) {
+    return UnixEpoch + std::chrono::duration_cast<Ticks>(time.time_since_epoch()).count();
 }
 
 WallClock::TimePoint FileTime::ToTimePoint(std::int64_t fileTime) {

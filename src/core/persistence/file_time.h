@@ -12,6 +12,7 @@ namespace FileTime {
 std::int64_t Now();
 /// Any value is safe: what the clock cannot hold is clamped.
 WallClock::TimePoint ToTimePoint(std::int64_t fileTime);
+std::int64_t From(WallClock::TimePoint time);
 
 } // namespace FileTime
 

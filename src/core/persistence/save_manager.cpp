@@ -14,8 +14,9 @@ namespace gleanwick {
 void SaveManager::Set(std::shared_ptr<BrinSaveGame> save) {
     savegame = std::move(save);
     if (!savegame) return;
-    lastSaved =
-        !savegame->metaData.isNew ? std::optional(FileTime::ToTimePoint(savegame->metaData.lastPlayed)) : std::nullopt;
+    // A stamp from a clock that was ahead counts as now.
+    const std::int64_t stamp = std::min(savegame->metaData.lastPlayed, FileTime::Now());
+    lastSaved = !savegame->metaData.isNew ? std::optional(FileTime::ToTimePoint(stamp)) : std::nullopt;
     Log::Info("[SAVE] Game {} Loaded. Last Saved {} and played {}", savegame->serializedFile,
               savegame->GetLastSavedTimeString(), savegame->GetPlayTimeString());
 }
@@ -47,8 +48,15 @@ BrinSaveGame& SaveManager::GetOrCreateSavegame() {
 
 bool SaveManager::Save() {
     // A shop that only some of its parts have written must not replace a whole one.
-    if (!savegame || !Contain([this] { onBeforeGameSave.RaiseUnguarded(*savegame); })) return false;
-    if (savegame->Save() != FileIOStatus::Success) return false;
+    if (!savegame) return false;
+    const FileIOStatus status =
+        Contain([this] { onBeforeGameSave.RaiseUnguarded(*savegame); }) ? savegame->Save() : FileIOStatus::FailWrite;
+    if (status != FileIOStatus::Success) {
+        const bool isKnown = status == FileIOStatus::FailDiskSpace || status == FileIOStatus::FailAccess ||
+                             status == FileIOStatus::FailDirectory;
+        onSaveFailed.Raise(isKnown ? status : FileIOStatus::FailWrite);
+        return false;
+    }
     lastSaved = FileTime::ToTimePoint(savegame->metaData.lastPlayed);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/persistence/brin_save_game_meta_data.h"
+#include "core/persistence/file_io_result.h"
 #include "engine/base/event.h"
 #include "engine/base/time.h"
 #include "engine/scene/component.h"
@@ -23,7 +24,8 @@ public:
     /// The current save game, else the newest on the device, else a new one.
     BrinSaveGame& GetOrCreateSavegame();
 
-    /// Lets every object write its part, then writes the file. False when that failed.
+    /// Lets every object write its part, then writes the file. False when that failed, and then `onSaveFailed` has
+    /// told why.
     bool Save();
     /// When the current save game was last written whole, or none when it never was.
     std::optional<WallClock::TimePoint> LastSaved() const;
@@ -34,6 +36,9 @@ public:
     bool autosaveEnabled = true;
 
     Event<BrinSaveGame&> onBeforeGameSave;
+    /// A save failed, on request or by itself: `FailDiskSpace`, `FailAccess`, `FailDirectory` or, for anything else,
+    /// `FailWrite`.
+    Event<FileIOStatus> onSaveFailed;
 
 protected:
     void Update() override;

@@ -10,6 +10,10 @@
 
 #include <fnmatch.h>
 
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
 #include <map>
 #include <set>
 
@@ -43,20 +47,40 @@ bool HasClosedRoot(std::string_view text) {
            StoreFileIOStandalone::FindMatchingCloseBrace(text, static_cast<int>(opening)) >= 0;
 }
 
-/// Makes the file's present content its backup, unless that would put a broken file in place of a good backup.
-bool BackUp(const std::string& path) {
+/// What the system said, as a status that tells the player why.
+FileIOStatus StatusOf(const std::system_error& error) {
+    switch (error.code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return FileIOStatus::FailDiskSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileIOStatus::FailAccess;
+    case ENOENT:
+    case ENOTDIR: return FileIOStatus::FailDirectory;
+    default: return FileIOStatus::FailWrite;
+    }
+}
+
+FileIOStatus Failed(std::string_view step, const std::system_error& error) {
+    Log::Error("[StoreIO] {}: {}", step, error.what());
+    Log::Exception(error);
+    return StatusOf(error);
+}
+
+/// Makes the file's present content its backup, unless that would put a broken file in place of a good backup. None
+/// when that worked, else why it failed.
+std::optional<FileIOStatus> BackUp(const std::string& path) {
     const std::string backup = path + ".backup";
     try {
-        if (unreadableFiles->contains(path) && Files::Exists(backup)) return true;
+        if (unreadableFiles->contains(path) && Files::Exists(backup)) return std::nullopt;
         const std::string content = Files::Read(path);
         if (HasClosedRoot(content) || !Files::Exists(backup) || !HasClosedRoot(Files::Read(backup))) {
             Files::WriteAtomically(backup, content);
         }
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("[StoreIO] Backup failed: {}", error.what());
-        Log::Exception(error);
-        return false;
+        return std::nullopt;
+    } catch (const std::system_error& error) {
+        return Failed("Backup failed", error);
     }
 }
 
@@ -74,18 +98,29 @@ void RestoreFromBackup(const std::string& path) {
 FileIOStatus WriteSafely(const std::string& path, std::string_view content, bool makeBackup) {
     Log::Info("[StoreIO] Writing {} bytes into {}", NumberFormat().FormatN0(std::ssize(content)), path);
     const std::string temporary = path + ".temp";
-    if (!Contain([&] { Files::Write(temporary, content); })) return FileIOStatus::FailWrite;
+    try {
+        Files::Write(temporary, content);
+    } catch (const std::system_error& error) {
+        // Nothing of a write that failed is left behind.
+        Files::Remove(temporary);
+        return Failed("Failed to write", error);
+    }
 
     const bool existed = Files::Exists(path);
-    if (makeBackup && existed && !BackUp(path)) return FileIOStatus::FailWrite;
+    if (makeBackup && existed) {
+        if (const std::optional<FileIOStatus> failed = BackUp(path)) {
+            Files::Remove(temporary);
+            return *failed;
+        }
+    }
 
     try {
         Files::Rename(temporary, path);
-    } catch (const std::exception& error) {
-        Log::Error("[StoreIO] Failed to replace original: {}", error.what());
-        Log::Exception(error);
+    } catch (const std::system_error& error) {
+        Files::Remove(temporary);
+        const FileIOStatus status = Failed("Failed to replace original", error);
         if (existed) RestoreFromBackup(path);
-        return FileIOStatus::FailWrite;
+        return status;
     }
     unreadableFiles->erase(path);
     return FileIOStatus::Success;

@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/painter.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
 namespace gleanwick {
@@ -90,6 +91,8 @@ bool Transition::IsOutermost() const {
 void Transition::Prepare(Painter& painter, const Rect& area) {
     if (!isLeaving) lastDrawnFrame = Time::FrameCount();
     const float presence = Presence();
+    // What comes or leaves is drawn as it was in the frame that it began, and changes from the next one on.
+    if (isLeaving || presence < 1) Screen::StepsIn(0);
     if (presence >= 1) return;
     const float eased = EasingUtility::EaseFromFunction(presence, EasingMode::EaseOutCubic);
     painter.alpha *= isLeaving ? presence : eased;

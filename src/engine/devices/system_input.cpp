@@ -1,8 +1,10 @@
 #include "engine/devices/system_input.h"
 
 #include "engine/assets/picture.h"
+#include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/devices/devices.h"
+#include "engine/io/instance_lock.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 
@@ -173,6 +175,12 @@ bool SystemInput::IsOpen() {
 }
 
 bool SystemInput::Pump() {
+    // Another start of the game on the same folder asked for this window.
+    if (InstanceLock::TakeRequestToComeForward() && Graphics::Window()) {
+        Log::Info("[App] A second start of the game asked for this window to come forward");
+        if ((SDL_GetWindowFlags(Graphics::Window()) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(Graphics::Window());
+        SDL_RaiseWindow(Graphics::Window());
+    }
     bool staysOpen = true;
     for (SDL_Event event; IsOpen() && SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) staysOpen = false;

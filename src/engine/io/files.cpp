@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,13 +20,18 @@ std::function<bool(Step, const std::string&)>& InjectedFaults() {
     return fails;
 }
 
+int& InjectedError() {
+    static int error = ENOSPC;
+    return error;
+}
+
 [[noreturn]] void Throw(int error, std::string_view action, const std::string& path) {
     throw std::system_error(error, std::generic_category(), "Could not " + std::string(action) + " " + path);
 }
 
 void Reach(Step step, const std::string& path) {
     if (InjectedFaults() && InjectedFaults()(step, path)) {
-        Throw(ENOSPC, "write", path);
+        Throw(InjectedError(), "write", path);
     }
 }
 
@@ -176,13 +182,30 @@ bool Remove(const std::string& path) {
     return unlink(path.c_str()) == 0;
 }
 
+std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+}
+
+bool SetModifiedAt(const std::string& path, std::chrono::system_clock::time_point time) {
+    const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    constexpr std::int64_t Billion = 1'000'000'000;
+    // The access time stays as it is.
+    const std::array<timespec, 2> times{timespec{0, UTIME_OMIT}, timespec{since / Billion, since % Billion}};
+    return utimensat(AT_FDCWD, path.c_str(), times.data(), 0) == 0;
+}
+
 std::vector<std::string> List(const std::string& folder, Depth depth) {
     return depth == Depth::Direct ? ListWith<std::filesystem::directory_iterator>(folder)
                                   : ListWith<std::filesystem::recursive_directory_iterator>(folder);
 }
 
-void InjectFaults(std::function<bool(Step, const std::string&)> fails) {
+void InjectFaults(std::function<bool(Step, const std::string&)> fails, int error) {
+    static_assert(ENOSPC == 28);
     InjectedFaults() = std::move(fails);
+    InjectedError() = error;
 }
 
 } // namespace gleanwick::Files

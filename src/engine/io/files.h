@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,11 @@ void Rename(const std::string& from, const std::string& to);
 /// False when nothing was removed. Never throws.
 bool Remove(const std::string& path);
 
+/// When the file's content last changed, or none when it cannot be told. Never throws.
+std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path);
+/// Sets that moment, leaving the content alone; false when it could not. Never throws.
+bool SetModifiedAt(const std::string& path, std::chrono::system_clock::time_point time);
+
 enum class Depth { Direct, WithSubfolders };
 
 /// The files' paths relative to `folder`, sorted.
@@ -35,7 +42,8 @@ std::vector<std::string> List(const std::string& folder, Depth depth = Depth::Di
 
 enum class Step { Open, Write, Flush, Close, Rename };
 
-/// For tests: a step of writing fails, as on a full disk, whenever `fails` says so. An empty function ends that.
-void InjectFaults(std::function<bool(Step step, const std::string& path)> fails);
+/// For tests: a step of writing fails whenever `fails` says so, with the system's error number `error`: by default as
+/// on a full disk. An empty function ends that.
+void InjectFaults(std::function<bool(Step step, const std::string& path)> fails, int error = 28 /* ENOSPC */);
 
 } // namespace gleanwick::Files

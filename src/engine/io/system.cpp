@@ -3,12 +3,17 @@
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 namespace gleanwick::System {
@@ -31,8 +36,24 @@ std::string FolderFromEnvironment(const char* variable, const std::string& fallb
     return value && value[0] == '/' ? value : fallback;
 }
 
+/// HOME, else the home that the password database gives the user, so that the shops are found wherever the game is
+/// started from.
 std::string HomeFolder() {
-    return FolderFromEnvironment("HOME", ".");
+    std::string home = FolderFromEnvironment("HOME", "");
+    if (!home.empty()) return home;
+    std::array<char, 16384> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/') {
+        home = found->pw_dir;
+    } else {
+        // The last resort, where nothing is written that another user could not see.
+        home = std::filesystem::temp_directory_path().string();
+    }
+    static std::once_flag told;
+    std::call_once(told, [&] { Log::Warning("HOME is unset or not absolute; the home folder {} is used", home); });
+    return home;
 }
 
 /// A data folder that was set stands in for the home, so that nothing outside it is looked at or written.
@@ -86,6 +107,15 @@ std::string DataFolder() {
         return TheOverrides().dataFolder;
     }
     return FolderFromEnvironment("XDG_DATA_HOME", HomeFolder() + "/.local/share") + "/gleanwick-goods";
+}
+
+std::string DataFolderProblem() {
+    const std::string folder = DataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return error.message();
+    if (access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
+    return {};
 }
 
 void SetDataFolder(std::string folder) {

@@ -7,8 +7,11 @@
 /// What the desktop around the game offers. The two setters are for tests; they outlast a restart of the application.
 namespace gleanwick::System {
 
-/// $XDG_DATA_HOME/gleanwick-goods, without a trailing slash. Whoever writes there creates it.
+/// $XDG_DATA_HOME/gleanwick-goods, without a trailing slash. Whoever writes there creates it. Without HOME the home is
+/// the one that the password database gives the user.
 std::string DataFolder();
+/// Makes the data folder when it is missing. Empty when the game can write there, else why it cannot.
+std::string DataFolderProblem();
 void SetDataFolder(std::string folder);
 
 /// The user's pictures folder as the desktop names it, else "Pictures" in the home, whether or not it exists. A data

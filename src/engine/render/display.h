@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/render/system_window.h"
 
@@ -49,6 +50,7 @@ struct Display {
     /// In `Time::SinceStart`, since the window lost the focus or was hidden, or since the last input after that; empty
     /// while it has the focus and shows.
     std::optional<double> unattendedSince;
+    Graphics::Counts counts;
 };
 
 } // namespace gleanwick

@@ -15,6 +15,13 @@ namespace gleanwick::Graphics {
 
 namespace {
 
+std::int64_t Sum(std::span<const PixelBox> boxes, auto area) {
+    std::int64_t sum = 0;
+    for (const PixelBox& box : boxes)
+        sum += area(box);
+    return sum;
+}
+
 constexpr int UnseenFrameRate = 20;
 constexpr int StartUpFrameRate = 1000;
 constexpr Color EmptyScreen = Color::Hex(0x4a3340);
@@ -82,7 +89,8 @@ void OpenWindow(const std::string& title, Vec2i size) {
     display.window = std::make_unique<SystemWindow>(SystemWindow::Kind::Shown, title, size);
     display.window->SetIcon(Sprite::Find("ui/app_icon"));
     display.isSizeChosenByUser = size != Vec2i{};
-    display.mode = display.isSizeChosenByUser ? FullScreenMode::Windowed : FullScreenMode::FullScreenWindow;
+    const bool isFullScreen = !display.isSizeChosenByUser && !display.window->WasRefusedFullScreen();
+    display.mode = isFullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
     display.Resize(display.window->PixelSize());
 }
 
@@ -113,7 +121,9 @@ void HandleEvent(const SDL_Event& event) {
     }
     if (display.window) {
         // A window that changed its size may have new buffers, even when it came back to the size it had.
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) display.window->Device().ForgetKept();
+        if (display.window->Refresh() || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            display.window->Device().ForgetKept();
+        }
         display.Resize(display.window->PixelSize());
         display.isExposed = true;
     }
@@ -142,6 +152,11 @@ Shown ShowFrame() {
     SystemWindow* window = display.window.get();
     const Clock::time_point now = Clock::now();
     if (window && !window->IsSeen()) return {.due = now, .until = now + FrameLength(UnseenFrameRate)};
+    // The system may give the window another size than SDL says, and without telling.
+    if (window && window->Refresh()) {
+        window->Device().ForgetKept();
+        display.Resize(window->PixelSize());
+    }
     if (display.isBusy && display.hasShownPicture && now < display.nextFrame) return {.due = now, .until = now};
     const DrawList& frame = BuildFrame();
     const std::optional<Clock::time_point> nextStep = std::exchange(display.nextStep, std::nullopt);
@@ -170,13 +185,22 @@ Shown ShowFrame() {
         display.growingSince = std::max(display.lastFrame, display.lastPicture);
     }
     display.lastFrame = played;
+    Counts& counts = display.counts;
+    ++counts.frames;
+    const auto area = [](const PixelBox& box) { return static_cast<std::int64_t>(box.Area()); };
+    const std::int64_t whole = area({{}, frame.Size()});
+    if (kept.isDrawn) counts.pixelsDrawn += kept.boxes.empty() ? whole : Sum(kept.boxes, area);
     if (shown.isNew) {
+        // A window that lost its picture is shown all of it again.
+        const std::span<const PixelBox> boxes = kept.isDrawn ? std::span(kept.boxes) : std::span<const PixelBox>{};
         if (window) {
             device.ShowKept();
-            window->Swap(withVSync);
+            window->Present(boxes, withVSync);
         } else {
             device.Finish();
         }
+        ++counts.pictures;
+        counts.pixelsShown += window && window->PresentsInParts() && !boxes.empty() ? Sum(boxes, area) : whole;
         display.lastPicture = played;
         if (!std::exchange(display.hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
     }
@@ -208,6 +232,10 @@ void Rest(const Shown& shown) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(shown.until - now);
         if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0) return;
     }
+}
+
+Counts Counted() {
+    return Display::Instance().counts;
 }
 
 void AnswerInput() {

@@ -52,6 +52,17 @@ struct Shown {
 /// of colour wait for a later picture, for half a second at most, so that slow things are drawn only as often as they
 /// move visibly. Without a window it draws off screen, as a benchmark of the frame loop needs. See `Screen::SetBusy`.
 Shown ShowFrame();
+/// What the frames have done since the run began, for measuring.
+struct Counts {
+    std::int64_t frames = 0;
+    /// New pictures in the window, or off screen without one.
+    std::int64_t pictures = 0;
+    std::int64_t pixelsDrawn = 0;
+    /// Sent to the display: all of the window unless it is shown in parts.
+    std::int64_t pixelsShown = 0;
+};
+Counts Counted();
+
 /// The next frame answers input: it shows every change at once, however small.
 void AnswerInput();
 /// Waits until the frame cap and then, while nothing moves and no event comes, as long as the frame allows.

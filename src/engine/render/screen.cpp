@@ -54,8 +54,7 @@ Event<>& OnResized() {
 void SetResolution(int width, int height, FullScreenMode mode) {
     Display& display = Display::Instance();
     if (display.isSizeChosenByUser) return;
-    display.mode = mode;
-    if (display.window) display.window->SetMode(mode, {width, height});
+    display.mode = display.window ? display.window->SetMode(mode, {width, height}) : mode;
     display.Resize(display.window ? display.window->PixelSize() : Vec2i{width, height});
 }
 

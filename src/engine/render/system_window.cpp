@@ -1,6 +1,7 @@
 #include "engine/render/system_window.h"
 
 #include "engine/render/texel_block.h"
+#include "engine/render/x11_window.h"
 
 // Without the X11 types, which would clash with names of our own.
 #define EGL_NO_X11
@@ -66,6 +67,12 @@ bool KeepBackBuffer() {
            eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+// Sending only the parts of the picture that changed can be turned off, should a driver show them wrongly.
+bool MayPresentInParts() {
+    const char* setting = SDL_getenv("GLEANWICK_PRESENT");
+    return !setting || std::string_view(setting) != "whole";
+}
+
 // Mesa loses memory when it is unloaded, and takes long to load again for the next run in the same process.
 void KeepDriverLoaded() {
     std::vector<std::string> libraries;
@@ -103,34 +110,47 @@ void SystemWindow::Open(Kind kind, const std::string& title, Vec2i size) {
         SDL_GL_SetAttribute(channel, 8);
     }
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (kind == Kind::Offscreen) flags |= SDL_WINDOW_HIDDEN;
+    // Hidden while the ways of drawing are tried. SDL would take a window that asks for full screen to fill the
+    // display at once, but on a bare X server nothing makes it so: there it does not ask.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (size == Vec2i{}) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        wasRefusedFullScreen = !X11Window::GrantsFullScreen();
+        if (!wasRefusedFullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         size = RestoredSize;
     }
-    // On X11 only EGL can keep the window's picture from one frame to the next. Where it is missing or fails, GLX
-    // draws as well, with the kept picture off screen. SDL keeps to EGL once it has tried it, until its video starts
-    // again.
+    // On X11 the window is shown with what GLX's copy of parts of the back buffer offers, where it does: the picture is
+    // then kept in the back buffer and only what changed is sent to the X server. Elsewhere EGL may keep the picture
+    // in the back buffer, which a swap shows whole, and failing that GLX draws as well, with the picture kept off
+    // screen. SDL keeps to EGL or GLX once it has tried it, until its video starts again.
     const bool isX11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-    for (const bool withEgl : {true, false}) {
-        if (!withEgl && !isX11) break;
-        if (isX11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, withEgl ? "1" : "0");
-        if (!withEgl && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) break;
+    enum class Way { GlxParts, Egl, Glx };
+    std::vector<Way> ways{Way::Egl, Way::Glx};
+    if (isX11 && kind == Kind::Shown && MayPresentInParts()) ways.insert(ways.begin(), Way::GlxParts);
+    std::string problem;
+    for (const Way way : ways) {
+        if (way != ways.front() && !isX11) break;
+        if (isX11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, way == Way::Egl ? "1" : "0");
+        if (way != ways.front() && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) break;
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (context || !isX11 || !withEgl) break;
+        copiesParts = context && way == Way::GlxParts && X11Window::CopiesParts();
+        if (context && (way != Way::GlxParts || copiesParts)) break;
+        if (!context && way == Way::Egl) problem = SDL_GetError();
+        if (context) SDL_GL_DeleteContext(context);
+        context = nullptr;
         if (window) SDL_DestroyWindow(window);
         window = nullptr;
-        // What EGL said is kept for the message, should GLX fail too.
-        const std::string problem = SDL_GetError();
+        if (!isX11) break;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError("%s", problem.c_str());
     }
+    // What EGL said is kept for the message, should GLX fail too.
+    if (!problem.empty()) SDL_SetError("%s", problem.c_str());
     if (!context) Fail("The game needs OpenGL ES 3.0, which this system does not offer");
     if (kind == Kind::Offscreen) KeepDriverLoaded();
+    if (kind == Kind::Shown) SDL_ShowWindow(window);
+    Refresh();
     SDL_SetWindowMinimumSize(window, std::min(SmallestSize.x, size.x), std::min(SmallestSize.y, size.y));
-    device = std::make_unique<GlDevice>(kind == Kind::Shown && KeepBackBuffer());
+    device = std::make_unique<GlDevice>(kind == Kind::Shown && (copiesParts || KeepBackBuffer()));
 }
 
 void SystemWindow::Close() {
@@ -140,36 +160,54 @@ void SystemWindow::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// On X11 a point is a pixel.
 Vec2i SystemWindow::PixelSize() const {
+    if (actualSize) return *actualSize;
     Vec2i size;
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return size;
 }
 
 Vec2i SystemWindow::PointSize() const {
+    if (actualSize) return *actualSize;
     Vec2i size;
     SDL_GetWindowSize(window, &size.x, &size.y);
     return size;
+}
+
+bool SystemWindow::Refresh() {
+    return std::exchange(actualSize, X11Window::ActualSize(window)) != actualSize;
 }
 
 bool SystemWindow::IsSeen() const {
     return (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
-void SystemWindow::SetMode(FullScreenMode mode, Vec2i pixelSize) {
+FullScreenMode SystemWindow::SetMode(FullScreenMode mode, Vec2i pixelSize) {
+    const bool isFullScreen = mode == FullScreenMode::FullScreenWindow || mode == FullScreenMode::ExclusiveFullScreen;
+    if (isFullScreen && !X11Window::GrantsFullScreen()) {
+        // Nothing would make it so: the window keeps the size it has.
+        SDL_SetWindowFullscreen(window, 0);
+        Refresh();
+        return FullScreenMode::Windowed;
+    }
     if (mode == FullScreenMode::FullScreenWindow) {
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        return;
+        Refresh();
+        return mode;
     }
     SDL_SetWindowFullscreen(window, 0);
     if (mode == FullScreenMode::MaximizedWindow) {
         SDL_MaximizeWindow(window);
-        return;
+        Refresh();
+        return mode;
     }
     const Vec2 points = pixelSize.ToVec2() / PixelsPerPoint();
     SDL_RestoreWindow(window);
     SDL_SetWindowSize(window, RoundToInt(points.x), RoundToInt(points.y));
     if (mode == FullScreenMode::ExclusiveFullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+    Refresh();
+    return mode;
 }
 
 void SystemWindow::SetIcon(const Sprite& sprite) {
@@ -179,6 +217,13 @@ void SystemWindow::SetIcon(const Sprite& sprite) {
                                                               icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface) SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
+}
+
+void SystemWindow::Present(std::span<const PixelBox> boxes, bool withVSync) {
+    if (!copiesParts) return Swap(withVSync);
+    if (boxes.empty()) return X11Window::CopyPart({{}, PixelSize()});
+    for (const PixelBox& box : boxes)
+        X11Window::CopyPart(box);
 }
 
 void SystemWindow::Swap(bool withVSync) {

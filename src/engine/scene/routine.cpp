@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/render/screen.h"
 
 namespace gleanwick {
 namespace detail {
@@ -19,6 +20,11 @@ RoutineRun& RoutineRun::Current() {
 void RoutineRun::Suspend(Wait& until) {
     wait = &until;
     suspendedInFrame = Time::FrameCount();
+    Announce();
+}
+
+void RoutineRun::Announce() const {
+    if (const std::optional<double> overIn = wait->OverIn()) Screen::StepsIn(*overIn);
 }
 
 // Nested routines enter and hand back through this loop, so their depth and number never touch the call stack.
@@ -48,7 +54,11 @@ void RoutineRun::ResumeIfDue() {
     isExecuting = true;
     if (!Contain([&] { isOver = wait->IsOver(); })) isStopping = true;
     isExecuting = false;
-    if (isOver || isStopping) Resume();
+    if (isOver || isStopping) {
+        Resume();
+    } else {
+        Announce();
+    }
 }
 
 void RoutineRun::Stop() {

@@ -38,6 +38,8 @@ public:
 
 private:
     void Finish();
+    /// Tells the game's loop when the wait will be over, where the wait knows.
+    void Announce() const;
 
     std::vector<std::coroutine_handle<>> stack;
     const std::exception_ptr& failure;
@@ -120,6 +122,9 @@ private:
 class [[nodiscard]] Wait {
 public:
     virtual bool IsOver() = 0;
+    /// In seconds from the start of this frame, when it will be over, where that is known. What a routine does next
+    /// may change the picture, so the game's loop rests no longer than that.
+    virtual std::optional<double> OverIn() const { return std::nullopt; }
 
     bool await_ready() { return false; }
     void await_suspend(std::coroutine_handle<>) { detail::RoutineRun::Current().Suspend(*this); }
@@ -131,6 +136,13 @@ protected:
 
 class NextFrame final : public Wait {
     bool IsOver() override { return true; }
+    std::optional<double> OverIn() const override { return 0; }
+};
+
+/// The next frame that the game's loop takes anyway, without asking for one: for what counts or watches frames and
+/// shows nothing of its own.
+class LaterFrame final : public Wait {
+    bool IsOver() override { return true; }
 };
 
 /// Real seconds, and at least one frame.
@@ -140,6 +152,7 @@ public:
 
 private:
     bool IsOver() override;
+    std::optional<double> OverIn() const override { return remaining; }
 
     float remaining;
 };

@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/io/files.h"
+#include "engine/io/system.h"
 #include "engine/net/web_request.h"
 #include "platform/android/android_device.h"
 #include "platform/build/build_info.h"
@@ -144,7 +145,7 @@ void BrindlewoodLogs::InitApp() {
     Write({std::string("Bundle:    ") + ApplicationIdentifier, "Version:   " + Version(),
            "Internet:  " + EnumName(AndroidDevice::InternetReachability()),
            "OS:        " + AndroidDevice::OperatingSystem(), "Device Model:   " + AndroidDevice::Model(),
-           "Device Name:    " + AndroidDevice::Name()});
+           "Device Name:    " + AndroidDevice::Name(), "Data:      " + System::DataFolder()});
 }
 
 void BrindlewoodLogs::ApplicationOnlogMessageReceived(std::string_view message, std::string_view stackTrace,

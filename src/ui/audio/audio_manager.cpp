@@ -176,7 +176,7 @@ Routine AudioManager::ReleaseWhenStopped(SoundInstance oldMusic) {
             Log::Info("[Audio] WaitingRoutine: Old music state changed: {}", EnumName(remembered));
         }
         if (remembered == PlaybackState::Stopped) break;
-        co_await NextFrame();
+        co_await LaterFrame();
     }
     co_await WaitForSeconds(0.5f);
     Log::Info("[Audio] WaitingRoutine: Stopped old music event instance.");

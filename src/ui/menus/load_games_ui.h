@@ -16,6 +16,8 @@ public:
     void CloseDeletePopup();
     void DeleteSaveSlot();
     void Close();
+    /// After a slot has left the list.
+    void UpdateNavigationGroup();
 
 protected:
     void OnAttach() override;
@@ -23,7 +25,6 @@ protected:
 
 private:
     void Init();
-    void UpdateNavigationGroup();
 
     Handle<SceneObject> container;
     Handle<ScrollView> scrollView;

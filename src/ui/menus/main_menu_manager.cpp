@@ -4,8 +4,12 @@
 #include "core/persistence/game_settings.h"
 #include "core/persistence/save_manager.h"
 #include "core/state/state_manager.h"
+#include "engine/base/run_local.h"
 #include "engine/canvas/text.h"
+#include "engine/io/system.h"
+#include "engine/text/markup.h"
 #include "input/touch/handheld_helpers.h"
+#include "localisation/terms/locale.h"
 #include "platform/integration/platform_integration.h"
 #include "platform/integration/service_settings.h"
 #include "ui/audio/audio_extensions.h"
@@ -20,6 +24,8 @@
 
 namespace gleanwick {
 namespace {
+
+RunLocal<bool> folderIsChecked;
 
 constexpr const char* clickSoundContinue = "menu/continue";
 constexpr float SmallestEntryOnHandheld = 84;
@@ -74,9 +80,9 @@ void MainMenuManager::OnAttach() {
     settingsUIManager->onClosed.Add(this, &MainMenuManager::BackToMainMenu);
 
     const auto close = [this] { damagedPopup->SetActive(false); };
-    Dialog("DamagedPopup", Column(Title("Menu/DamagedTitle"),
+    Dialog("DamagedPopup", Column(Title("Menu/DamagedTitle").As(damagedTitle),
                                   Well(Heading().Named("ShopName").Centered().MaxLines(2).As(damagedShopName)),
-                                  Paragraph("Menu/DamagedText").Centered(),
+                                  Paragraph("Menu/DamagedText").Named("Text").Centered().As(damagedText),
                                   Button("Okay", "Menu/DamagedOkay").Primary().SelectedFirst().OnClick(this, close))
                                .Gap(24)
                                .Width(620))
@@ -85,9 +91,23 @@ void MainMenuManager::OnAttach() {
         .Hidden()
         .As(damagedPopup)
         .BuildInto(Object().AddChild("DamagedPopup"));
+
+    const auto closeFolderPopup = [this] { folderPopup->SetActive(false); };
+    Dialog("FolderPopup",
+           Column(Title("Menu/FolderProblemTitle"), Paragraph("Menu/FolderProblemText").Named("Text").As(folderText),
+                  Button("Okay", "Menu/DamagedOkay").Primary().SelectedFirst().OnClick(this, closeFolderPopup))
+               .Gap(24)
+               .Width(720))
+        .OnCanvas(CanvasOrder::Popups)
+        .OnBack(this, closeFolderPopup)
+        .Hidden()
+        .As(folderPopup)
+        .BuildInto(Object().AddChild("FolderPopup"));
 }
 
-void MainMenuManager::ShowDamaged(const std::string& shopName) {
+void MainMenuManager::ShowDamaged(const std::string& shopName, bool isGone) {
+    damagedTitle->SetTerm(isGone ? "Menu/GoneTitle" : "Menu/DamagedTitle");
+    damagedText->SetTerm(isGone ? "Menu/GoneText" : "Menu/DamagedText");
     damagedShopName->SetLiteral(shopName);
     damagedPopup->SetActive(true);
 }
@@ -131,6 +151,14 @@ void MainMenuManager::Awake() {
 void MainMenuManager::Start() {
     Game().stateManager->gameState.Push(GameState::Menu);
     BackToMainMenu();
+    // Once a run, at the start: what the player makes would otherwise be lost without a word.
+    if (std::exchange(*folderIsChecked, true)) return;
+    if (const std::string problem = System::DataFolderProblem(); !problem.empty()) {
+        Log::Warning("[App] The data folder {} cannot be written: {}", System::DataFolder(), problem);
+        folderText->SetTerm("Menu/FolderProblemText",
+                            {{"Folder", Literal(System::DataFolder())}, {"Reason", Literal(problem)}});
+        folderPopup->SetActive(true);
+    }
 }
 
 void MainMenuManager::OnDestroy() {

@@ -5,6 +5,7 @@
 namespace gleanwick {
 
 class LoadGamesUI;
+class Locale;
 class SaveSlotUI;
 class SettingsUIManager;
 class Text;
@@ -21,8 +22,8 @@ public:
     void ReloadAll();
 
     void ContinueGame();
-    /// Says that the save of this shop cannot be loaded.
-    void ShowDamaged(const std::string& shopName);
+    /// Says that the save of this shop cannot be loaded, or, when it is gone, that it is no longer there.
+    void ShowDamaged(const std::string& shopName, bool isGone = false);
     void NewGame() { Leave(*newGameUI); }
     void LoadGames();
     void StartCredits() { Leave(*creditsObject); }
@@ -54,6 +55,10 @@ private:
     Handle<SettingsUIManager> settingsUIManager;
     Handle<SceneObject> damagedPopup;
     Handle<Text> damagedShopName;
+    Handle<Locale> damagedTitle;
+    Handle<Locale> damagedText;
+    Handle<SceneObject> folderPopup;
+    Handle<Locale> folderText;
 };
 
 } // namespace gleanwick

@@ -39,6 +39,7 @@ Widget SaveSlotUI::ListEntry() {
 Widget SaveSlotUI::ContinueButton() {
     return Button("Continue", Row()).Primary().AlignX(Align::Stretch).Padding({18, 16}).Then([](SceneObject& object) {
         auto* slot = &object.Add<SaveSlotUI>();
+        slot->isContinueCard = true;
         Row(slot->Portrait(), Column(Heading("Menu/Continue").FontSize(36), slot->Details()).Gap(0).Grow())
             .BuildInto(*object.Children().front());
         slot->titleElement->SetFontSize(Theme::TextSize - 2);
@@ -104,12 +105,22 @@ bool SaveSlotUI::Load(BrinSaveGameMetaData& header) {
         return true;
     }
     AudioExtensions::PlayOnce("ui/impossible");
-    if (const Handle<MainMenuManager> menu = MainMenuManager::Instance()) menu->ShowDamaged(NameOf(header));
+    // A save that did not turn out damaged has no file any more: something else deleted it meanwhile.
+    if (const Handle<MainMenuManager> menu = MainMenuManager::Instance())
+        menu->ShowDamaged(NameOf(header), !header.isDamaged);
     return false;
 }
 
 void SaveSlotUI::LoadGame() {
-    if (metaData && !Load(*metaData)) Refresh();
+    if (!metaData || Load(*metaData)) return;
+    if (metaData->isDamaged) {
+        Refresh();
+    } else if (const Handle<MainMenuManager> menu = MainMenuManager::Instance(); menu && isContinueCard) {
+        menu->SetContinueButton();
+    } else {
+        Object().Destroy();
+        if (loadGamesUI) loadGamesUI->UpdateNavigationGroup();
+    }
 }
 
 void SaveSlotUI::ClickDelete() {

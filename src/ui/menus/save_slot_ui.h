@@ -20,7 +20,8 @@ public:
     static Widget ContinueButton();
 
     /// Starts the game of a header. One whose file cannot be read is refused: the header is marked as damaged and
-    /// the main menu says so. False then.
+    /// the main menu says so. One whose file is gone is refused too, and the menu says that it is no longer there.
+    /// False then.
     static bool Load(BrinSaveGameMetaData& header);
     /// The shop's name, or the file's when the header could not tell it.
     static const std::string& NameOf(const BrinSaveGameMetaData& header);
@@ -28,6 +29,7 @@ public:
     void Init(BrinSaveGameMetaData data, LoadGamesUI& screen);
     const std::string& ShopName() const;
 
+    /// A slot whose save is gone leaves the list.
     void LoadGame();
     void ClickDelete();
     /// Deletes the file and the slot.
@@ -43,6 +45,7 @@ private:
     void Refresh();
 
     std::optional<BrinSaveGameMetaData> metaData;
+    bool isContinueCard = false;
     Handle<LoadGamesUI> loadGamesUI;
     Handle<Text> titleElement;
     Handle<Text> descriptionElement;

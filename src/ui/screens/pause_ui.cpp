@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* quitGameSfx = "menu/pause";
 constexpr float SavedNoteSeconds = 2.5f;
+/// Long enough to read a sentence, and to be seen after a screen that hid it has closed.
+constexpr float SaveFailedNoteSeconds = 8;
 /// Below the shop's name.
 constexpr float SavedNoteTop = 100;
 
@@ -30,6 +32,16 @@ Widget Entry(std::string name, std::string icon, std::string term) {
     return Button(std::move(name), Row(Icon(std::move(icon)), Label(std::move(term)).Bold().Grow()))
         .AlignX(Align::Stretch)
         .Height(76);
+}
+
+/// The sentence that tells why a save failed.
+const char* FailureTerm(FileIOStatus status) {
+    switch (status) {
+    case FileIOStatus::FailDiskSpace: return "Game/SaveFailedNoSpace";
+    case FileIOStatus::FailAccess: return "Game/SaveFailedNoPermission";
+    case FileIOStatus::FailDirectory: return "Game/SaveFailedNoFolder";
+    default: return "Game/PauseSaveFailed";
+    }
 }
 
 } // namespace
@@ -47,7 +59,20 @@ void PauseUI::OnAttach() {
         .As(savedText)
         .Hidden()
         .Build(Object());
+    Pill(Row(Icon("ui/close", 30), Label("Game/PauseSaveFailed").Bold().As(saveFailedNoteText).Grow())
+             .Gap(Theme::SmallGap))
+        .Named("SaveFailedNote")
+        .Padding({24, 10})
+        .Width(760)
+        .At(Anchors::Top, {0, -SavedNoteTop})
+        .IgnoresPointer()
+        .Appears(Entrance::FromTop)
+        .OnCanvas(CanvasOrder::Hud + 1)
+        .As(saveFailedNote)
+        .Hidden()
+        .Build(Object());
     settingsUIManager = Object().AddChild("Settings").Add<SettingsUIManager>(SettingsScreenType::GameOnly);
+    Game().saveManager->onSaveFailed.Add(this, &PauseUI::TellSaveFailed);
 }
 
 Widget PauseUI::Menu() {
@@ -62,6 +87,7 @@ Widget PauseUI::Menu() {
                              .Named("SaveFailed")
                              .TextColor(Theme::WarningTextColor)
                              .Centered()
+                             .As(saveFailedReason)
                              .As(saveFailedText),
 
                          Entry("Photo", "ui/camera", "Game/PausePhoto")
@@ -127,14 +153,35 @@ void PauseUI::HandleBackButton() {
 }
 
 void PauseUI::SaveGame() {
-    if (Game().saveManager->Save()) {
+    isSavingFromMenu = true;
+    const bool saved = Game().saveManager->Save();
+    isSavingFromMenu = false;
+    if (saved) {
         Close();
         savedNote.Stop();
         savedNote = StartRoutine(ShowSavedNote());
+    }
+}
+
+// The menu tells of its own save; the shop of those that the game makes by itself, each once, for a while.
+void PauseUI::TellSaveFailed(FileIOStatus status) {
+    if (isSavingFromMenu) {
+        saveFailedReason->SetTerm(FailureTerm(status));
+        saveFailedText->SetActive(true);
+        AudioManager::ImpossibleSound();
         return;
     }
-    saveFailedText->SetActive(true);
-    AudioManager::ImpossibleSound();
+    saveFailedNoteText->SetTerm(FailureTerm(status));
+    saveFailedNoteRoutine.Stop();
+    saveFailedNoteRoutine = StartRoutine(ShowSaveFailedNote());
+}
+
+Routine PauseUI::ShowSaveFailedNote() {
+    saveFailedNote->SetActive(true);
+    for (float shown = 0; shown < SaveFailedNoteSeconds; shown += Time::DeltaTime()) {
+        co_await NextFrame();
+    }
+    saveFailedNote->SetActive(false);
 }
 
 // The menu closes, so the shop says it instead, for a moment, and below the host's note, which would hide it.

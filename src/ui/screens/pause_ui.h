@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/persistence/file_io_result.h"
 #include "engine/scene/component.h"
 
 namespace gleanwick {
@@ -10,7 +11,8 @@ class SettingsUIManager;
 class Widget;
 
 /// The menu inside a game: save, settings, photo mode, and the way back to the main menu. Only `SaveGame` saves, and
-/// it says whether that worked: the menu shows a failure, and the shop a success once the menu has closed.
+/// it says whether that worked: the menu shows a failure, and the shop a success once the menu has closed. A save
+/// that the game makes by itself and that fails is told of on the shop floor, with its reason.
 class PauseUI : public Component {
 public:
     void Open();
@@ -36,9 +38,16 @@ private:
     Widget QuitQuestion();
     Routine CloseNextFrame();
     Routine ShowSavedNote();
+    void TellSaveFailed(FileIOStatus status);
+    Routine ShowSaveFailedNote();
 
     Handle<SceneObject> panel;
     Handle<SceneObject> saveFailedText;
+    Handle<Locale> saveFailedReason;
+    Handle<SceneObject> saveFailedNote;
+    Handle<Locale> saveFailedNoteText;
+    RoutineHandle saveFailedNoteRoutine;
+    bool isSavingFromMenu = false;
     Handle<SceneObject> savedText;
     Handle<Locale> quitText;
     RoutineHandle savedNote;

@@ -232,7 +232,7 @@ TEST_F(SaveFiles, AWriteThatFailsAtAnyStepLeavesThePreviousSave) {
             const FileIOStatus status = save->Save();
             Files::InjectFaults({});
 
-            EXPECT_EQ(status, failing < steps ? FileIOStatus::FailWrite : FileIOStatus::Success);
+            EXPECT_EQ(status, failing < steps ? FileIOStatus::FailDiskSpace : FileIOStatus::Success);
             EXPECT_EQ(Reload(*save)->metaData.day, failing < steps ? 2 : 3);
             EXPECT_TRUE(BrinSaveGame::TryLoadBackup("Savegame", save->serializedFile).Succeeded());
         }

@@ -7,9 +7,13 @@
 #include "customers/events/game_event_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/scope_exit.h"
+#include "engine/canvas/element.h"
+#include "engine/canvas/plate.h"
 #include "engine/io/files.h"
+#include "engine/scene/scenes.h"
 #include "floor/furniture/furniture.h"
 #include "input/actions/brin_input.h"
+#include "localisation/terms/brin_loca.h"
 #include "support/game_test.h"
 #include "support/goods.h"
 #include "ui/controls/brindlewood_button.h"
@@ -135,6 +139,39 @@ TEST_F(Hud, OnAnEventDayThePointsPopupWaitsBehindTheFadeWithTheHudHidden) {
     EXPECT_EQ(Shop().CommunityPoints(), 10);
 }
 
+// An object can keep the screen covered: enabled, it fades to opaque black in half a second, slowly at first; disabled,
+// it fades back. The story box's cut-scene covers the screen with one.
+TEST_F(Hud, AnObjectWithAScreenFadeCoversTheScreenWhileItIsActive) {
+    SceneObject& curtain = Scenes::ActiveRoot().AddChild("Curtain");
+    curtain.SetActive(false);
+    curtain.Add<ScreenFadeOnActive>();
+    const auto cover = [] { return Element::Of(Player::Find("Fade/Layer")).alpha; };
+
+    curtain.SetActive(true);
+    player.Step(4);
+    EXPECT_LT(cover(), 5.0f / 32 / 0.5f) << "eased in";
+    EXPECT_EQ(State(), GameState::Fade);
+    player.Wait(0.4f);
+    EXPECT_EQ(cover(), 1);
+    EXPECT_EQ(Player::Find("Fade/Layer").Get<Plate>()->color, Color::Black());
+    player.Wait(1);
+    EXPECT_EQ(cover(), 1) << "for as long as it is active";
+
+    curtain.SetActive(false);
+    EXPECT_EQ(State(), GameState::Game);
+    player.Wait(0.6f);
+    EXPECT_FALSE(Player::Sees("Fade/Layer"));
+
+    Game().uiManager->FadeToBlack();
+    ASSERT_TRUE(Game().uiManager->blackout->IsActiveSelf());
+    EXPECT_TRUE(Game().uiManager->blackout->Get<ScreenFadeOnActive>());
+    player.Wait(1.1f);
+    EXPECT_EQ(cover(), 1);
+    Game().uiManager->FadeBack();
+    player.Wait(1.1f);
+    EXPECT_FALSE(Player::Sees("Fade/Layer"));
+}
+
 TEST_F(Hud, OpeningTheRegisterIsCounted) {
     SceneObject& till = Player::Find("Register");
     player.Click(till).Click(till).Click(till);
@@ -165,6 +202,47 @@ TEST_F(Hud, ASaveThatFailsKeepsThePauseMenuOpenAndSaysSo) {
     player.Click("Pause/Save").Step(2).Press("Escape");
     EXPECT_TRUE(Player::Sees("PauseMenu"));
     EXPECT_FALSE(Player::Sees("PauseMenu/SaveFailed"));
+}
+
+// As a disk that is full, a folder that turns read-only and one that is taken away each fail.
+TEST_F(Hud, EverySaveThatFailsSaysWhyOnceAndLeavesNoTemporaryFile) {
+    AllowLoggedError("Could not write");
+    const ScopeExit heal([] { Files::InjectFaults({}); });
+    const std::string folder = dataFolder.Path() + "/Android/Savegame";
+    const auto failWith = [](int error) {
+        Files::InjectFaults(
+            [](Files::Step step, const std::string& path) {
+                return step == Files::Step::Write && path.find("Savegame") != path.npos;
+            },
+            error);
+    };
+    const auto note = [] { return Player::Sees("SaveFailedNote") ? Player::TextOf("SaveFailedNote") : ""; };
+
+    failWith(EACCES);
+    Game().saveManager->autosaveMinutes = 0.05f;
+    player.WaitUntil([&] { return !note().empty(); }, 10, "the autosave's note");
+    EXPECT_EQ(note(), BrinLoca::Translate("Game/SaveFailedNoPermission"));
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_FALSE(Files::IsFolder(folder) && !Files::List(folder).empty()) << "nothing is left of the write";
+    Game().saveManager->autosaveEnabled = false;
+    player.Wait(9);
+    EXPECT_EQ(note(), "") << "it is told once";
+
+    failWith(ENOSPC);
+    Shop().NextDay();
+    player.Step();
+    EXPECT_EQ(note(), BrinLoca::Translate("Game/SaveFailedNoSpace"));
+    player.Wait(9);
+
+    failWith(ENOENT);
+    player.Press("Escape").Click("Pause/Save").Step(2);
+    EXPECT_EQ(Player::TextOf("PauseMenu/SaveFailed"), BrinLoca::Translate("Game/SaveFailedNoFolder"));
+    EXPECT_EQ(note(), "") << "the menu tells of its own save";
+
+    Files::InjectFaults({});
+    player.Click("Pause/Save").Step(2);
+    EXPECT_THAT(Files::List(folder), testing::Each(testing::Not(testing::HasSubstr(".temp"))));
+    EXPECT_EQ(Files::List(folder).size(), 1U);
 }
 
 TEST_F(Hud, TheSettingsRenameTheShopAndLeadToTheCreator) {
