@@ -182,15 +182,15 @@ TEST_F(Resting, TheSkyGoesOnFromWhereItHeldWhenThePlayerComesBack) {
     EXPECT_GT(PicturesOver(1), 0) << "it drifts on while the player is there";
 }
 
-// The clouds drift all at once, fifteen times a second, and the slowest needs no pictures of its own: far fewer
+// The clouds drift all at once, eight times a second, and the slowest needs no pictures of its own: far fewer
 // pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is out of
 // view; once the sky holds, the picture shows every cloud where it stopped.
-TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsFifteenPicturesASecond) {
+TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsEightPicturesASecond) {
     StartShop();
     player.Wait(2);
     const int pictures = PicturesOver(2);
-    EXPECT_GE(pictures, 2 * 14);
-    EXPECT_LE(pictures, 2 * 16);
+    EXPECT_GE(pictures, 2 * 7);
+    EXPECT_LE(pictures, 2 * 9);
     Tell(SDL_WINDOWEVENT_FOCUS_LOST);
     PicturesOver(3);
     SettleAndExpectRest();
