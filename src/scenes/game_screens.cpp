@@ -43,6 +43,11 @@ void AddGameScreens(SceneObject& root, ShopManager& shop) {
     screens.AddChild("CharacterCreator").Add<CharacterCreatorUI>();
     ui.sleepUI = screens.AddChild("EndOfDay").Add<SleepUI>();
     screens.AddChild("Fade").Add<FullscreenFade>();
+    // A cut-scene keeps it active while it changes the scene behind.
+    SceneObject& blackout = screens.AddChild("Blackout");
+    blackout.SetActive(false);
+    blackout.Add<ScreenFadeOnActive>().fadeDuration = 1;
+    ui.blackout = blackout;
     ui.pause = screens.AddChild("Pause").Add<PauseUI>();
 }
 

@@ -70,11 +70,11 @@ void UIManager::FadeInAndOut(const std::string& term, std::function<void()> onDo
 }
 
 void UIManager::FadeToBlack() {
-    Game().fullscreenFade->FadeIn({EasingMode::EaseInOut, Color::Black().WithAlpha(0), Color::Black(), 1});
+    blackout->SetActive(true);
 }
 
 void UIManager::FadeBack() {
-    Game().fullscreenFade->FadeOut();
+    blackout->SetActive(false);
 }
 
 bool UIManager::IsFading() const {

@@ -145,6 +145,8 @@ public:
     Handle<EventRewardUI> eventRewardUI;
     Handle<PhotoModeUI> photoModeUI;
     Handle<CharacterCreatorUI> characterCreator;
+    /// Covers the screen in black for as long as it is active.
+    Handle<SceneObject> blackout;
 
 private:
     static bool IsShopClosed();

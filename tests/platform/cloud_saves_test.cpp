@@ -215,6 +215,33 @@ TEST_F(CloudSaves, WhatGoesUpIsWhatLoadsNeverABrokenFile) {
     EXPECT_THAT(MoneyOfListedShops(), ElementsAre(1));
 }
 
+TEST_F(CloudSaves, ASignInSendsUpWhatLoadsNeverABrokenFile) {
+    StartOn("desk");
+    PlayUntil(100, 1);
+    StartOn("laptop");
+    AllowSignedOutErrors();
+    UseStore("");
+    StartOn("laptop");
+    PlayUntil(200, 2);
+    PlayUntil(300, 3);
+    // The longer play, whose header reads but whose body does not: the laptop loads its backup.
+    const std::string path = StoreFileIO::FilePath("Savegame", shopName);
+    std::string badBody = Files::Read(path);
+    badBody.replace(badBody.find("\"cameraZoom\": "), 14, "\"cameraZoom\": \"far\", \"was\": ");
+    Files::Write(path, badBody);
+
+    ExpectLoggedError("Serializer error: ");
+    UseStore(storePath);
+    StartOn("laptop");
+    const std::string copy = Gzip::Decompress(store.Read(shopName), StoreFolder::MaxDataBytes);
+    BrinSaveGame cloudCopy;
+    ASSERT_NO_THROW(BrindlewoodJsonUtility::PopulateQuietly(copy, cloudCopy));
+    EXPECT_EQ(cloudCopy.metaData.Money, 2) << "the backup, which loads in its place";
+    EXPECT_EQ(store.Open(shopName).totalTimePlayed, 200s);
+    StartOn("desk");
+    EXPECT_THAT(MoneyOfListedShops(), ElementsAre(2));
+}
+
 TEST_F(CloudSaves, AnUploadMarksAHeaderThatWasCutForTheList) {
     StartOn("desk");
     const auto save = BrinSaveGame::New(std::string(20000, 'n'), "Ada");

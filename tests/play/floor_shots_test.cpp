@@ -1,6 +1,9 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/game_settings.h"
+#include "core/persistence/save_manager.h"
 #include "engine/base/random.h"
+#include "engine/base/scope_exit.h"
+#include "engine/io/files.h"
 #include "floor/furniture/furniture_placement_grid.h"
 #include "floor/grid/grid_settings.h"
 #include "floor/rooms/progression_data.h"
@@ -117,6 +120,21 @@ TEST_F(ShotsOfTheFloor, FurnitureShop) {
     ShootAll("furniture_shop");
     player.Use(Hands::Gamepad).Click("Categories/Walls");
     ShootAll("furniture_shop_paint");
+}
+
+TEST_F(ShotsOfTheFloor, SavesThatFail) {
+    AllowLoggedError("Could not write");
+    const ScopeExit heal([] { Files::InjectFaults({}); });
+    Files::InjectFaults([](Files::Step, const std::string& path) { return path.find("Savegame") != path.npos; },
+                        EACCES);
+    Game().saveManager->autosaveMinutes = 0.02f;
+    player.WaitFor("SaveFailedNote", 10).Wait(1);
+    ShootAll("save_failed_note");
+    Game().saveManager->autosaveEnabled = false;
+    Files::InjectFaults([](Files::Step, const std::string& path) { return path.find("Savegame") != path.npos; },
+                        ENOSPC);
+    player.Wait(9).Press("Escape").Click("Pause/Save").Step(2);
+    ShootAll("pause_save_failed");
 }
 
 TEST_F(ShotsOfTheFloor, Inventories) {

@@ -401,9 +401,9 @@ TEST_F(Browsing, TheShopMarksWhatResearchUnlockedOnce) {
     Game().shopManager->CheatSetCommunityPoints(level.communityPoints);
     level.Unlock();
     level.MarkNewlyUnlocked();
+    // The lit mark opens the shop where the news is.
     player.Click("HUD/FurnitureShop");
     EXPECT_TRUE(Player::Sees("Categories/Cabinets/New"));
-    player.Click("Categories/Cabinets");
     EXPECT_TRUE(Player::Sees("Sideboard/New"));
     player.Click("Categories/Cabinets");
     EXPECT_FALSE(Player::Sees("FurnitureShop/New"));

@@ -2,6 +2,7 @@
 #include "core/persistence/save_manager.h"
 #include "engine/canvas/text.h"
 #include "engine/io/files.h"
+#include "engine/io/system.h"
 #include "support/game_test.h"
 
 namespace gleanwick {
@@ -70,6 +71,32 @@ TEST_F(ShotsMenus, DamagedShop) {
         if (slot->GetInChildren<Text>()->GetText() == "The Old Nest") player.Click(*slot->Find("Row/Play"));
     }
     ShootAll("load_game_damaged_message");
+}
+
+TEST_F(ShotsMenus, AShopDeletedMeanwhileAndAFolderThatCannotBeWritten) {
+    Launch();
+    for (const std::string& name : {"Bits and Bobs", "The Magpie's Nest"}) {
+        Play(BrinSaveGame::New(name, "Robin"));
+        Game().saveManager->Save();
+        Restart();
+    }
+    player.Click("MainMenu/Load");
+    const std::string folder = dataFolder.Path() + "/Android/Savegame/";
+    for (const std::string& name : Files::List(folder)) {
+        if (name.starts_with("The_Magpie")) Files::Remove(folder + name);
+    }
+    player.Click(*Player::Find("LoadGames/Slots").Children().front()->Find("Row/Play"));
+    ShootAll("load_game_gone");
+
+    for (const char* failure :
+         {"Not a directory", "File IO error: FailRead", "Could not signin", "Could not authenticate"}) {
+        AllowLoggedError(failure);
+    }
+    Files::Write(dataFolder.Path() + "/file", "");
+    System::SetDataFolder(dataFolder.Path() + "/file/gleanwick-goods");
+    Launch().WaitFor("FolderPopup");
+    ShootAll("data_folder_problem");
+    System::SetDataFolder(dataFolder.Path());
 }
 
 } // namespace

@@ -236,7 +236,10 @@ TEST_P(Fingers, AQuickSwipeThatStartsOnAPieceCarriesItAndLeavesTheViewStill) {
     Game().selectionManager->SetSelectionMode(IDMode::Furniture);
     const Vec2 view = View();
     const Vec2 start = Player::PixelOf(table->Object());
-    player.FingerDown(0, start).Step(2);
+    player.FingerDown(0, start).Step();
+    EXPECT_FALSE(table->isDragging) << "not yet in the frame it lands in";
+    player.Step();
+    EXPECT_TRUE(table->isDragging) << "picked up in the frame after it lands, before the finger moves";
     for (int frame = 1; frame <= 3; ++frame) {
         player.FingerMove(0, start + Vec2{Screen::Millimetres(4) * static_cast<float>(frame), 0}).Step();
     }

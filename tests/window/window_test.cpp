@@ -139,6 +139,32 @@ TEST_F(WindowTest, OnlyOneRunningGameOwnsADataFolder) {
     EXPECT_EQ(run.output.find(Asked, first + 1), std::string::npos) << "once, by the start that chose to show it";
 }
 
+// As `ulimit -v` limits it. The sanitizers alone reserve more address space than that.
+TEST_F(WindowTest, ALimitedAddressSpaceIsEnoughToStartAndTooLittleIsToldAsMemory) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "under the sanitizers";
+#endif
+#endif
+    const auto start = [&](int kilobytes) {
+        return Shell(fmt::format(
+            "XDG_DATA_HOME='{0}' xvfb-run -a -s '-screen 0 1280x720x24' sh -c '"
+            "(ulimit -v {1}; exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null {2} --window "
+            "1280x720) & "
+            "game=$!; log={0}/gleanwick-goods/Player.log; "
+            "for i in $(seq 600); do grep -qF \"State changed to Menu\" $log 2>/dev/null && echo At the menu && break; "
+            "kill -0 $game 2>/dev/null || break; sleep 0.2; done; kill $game 2>/dev/null; wait $game'",
+            fmt::format("{}/{}", home, kilobytes), kilobytes, program));
+    };
+    const Outcome enough = start(2'500'000);
+    EXPECT_THAT(enough.output, HasSubstr("At the menu")) << enough.output;
+
+    const Outcome tooLittle = start(800'000);
+    EXPECT_EQ(tooLittle.exitCode, 1) << tooLittle.output;
+    EXPECT_THAT(tooLittle.output, HasSubstr("short of memory")) << tooLittle.output;
+    EXPECT_THAT(tooLittle.output, testing::Not(HasSubstr("cannot be read")));
+}
+
 /// In a real window on a display of its own. Only the process that the test below starts on such a display, with
 /// GLEANWICK_IN_WINDOW set to where the picture should be kept, knows this test.
 class InAWindow : public GameTest {

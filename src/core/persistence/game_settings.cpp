@@ -156,6 +156,7 @@ GameSettings& GameSettings::Instance() {
     GameSettings& settings = **instance;
     const std::shared_ptr<GameSettings> stored = Load(Folder, File);
     if (!stored) SetAsideUnreadableFile();
+    ForgetSecretsKeptAside();
     settings = stored ? *stored : *Create(Folder, File);
     settings.Init();
     if (settings.twitchSettings.data.MoveTokensToCredentialStore() || !stored) settings.Save();
@@ -183,6 +184,16 @@ void GameSettings::SetAsideUnreadableFile() {
         Log::Warning("[Settings] The settings file cannot be read. It was moved to {}, and the defaults are used.",
                      aside);
     }
+}
+
+void GameSettings::ForgetSecretsKeptAside() {
+    const std::string aside = StoreFileIO::FilePath(Folder, File) + BrokenEnding;
+    if (!Files::Exists(aside)) return;
+    Contain([&] {
+        const std::string text = Files::Read(aside);
+        const std::string kept = JsonText::WithValuesEmptied(text, TwitchSecretMembers);
+        if (kept != text) Files::WriteAtomically(aside, kept);
+    });
 }
 
 void GameSettings::Init() const {

@@ -169,6 +169,8 @@ public:
 private:
     /// Moves a file that could not be read at all out of the way of the defaults.
     static void SetAsideUnreadableFile();
+    /// Empties the secrets of a file set aside by an earlier version, which kept them.
+    static void ForgetSecretsKeptAside();
     void Init() const;
 };
 

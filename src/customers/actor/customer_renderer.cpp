@@ -9,6 +9,7 @@
 #include "customers/stories/story_character.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/math_format.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/markup.h"
@@ -27,6 +28,10 @@ constexpr Vec2 NamePlatePosition{0, -0.5f};
 constexpr double ShortestJourney = 2;
 /// Someone who cannot reach the counter keeps trying, and logging, for as long as the player lets them.
 constexpr size_t MaxLogLines = 200;
+/// How far beyond the bubble over a waiting customer a click still reaches them, as a share of the bubble's height,
+/// and at the least in screen pixels: serving is done many times a day, over the shopkeeper and the shelves.
+constexpr float BubbleReachShare = 0.75f;
+constexpr float LeastBubbleReach = 40;
 
 } // namespace
 
@@ -90,6 +95,18 @@ void CustomerRenderer::Start() {
     selection.Set(ID, this);
     customerAnimation->ApplyCollisionID(ID);
     waitingForSaleElement->SetPick(ID);
+    selection.SetReach(this, [this] { return BubbleReach(); });
+}
+
+std::optional<Rect> CustomerRenderer::BubbleReach() const {
+    const Camera* camera = Camera::Main();
+    if (!camera || !waitingForSaleElement->IsShown() || !spriteContainer->IsActiveSelf()) return std::nullopt;
+    const Rect bubble = waitingForSaleElement->WorldBounds();
+    const Vec2 corner = camera->WorldToScreenPoint(bubble.min);
+    const Vec2 opposite = camera->WorldToScreenPoint(bubble.max);
+    const Rect onScreen{{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+                        {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)}};
+    return onScreen.Grown(std::max(onScreen.Size().y * BubbleReachShare, LeastBubbleReach));
 }
 
 void CustomerRenderer::Update() {
@@ -99,7 +116,10 @@ void CustomerRenderer::Update() {
 void CustomerRenderer::OnDestroy() {
     if (!GameManager::Exists()) return;
     if (Game().customerManager) ReleaseNavigationOccupancy();
-    if (GameManager::GameIsRunning && Game().selectionManager) Game().selectionManager->Unset(ID, this);
+    if (GameManager::GameIsRunning && Game().selectionManager) {
+        Game().selectionManager->Unset(ID, this);
+        Game().selectionManager->UnsetReach(this);
+    }
 }
 
 void CustomerRenderer::Despawn() {

@@ -100,6 +100,8 @@ private:
     void ShowViewerName();
     void SetWaitingForClick(bool waiting);
     void WriteJourneyReport() const;
+    /// Around the bubble of one who waits for a click, on the screen.
+    std::optional<Rect> BubbleReach() const;
 
     // customer_renderer_dispatch.cpp
     void Dispatch();

@@ -30,6 +30,10 @@ bool SpeechBubble::IsShown() const {
     return Object().IsActiveSelf();
 }
 
+Rect SpeechBubble::WorldBounds() const {
+    return renderer->WorldBounds();
+}
+
 void SpeechBubble::SetMirrored(bool mirrored) {
     renderer->SetFlipX(mirrored);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace gleanwick {
@@ -13,6 +14,8 @@ public:
     void Show(Sprite picture);
     void Hide();
     bool IsShown() const;
+    /// The picture's, where it floats now.
+    Rect WorldBounds() const;
 
     void SetMirrored(bool mirrored);
     /// A click on the bubble counts as a click on its owner.

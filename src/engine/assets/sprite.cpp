@@ -7,7 +7,11 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace gleanwick {
 
@@ -15,14 +19,29 @@ namespace {
 
 constexpr std::string_view PackFile = "art.pack";
 
-// Mapped rather than read, so that only the pictures that are used ever leave the disk. Empty on failure.
+/// Why a file cannot be mapped, for the player: memory that is short is no broken file.
+std::string Problem(int error) {
+    if (error != ENOMEM) return std::strerror(error);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        return fmt::format("cannot be mapped: the game is short of memory, as its address space is limited to {} MB "
+                           "(ulimit -v)",
+                           limit.rlim_cur >> 20);
+    }
+    return "cannot be mapped: the game is short of memory";
+}
+
+// Mapped rather than read, so that only the pictures that are used ever leave the disk. Throws when it cannot be.
 std::string_view MapFile(const std::string& path) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return {};
+    if (file < 0) throw AssetError(path, fmt::format("cannot be read: {}", std::strerror(errno)));
     const auto size = static_cast<std::size_t>(lseek(file, 0, SEEK_END));
-    const void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    const void* start = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0) : MAP_FAILED;
+    const int error = size > 0 ? errno : 0;
     close(file);
-    return start == MAP_FAILED ? std::string_view() : std::string_view(static_cast<const char*>(start), size);
+    if (size == 0) throw AssetError(path, "cannot be read: it is empty");
+    if (start == MAP_FAILED) throw AssetError(path, Problem(error));
+    return {static_cast<const char*>(start), size};
 }
 
 // Sorted by name. It never changes, so all runs in one process share it.
@@ -30,7 +49,6 @@ const std::vector<Picture>& Pictures() {
     static const std::vector<Picture> pictures = [] {
         const std::string path = AssetFiles::BakedPath(PackFile);
         const std::string_view bytes = MapFile(path);
-        if (bytes.empty()) throw AssetError(path, "cannot be read");
         try {
             return ReadArtPack(bytes);
         } catch (const std::runtime_error& error) {

@@ -7,7 +7,16 @@
 
 namespace gleanwick {
 
+namespace {
+
+constexpr int HeapsForThreads = 4;
+
+} // namespace
+
 void UseLargeHeapPages() {
+    // Each heap of a thread of its own keeps 64 MB of address space, and a software driver starts a thread for each
+    // core: on a large machine that alone is gigabytes, which a limited address space cannot give.
+    mallopt(M_ARENA_MAX, HeapsForThreads);
     constexpr int LargePage = 2 << 20;
     constexpr int Reserve = 96 * LargePage;
     // Large blocks come from the heap too, and the heap keeps its address range. Only what is touched takes memory.

@@ -61,6 +61,22 @@ void Text::SetMaxLines(int count) {
     MarkLayoutDirty();
 }
 
+void Text::SetSizeRange(float smallest, float largest) {
+    smallestSize = std::max(smallest, 1.0f);
+    largestSize = std::max(largest, *smallestSize);
+    MarkLayoutDirty();
+}
+
+float Text::SmallestSize() const {
+    // What may end in an ellipsis stays larger than what has to show whole.
+    const int percent = maxLines > 0 ? (100 + SmallestPercent) / 2 : SmallestPercent;
+    return smallestSize.value_or(fontSize * static_cast<float>(percent) / 100);
+}
+
+void Text::SetSpacing(const TextSpacing& spacing) {
+    if (spacing != Spacing()) Edit().spacing = spacing;
+}
+
 Graphic::Widths Text::MeasureWidths() const {
     const ShapedText& shaped = block.Shaped();
     const float narrowest = maxLines > 0 ? std::min(shaped.Width(), 2.0f) : shaped.LongestWord();
@@ -74,22 +90,35 @@ float Text::MeasureHeight(float width) const {
     return block.Measure(fontSize, reach, maxLines).y;
 }
 
-bool Text::FitsAt(float size, Vec2 room) const {
-    const float height = block.Measure(size, room.x).y;
+bool Text::FitsAt(float size, Vec2 room, float lineCut) const {
+    const float height = block.Measure(size, room.x, 0, lineCut).y;
     return block.Shaped().LongestWord() * size <= room.x + Slack && height <= room.y + size * SpareLeading &&
            (maxLines == 0 || std::ssize(block.Shaped().Wrap(room.x / size)) <= maxLines);
 }
 
 void Text::Arrange(const Rect& content) {
     place = content;
-    float size = fontSize;
-    // What may end in an ellipsis stays larger than what has to show whole.
-    const int smallest = maxLines > 0 ? (100 + SmallestPercent) / 2 : SmallestPercent;
-    for (int percent = 100; percent >= smallest; percent -= PercentStep) {
-        size = fontSize * static_cast<float>(percent) / 100;
-        if (FitsAt(size, content.Size())) break;
+    const float smallest = SmallestSize();
+    const auto sizeAt = [this](int steps) {
+        const int percent = 100 - PercentStep * steps;
+        return largestSize ? *largestSize - fontSize * static_cast<float>(PercentStep * steps) / 100
+                           : fontSize * static_cast<float>(percent) / 100;
+    };
+    int steps = 0;
+    float size = sizeAt(0);
+    float lineCut = 0;
+    // At each size the lines may close up first.
+    const auto fitsAtSize = [&] {
+        for (const float cut : {0.0f, lineSpacingAdjustment}) {
+            lineCut = cut;
+            if (FitsAt(size, content.Size(), cut)) return true;
+        }
+        return false;
+    };
+    while (!fitsAtSize() && size > smallest) {
+        size = std::max(sizeAt(++steps), smallest);
     }
-    block.Arrange(size, content.Width(), maxLines);
+    block.Arrange(size, content.Width(), maxLines, lineCut);
     const Vec2 taken = block.ArrangedSize();
     fits =
         GetText().empty() || (taken.x <= content.Width() + Slack && taken.y <= content.Height() + size * SpareLeading);

@@ -6,13 +6,15 @@
 
 namespace gleanwick {
 
-/// Text on a canvas. It asks for the room that it needs, wraps when it gets less width, and shrinks (to 60%) when that
-/// is not enough. See markup.h for its tags.
+/// Text on a canvas. It asks for the room that it needs, wraps when it gets less width, and shrinks (to 60%, or to its
+/// smallest size) when that is not enough. See markup.h for its tags.
 class Text : public Graphic {
 public:
     TextPaint paint;
-    /// Raised after every `SetText` and `SetLiteral`.
+    /// Raised with the new text after every `SetText` and `SetLiteral`, changed or not: a text with a change event.
     Event<const std::string&> onTextChanged;
+    /// How many hundredths of an em its lines may close up before it shrinks.
+    float lineSpacingAdjustment = 0;
 
     explicit Text(std::string text = "");
 
@@ -31,6 +33,13 @@ public:
     void SetFontSize(float size);
     /// With a limit the text first shrinks and then ends in an ellipsis. 0 is no limit.
     void SetMaxLines(int count);
+    /// Where there is room it is drawn as large as `largest`, and where there is not it shrinks down to `smallest`,
+    /// whatever its font size; the font size is what it asks room for.
+    void SetSizeRange(float smallest, float largest);
+    float SmallestSize() const;
+    float LargestSize() const { return largestSize.value_or(fontSize); }
+    const TextSpacing& Spacing() const { return block.Source().spacing; }
+    void SetSpacing(const TextSpacing& spacing);
 
     Color GetColor() const { return paint.color; }
     void SetColor(Color color) { paint.color = color; }
@@ -51,11 +60,13 @@ public:
 private:
     TextSource& Edit();
     void Assign(std::string text, bool isLiteral);
-    bool FitsAt(float size, Vec2 room) const;
+    bool FitsAt(float size, Vec2 room, float lineCut) const;
 
     TextBlock block;
     float fontSize = Theme::TextSize;
     int maxLines = 0;
+    std::optional<float> smallestSize;
+    std::optional<float> largestSize;
     Rect place;
     bool fits = true;
 };

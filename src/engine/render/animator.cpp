@@ -118,6 +118,16 @@ Animator& Animator::AddFlag(std::string name, Clip on, Clip off) {
     return *this;
 }
 
+void Animator::SetController(const AnimatorController& controller) {
+    if (!triggers.empty()) triggerPlayback.Finish(triggers[currentTrigger].clip);
+    for (Flag& flag : flags)
+        flag.playback.Finish(flag.Current());
+    triggers.clear();
+    flags.clear();
+    currentTrigger = 0;
+    controller(*this);
+}
+
 void Animator::SetTrigger(std::string_view name) {
     const auto trigger = std::ranges::find(triggers, name, &Trigger::name);
     if (trigger == triggers.end()) return;

@@ -48,6 +48,11 @@ private:
     bool loops = false;
 };
 
+class Animator;
+
+/// Fills an animator with its clips: what it plays and on which names.
+using AnimatorController = std::function<void(Animator&)>;
+
 /// Plays clips on named triggers and flags, for objects of the world and of the canvas. Where two running clips set
 /// the same value, a trigger wins over a flag and a later flag over an earlier one. A clip that is cut short leaves
 /// its values at their last keys, so nothing sticks half-way. Unknown names are ignored.
@@ -62,6 +67,8 @@ public:
     Animator& AddTrigger(std::string name, Clip clip);
     /// `on` plays when the flag is set (usually a loop) and `off` when it is cleared. Flags start cleared.
     Animator& AddFlag(std::string name, Clip on, Clip off = {});
+    /// Ends what plays, and takes the clips of the controller in place of all that it had.
+    void SetController(const AnimatorController& controller);
 
     void SetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);

@@ -211,6 +211,17 @@ void ShapedText::MarkBreaks(const StyledText& text, const std::vector<uint32_t>&
     }
 }
 
+void ShapedText::AddSpacing(float perCharacter, float perBlank) {
+    if (perCharacter == 0 && perBlank == 0) return;
+    for (Glyph& glyph : glyphs) {
+        // A mark or the rest of a cluster stays on its letter, and a line end takes no room.
+        if (glyph.joinsPrevious || glyph.after == Break::Forced) continue;
+        glyph.advance = std::max(glyph.advance + perCharacter + (glyph.isBlank ? perBlank : 0), 0.0f);
+    }
+    width = longestWord = 0;
+    MeasureWidths();
+}
+
 void ShapedText::MeasureWidths() {
     for (const Line& line : Wrap(Unlimited))
         width = std::max(width, line.width);

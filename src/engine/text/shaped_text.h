@@ -41,6 +41,8 @@ public:
         size_t end = 0;
         float width = 0;
         float height = LineHeight;
+        /// Room below the line, from the spacing of lines and paragraphs; it may be negative.
+        float gap = 0;
     };
 
     /// Width over height of an inline picture; 0 leaves it out.
@@ -48,6 +50,9 @@ public:
 
     ShapedText() = default;
     ShapedText(StyledText text, Font font, bool bold, const PictureAspect& pictureAspect = {});
+
+    /// Widens every character, and every blank by `perBlank` more, by so many em; negative values close them up.
+    void AddSpacing(float perCharacter, float perBlank);
 
     /// Breaks between words, and inside a word only when it is wider than a whole line, and then between graphemes.
     std::vector<Line> Wrap(float width) const;

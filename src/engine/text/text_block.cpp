@@ -15,7 +15,7 @@ constexpr double WaveSpeed = 6;
 Vec2 SizeOf(const std::vector<ShapedText::Line>& lines) {
     Vec2 size{0, lines.empty() ? ShapedText::LineHeight : 0};
     for (const auto& line : lines)
-        size = {std::max(size.x, line.width), size.y + line.height};
+        size = {std::max(size.x, line.width), size.y + line.height + line.gap};
     return size;
 }
 
@@ -105,19 +105,36 @@ const ShapedText& TextBlock::Shaped() const {
                            const Sprite sprite = FindPicture(name);
                            return sprite ? sprite.Size().x / sprite.Size().y : 0;
                        });
+        shaped->AddSpacing(source.spacing.character / 100, source.spacing.word / 100);
     }
     return *shaped;
 }
 
-Vec2 TextBlock::Measure(float fontSize, float width, int maxLines) const {
-    auto wrapped = Shaped().Wrap(width / fontSize);
+std::vector<ShapedText::Line> TextBlock::Wrap(float widthInEm, float lineCut) const {
+    std::vector<ShapedText::Line> wrapped = Shaped().Wrap(widthInEm);
+    const float line = (source.spacing.line - lineCut) / 100;
+    const float paragraph = source.spacing.paragraph / 100;
+    if (line == 0 && paragraph == 0) return wrapped;
+    const auto& glyphs = shaped->Glyphs();
+    for (size_t i = 0; i < wrapped.size(); ++i) {
+        ShapedText::Line& at = wrapped[i];
+        const bool endsParagraph =
+            i + 1 < wrapped.size() && at.end > at.first && glyphs[at.end - 1].after == ShapedText::Break::Forced;
+        // Lines may close up, but never onto each other.
+        at.gap = std::max(line + (endsParagraph ? paragraph : 0), -at.height * 3 / 4);
+    }
+    return wrapped;
+}
+
+Vec2 TextBlock::Measure(float fontSize, float width, int maxLines, float lineCut) const {
+    auto wrapped = Wrap(width / fontSize, lineCut);
     if (IsOverLimit(wrapped, maxLines)) wrapped.resize(static_cast<size_t>(maxLines));
     return SizeOf(wrapped) * fontSize;
 }
 
-void TextBlock::Arrange(float fontSize, float width, int maxLines) {
+void TextBlock::Arrange(float fontSize, float width, int maxLines, float lineCut) {
     size = fontSize;
-    lines = Shaped().Wrap(width / size);
+    lines = Wrap(width / size, lineCut);
     ellipsis.reset();
     if (IsOverLimit(lines, maxLines)) CutAfter(static_cast<size_t>(maxLines), width / size);
     arrangedSize = SizeOf(lines) * size;
@@ -171,7 +188,7 @@ void TextBlock::DrawLines(Pen& pen, const Rect& area, TextAlign align) const {
         const float height = line.height * size;
         const float capHeight = height * ShapedText::CapHeight / ShapedText::LineHeight;
         position = {area.min.x + (area.Width() - line.width * size) * share, top - (height + capHeight) / 2};
-        top -= height;
+        top -= height + line.gap * size;
         if (!pen.list.IsVisible(Rect::FromSize({position.x, top}, {line.width * size, height}).Grown(size))) continue;
         const auto put = [&](size_t i) {
             pen.Put(*shaped, i, position);

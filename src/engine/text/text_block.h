@@ -12,6 +12,16 @@ enum class TextAlign { Left, Center, Right };
 /// What <wave> does: move, or stand still and be stressed by colour alone.
 enum class TextMotion { Wavy, Still };
 
+/// Room added between characters, words, lines and paragraphs, in hundredths of an em; negative values close up.
+struct TextSpacing {
+    float character = 0;
+    float word = 0;
+    float line = 0;
+    float paragraph = 0;
+
+    bool operator==(const TextSpacing&) const = default;
+};
+
 /// What decides the glyphs of a text.
 struct TextSource {
     std::string text;
@@ -19,6 +29,7 @@ struct TextSource {
     bool bold = false;
     bool isLiteral = false;              ///< Tags show as they are typed.
     std::string spriteFolder = "glyphs"; ///< Where <sprite name=X> looks first; then "ui", then the name as it is.
+    TextSpacing spacing;
 };
 
 /// How the glyphs are painted.
@@ -38,10 +49,11 @@ public:
     const ShapedText& Shaped() const;
 
     /// The room that it takes at a font size when wrapped to `width`. An empty text is one line high.
-    Vec2 Measure(float fontSize, float width, int maxLines = 0) const;
+    /// `lineCut` takes that many hundredths of an em from the spacing of its lines.
+    Vec2 Measure(float fontSize, float width, int maxLines = 0, float lineCut = 0) const;
 
     /// Breaks the lines that `Draw` shows. Lines beyond `maxLines` (0: no limit) give way to an ellipsis.
-    void Arrange(float fontSize, float width, int maxLines = 0);
+    void Arrange(float fontSize, float width, int maxLines = 0, float lineCut = 0);
     Vec2 ArrangedSize() const { return arrangedSize; }
 
     /// Centred vertically in `area`. `opacity` also reaches inline pictures and coloured spans.
@@ -52,6 +64,7 @@ private:
 
     Sprite FindPicture(const std::string& name) const;
     void CutAfter(size_t lineCount, float widthInEm);
+    std::vector<ShapedText::Line> Wrap(float widthInEm, float lineCut) const;
     void DrawLines(Pen& pen, const Rect& area, TextAlign align) const;
 
     TextSource source;

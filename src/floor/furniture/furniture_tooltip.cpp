@@ -49,11 +49,46 @@ void FurnitureTooltip::BuildBubble() {
     }
 }
 
+void FurnitureTooltip::BuildRefusal(std::string_view icon) {
+    refusal = Widget("Refusal")
+                  .OnPlate(Palette::Lighter(Palette::Rose, 0.6f), PlateShape::Control())
+                  .Padding({16, 12, 22, 12})
+                  .MaxWidth(460)
+                  .IgnoresPointer()
+                  .With(Row(Icon(std::string(icon), 64),
+                            Column(Label().As(refusalWhat).Bold().FontSize(Theme::HeadingSize).MaxLines(1),
+                                   Label().As(refusalWhy).FontSize(Theme::SmallTextSize).MaxLines(3))
+                                .Gap(2)
+                                .Grow())
+                            .Gap(14)
+                            .AlignY(Align::Center))
+                  .InWorld(BubbleOrder)
+                  .Pivot({0.5f, 0})
+                  .Edit<Renderer>([](Renderer& canvas) {
+                      canvas.SetSortsAtRoot(true);
+                      canvas.SetLayer(Layers::Markers);
+                  })
+                  .Appears()
+                  .Hidden()
+                  .Build(Object());
+}
+
+void FurnitureTooltip::ShowRefusal(std::string_view icon, std::string_view whatTerm, std::string_view whyTerm) {
+    if (bubble) bubble->SetActive(false);
+    if (!refusal) BuildRefusal(icon);
+    refusalWhat->SetTerm(whatTerm);
+    refusalWhy->SetTerm(whyTerm);
+    refusal->SetLocalPosition({0, warningSign->IsActiveSelf() ? WarningSignHeight : 0});
+    refusal->SetActive(false);
+    refusal->SetActive(true);
+}
+
 void FurnitureTooltip::ShowWarningSign(bool show) {
     warningSign->SetActive(show);
 }
 
 void FurnitureTooltip::ShowRemarks(std::string_view firstTerm, std::string_view secondTerm) {
+    if (refusal) refusal->SetActive(false);
     if (firstTerm.empty() && secondTerm.empty()) {
         if (bubble) bubble->SetActive(false);
         return;

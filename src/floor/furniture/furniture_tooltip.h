@@ -15,16 +15,23 @@ public:
     void ShowWarningSign(bool show);
     /// Empty terms are left out; with none the bubble is hidden.
     void ShowRemarks(std::string_view firstTerm = {}, std::string_view secondTerm = {});
+    /// In place of the remarks, a larger bubble in the warning colour: what the piece refuses now, and why. Shown
+    /// again, it pops up once more, as at a second try. `ShowRemarks` with no terms hides it.
+    void ShowRefusal(std::string_view icon, std::string_view whatTerm, std::string_view whyTerm);
 
 protected:
     void OnAttach() override;
 
 private:
     void BuildBubble();
+    void BuildRefusal(std::string_view icon);
 
     Handle<SceneObject> warningSign;
     Handle<SceneObject> bubble;
     std::array<Handle<Locale>, 2> remarks;
+    Handle<SceneObject> refusal;
+    Handle<Locale> refusalWhat;
+    Handle<Locale> refusalWhy;
 };
 
 } // namespace gleanwick

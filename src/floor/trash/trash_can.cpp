@@ -54,7 +54,12 @@ void TrashCan::RightClick(Vec2 /*clickPos*/) {
             collected += piece->TryCollect(true) ? 1 : 0;
         }
     }
-    if (collected == 0) return AudioManager::ImpossibleSound();
+    if (collected == 0) {
+        AudioManager::ImpossibleSound();
+        // A second try at a full can asks again why.
+        if (isFull) CheckBinState();
+        return;
+    }
 
     SetFull(true);
     // The manager pays, so that the points come even if the can is put away at once.
@@ -63,8 +68,8 @@ void TrashCan::RightClick(Vec2 /*clickPos*/) {
 }
 
 void TrashCan::CheckBinState() {
-    const char* use = BrinInput::IsTouchscreen() ? "Game/TrashCanTouch" : "Game/TrashCanUse";
-    Tooltip().ShowRemarks(isFull ? "Game/TrashCanFull" : use);
+    if (isFull) return Tooltip().ShowRefusal("ui/bin", "Game/TrashCanFull", "Game/TrashCanFullWhy");
+    Tooltip().ShowRemarks(BrinInput::IsTouchscreen() ? "Game/TrashCanTouch" : "Game/TrashCanUse");
 }
 
 void TrashCan::MouseEnter() {

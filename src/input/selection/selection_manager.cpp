@@ -81,9 +81,35 @@ void SelectionManager::UpdateHover() {
     if (state == GameState::Game || state == GameState::PaintShop) SelectID(Game().IdCamera->GetSelectedID());
 }
 
+void SelectionManager::SetReach(Handle<IClickable> clickable, Reach reach) {
+    UnsetReach(clickable.Get());
+    reaches.emplace_back(std::move(clickable), std::move(reach));
+}
+
+void SelectionManager::UnsetReach(const IClickable* clickable) {
+    std::erase_if(reaches, [clickable](const auto& entry) { return !entry.first || entry.first == clickable; });
+}
+
+Handle<IClickable> SelectionManager::FindReaching(Vec2 point) const {
+    Handle<IClickable> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const auto& [clickable, reach] : reaches) {
+        if (!clickable || !clickable->IsClickable()) continue;
+        const std::optional<Rect> area = reach();
+        if (!area || !area->Contains(point)) continue;
+        const float distance = (area->Center() - point).Length();
+        if (distance < nearestDistance) {
+            nearest = clickable;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 void SelectionManager::SelectID(Color32 color) {
     const bool isCovered = BrinInput::IsPointerOverUI() && !BrinInput::IsTouchscreen();
-    const Handle<IClickable> found = isCovered ? nullptr : Find(color);
+    Handle<IClickable> found = isCovered ? nullptr : FindReaching(BrinInput::MousePosition());
+    if (!found && !isCovered) found = Find(color);
     if (found == activeClickable) return;
 
     if (const Handle<IClickable> left = std::exchange(activeClickable, nullptr)) left->MouseExit();

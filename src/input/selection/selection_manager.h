@@ -7,6 +7,8 @@
 #include "input/selection/id_mode.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +34,13 @@ public:
     void SelectID(Color32 color);
     /// Hovers what is under the pointer now, where the state of the game allows hovering.
     void UpdateHover();
+    /// Screen pixels within which a clickable is taken before whatever the colours show there; none while it waits for
+    /// no click. A customer waiting to pay reaches out around the small bubble that floats over the till.
+    using Reach = std::function<std::optional<Rect>()>;
+    void SetReach(Handle<IClickable> clickable, Reach reach);
+    void UnsetReach(const IClickable* clickable);
+    /// Of the clickables that reach the point, the one whose reach is centred nearest; else null.
+    Handle<IClickable> FindReaching(Vec2 point) const;
     /// The piece under the pointer now, or null.
     Furniture* TryGetSelectedFurniture() const;
 
@@ -59,6 +68,7 @@ private:
     Handle<IClickable> Find(Color32 color) const;
 
     std::unordered_map<Color32, Handle<IClickable>> selectionList;
+    std::vector<std::pair<Handle<IClickable>, Reach>> reaches;
     std::unordered_map<std::uint32_t, Handle<ItemRenderer>> itemRenderers;
     std::vector<Color32> cachedColors;
     Color32 counterColor{0, 0, 0, 255};

@@ -1,5 +1,6 @@
 #include "input/touch/handheld_helpers.h"
 
+#include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/element.h"
 #include "engine/canvas/selectable.h"
@@ -10,7 +11,39 @@
 namespace gleanwick {
 
 void SceneObjectRescaler::Awake() {
-    if (IsHandheld()) Element::Of(Object()).hitPadding = raycastPadding;
+    if (!IsHandheld()) return;
+    Element& element = Element::Of(Object());
+    if (XScale != NotSet || YScale != NotSet) {
+        if (XScale == NotSet || YScale == NotSet) {
+            Log::Error("Object {} scaler X or Y value is not set", Object().name);
+        } else {
+            Object().SetLocalScale({XScale, YScale});
+        }
+    } else {
+        element.hitPadding = raycastPadding;
+    }
+    if (MoveX != NotSet || MoveY != NotSet) {
+        if (MoveX == NotSet || MoveY == NotSet) {
+            Log::Error("Object {} mover X or Y value is not set", Object().name);
+        } else {
+            element.SetAnchoredPosition(element.AnchoredPosition() + Vec2{MoveX, MoveY});
+        }
+    }
+    if (pivotChange) element.EditLayout().pivot = selectedPivot;
+}
+
+void SceneObjectAnimatorChanger::Awake() {
+    if (!IsHandheld()) return;
+    if (!phoneAnimator) {
+        Log::Error("{} has phone animator null", Object().name);
+        return;
+    }
+    Animator* animator = Object().Get<Animator>();
+    if (!animator) {
+        Log::Error("{} has no animator for its phone animator", Object().name);
+        return;
+    }
+    animator->SetController(phoneAnimator);
 }
 
 void FingerSized::OnAttach() {

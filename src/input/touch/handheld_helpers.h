@@ -3,18 +3,41 @@
 // Small components that fit single objects to phones and tablets. On a PC they do nothing.
 
 #include "engine/canvas/layout.h"
+#include "engine/render/animator.h"
 #include "engine/scene/component.h"
 
 #include <vector>
 
 namespace gleanwick {
 
-/// Beside a control: lets a finger hit it from a little farther away.
+/// Beside a control: scales it, moves it or turns it about another pivot for phones and tablets, and lets a finger
+/// hit it from a little farther away. A value of `NotSet` leaves its step out.
 class SceneObjectRescaler : public Component {
 public:
+    static constexpr float NotSet = -1;
+
+    float XScale = NotSet;
+    float YScale = NotSet;
+    /// In the units of its canvas.
+    float MoveX = NotSet;
+    float MoveY = NotSet;
+    bool pivotChange = false;
+    Vec2 selectedPivot;
+    /// Only where it is not scaled, which would scale the margin too.
     Insets raycastPadding;
 
     explicit SceneObjectRescaler(Insets padding = 55) : raycastPadding(padding) {}
+
+protected:
+    void Awake() override;
+};
+
+/// Gives the animator beside it other clips on phones and tablets.
+class SceneObjectAnimatorChanger : public Component {
+public:
+    AnimatorController phoneAnimator;
+
+    explicit SceneObjectAnimatorChanger(AnimatorController controller = {}) : phoneAnimator(std::move(controller)) {}
 
 protected:
     void Awake() override;

@@ -47,6 +47,45 @@ void RectEntry::Apply() const {
     layout.anchoredPosition = anchoredPosition;
 }
 
+namespace {
+
+MatchTransform::TransformState StateOf(const Element& element) {
+    return {element.Object().LocalScale(), element.GetLayout().pivot, element.AnchoredPosition()};
+}
+
+void Apply(Element& element, const MatchTransform::TransformState& state) {
+    element.Object().SetLocalScale(state.scale);
+    element.EditLayout().pivot = state.pivot;
+    element.SetAnchoredPosition(state.anchoredPosition);
+}
+
+} // namespace
+
+void MatchTransform::MatchTransforms() {
+    if (!reference) return;
+    if (!isStateSaved) {
+        originalStates.clear();
+        for (const Handle<Element>& target : targets) {
+            if (target) originalStates.emplace_back(target, StateOf(*target));
+        }
+        isStateSaved = true;
+    }
+    const TransformState matched = StateOf(*reference);
+    for (const Handle<Element>& target : targets) {
+        if (target) Apply(*target, matched);
+    }
+}
+
+void MatchTransform::ResetTargetTransforms() {
+    if (isStateSaved) {
+        for (const auto& [target, state] : originalStates) {
+            if (target) Apply(*target, state);
+        }
+    }
+    originalStates.clear();
+    isStateSaved = false;
+}
+
 void PhoneUIRescaler::Update() {
     if (std::exchange(aspectRatio, AspectRatio()) != aspectRatio) StartRoutine(InitializeLater());
 }
@@ -58,7 +97,12 @@ Routine PhoneUIRescaler::InitializeLater() {
 
 void PhoneUIRescaler::InitializeUI() {
     aspectRatio = AspectRatio();
-    if (!IsHandheld()) return;
+    if (!IsHandheld()) {
+        for (MatchTransform& match : objectsToMatch) {
+            match.ResetTargetTransforms();
+        }
+        return;
+    }
     const bool isAnotherLayout = std::exchange(layout, CurrentLayout()) != layout;
     SwapUI();
     if (isAnotherLayout) StartRoutine(SwitchReferences());
@@ -75,6 +119,9 @@ Routine PhoneUIRescaler::SwitchReferences() {
 
 void PhoneUIRescaler::SwapUI() {
     const bool isPhone = layout == DeviceLayout::Phone;
+    for (MatchTransform& match : objectsToMatch) {
+        match.MatchTransforms();
+    }
     ZoomCanvases();
     phoneOnly->SetActive(isPhone);
     tabletOnly->SetActive(!isPhone);

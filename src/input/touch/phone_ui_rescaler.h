@@ -22,6 +22,27 @@ struct RectEntry {
     Vec2 anchoredPosition;
 };
 
+/// Gives elements the size and place of another one on phones and tablets, and gives them back their own on a PC.
+class MatchTransform {
+public:
+    struct TransformState {
+        Vec2 scale;
+        Vec2 pivot;
+        Vec2 anchoredPosition;
+    };
+
+    Handle<Element> reference;
+    std::vector<Handle<Element>> targets;
+
+    void MatchTransforms();
+    void ResetTargetTransforms();
+    bool IsStateSaved() const { return isStateSaved; }
+
+private:
+    std::vector<std::pair<Handle<Element>, TransformState>> originalStates;
+    bool isStateSaved = false;
+};
+
 /// Makes the one HUD into that of a phone or a tablet, and again whenever the screen changes its shape: it enlarges
 /// the canvases, and has the hover cards and the bin make way while an inventory is open. On a PC it does nothing.
 class PhoneUIRescaler : public Component {
@@ -37,6 +58,7 @@ public:
     /// Each is active in its layout only; see `PhoneActivityChange`.
     Handle<SceneObject> phoneOnly;
     Handle<SceneObject> tabletOnly;
+    std::vector<MatchTransform> objectsToMatch;
 
     void InitializeUI();
     void ChangeLocation(bool isInventoryVisible);

@@ -2,10 +2,12 @@
 
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/brindlewood_json_utility.h"
+#include "core/persistence/store_file_io.h"
 #include "core/persistence/store_file_io_standalone.h"
 #include "engine/base/enum_names.h"
 #include "engine/io/gzip.h"
 #include "engine/text/markup.h"
+#include "items/catalogue/item_misses.h"
 #include "platform/android/android_device.h"
 #include "platform/android/mobile_platform_manager.h"
 #include "platform/integration/platform_integration.h"
@@ -81,6 +83,23 @@ std::optional<std::chrono::seconds> PlayTimeOf(std::string& text, const std::str
                                                                      "that cannot be read: {}",
                                                                      problem));
     return std::nullopt;
+}
+
+/// A local save as loading it gives it: its text when that reads whole, else what the file store loads in its place,
+/// written anew. None when neither the file nor its backup loads.
+std::optional<MobileSaveDataSettings> AsItLoads(std::string text, std::chrono::seconds played,
+                                                const std::string& folder, const std::string& name) {
+    // Its item misses are told when the shop is loaded.
+    const QuietItemMisses quietly;
+    try {
+        BrinSaveGame whole;
+        BrindlewoodJsonUtility::PopulateQuietly(text, whole);
+        return MobileSaveDataSettings{folder, name, std::move(text), played};
+    } catch (const JsonError&) {
+    }
+    const std::shared_ptr<BrinSaveGame> loaded = StoreFileIO::GetJsonFile<BrinSaveGame>(folder, name).content;
+    if (!loaded) return std::nullopt;
+    return MobileSaveDataSettings{folder, name, Serialize(*loaded), std::chrono::seconds(loaded->metaData.playTime)};
 }
 
 } // namespace
@@ -191,8 +210,17 @@ void PlayGamesCloudSaveManager::Merge(const SavedGameMetadata& savedGame, const 
             if (!isMarker) Disk::SetTextFileContent(folder, name, Serialize(*cloudCopy), /*makeBackup=*/true);
             return;
         }
-        const std::chrono::seconds localTime = *played;
-        if (localTime > savedGame.totalTimePlayed) SaveGameData({folder, name, std::move(localText), localTime});
+        std::chrono::seconds localTime = *played;
+        if (localTime > savedGame.totalTimePlayed) {
+            // Only what loads goes up. Seldom here, so only here is the whole file read.
+            std::optional<MobileSaveDataSettings> local = AsItLoads(std::move(localText), localTime, folder, name);
+            if (!local) {
+                if (!isMarker) Disk::SetTextFileContent(folder, name, Serialize(*cloudCopy), /*makeBackup=*/true);
+                return;
+            }
+            localTime = local->TotalPlayTime;
+            if (localTime > savedGame.totalTimePlayed) SaveGameData(*local);
+        }
         if (localTime >= savedGame.totalTimePlayed) return;
         if (isMarker) Disk::DeleteFile(folder, name);
     }

@@ -23,8 +23,36 @@ void CanvasScalerHelper::OnAttach() {
     match();
 }
 
+void ChangeFontSizeOnMobile::OnAttach() {
+    if (!textElement) textElement = Object().Get<Text>();
+}
+
+ChangeFontSizeOnMobile::ChangeFontSizeOnMobile(const Text& text, float size) {
+    CopyFrom(text);
+    const float scale = size / text.FontSize();
+    mobileFontSize = size;
+    minMobileFontSize *= scale;
+    maxMobileFontSize *= scale;
+}
+
+void ChangeFontSizeOnMobile::CopyFrom(const Text& text) {
+    mobileFontSize = text.FontSize();
+    minMobileFontSize = text.SmallestSize();
+    maxMobileFontSize = text.LargestSize();
+    characterSpacing = text.Spacing().character;
+    lineSpacing = text.Spacing().line;
+    wordSpacing = text.Spacing().word;
+    lineSpacingAdjustment = text.lineSpacingAdjustment;
+    paragraphSpacing = text.Spacing().paragraph;
+}
+
 void ChangeFontSizeOnMobile::OnEnable() {
-    Object().Get<Text>()->SetFontSize(mobileFontSize);
+    Text& text = *textElement;
+    text.SetFontSize(mobileFontSize);
+    text.SetSizeRange(minMobileFontSize, maxMobileFontSize);
+    text.SetSpacing(
+        {.character = characterSpacing, .word = wordSpacing, .line = lineSpacing, .paragraph = paragraphSpacing});
+    text.lineSpacingAdjustment = lineSpacingAdjustment;
 }
 
 void ChangeScaleOnMobile::OnEnable() {

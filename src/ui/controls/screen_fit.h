@@ -14,14 +14,31 @@ protected:
     void OnAttach() override;
 };
 
-/// Beside a text: the size that it has in the phone layout.
+class Text;
+
+/// Beside a text: its size, the range it may shrink and grow in, and its spacing in the phone layout. Spacing is in
+/// hundredths of an em.
 class ChangeFontSizeOnMobile : public Component {
 public:
-    float mobileFontSize;
+    float mobileFontSize = 24;
+    float minMobileFontSize = 24;
+    float maxMobileFontSize = 24;
+    float characterSpacing = 0;
+    float lineSpacing = 0;
+    float wordSpacing = 0;
+    float lineSpacingAdjustment = 0;
+    float paragraphSpacing = 0;
+    Handle<Text> textElement;
 
-    explicit ChangeFontSizeOnMobile(float size = 24) : mobileFontSize(size) {}
+    ChangeFontSizeOnMobile() = default;
+    /// The text's values, with its size and the range that it shrinks in scaled to `size`.
+    ChangeFontSizeOnMobile(const Text& text, float size);
+
+    /// Starts from what the text has now.
+    void CopyFrom(const Text& text);
 
 protected:
+    void OnAttach() override;
     void OnEnable() override;
 };
 

@@ -5,6 +5,10 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace gleanwick {
 
 class Image;
@@ -38,6 +42,26 @@ public:
 protected:
     void OnEnable() override { onEnable.Raise(); }
     void OnDisable() override { onDisable.Raise(); }
+};
+
+/// Takes its object out of the scene as soon as the scene wakes it: for what is built only to be copied.
+class RemoveSceneObject : public Component {
+protected:
+    void Awake() override;
+};
+
+/// A diagnostic: logs, every frame, which controls do the action.
+class ShowInputButton : public Component {
+public:
+    std::string action;
+
+    explicit ShowInputButton(std::string name = "") : action(std::move(name)) {}
+
+    /// The line that it logs, or nothing for an unknown action.
+    static std::optional<std::string> Describe(std::string_view action);
+
+protected:
+    void Update() override;
 };
 
 namespace UIMagic {

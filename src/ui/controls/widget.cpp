@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "input/navigation/navigation_group.h"
 #include "input/navigation/register_button.h"
+#include "input/touch/device_layout.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/button_audio.h"
 #include "ui/controls/back_handler.h"
@@ -266,6 +267,11 @@ Widget& Widget::Showing(std::string markup) {
 
 Widget& Widget::FontSize(float size) {
     return Edit<Text>([=](Text& text) { text.SetFontSize(size); });
+}
+
+Widget& Widget::HandheldFontSize(float size) {
+    if (!IsHandheld()) return *this;
+    return Edit<Text>([=](Text& text) { text.Object().Add<ChangeFontSizeOnMobile>(std::as_const(text), size); });
 }
 
 Widget& Widget::Bold(bool bold) {

@@ -128,6 +128,8 @@ public:
     /// Markup that is no term: a number, a sign.
     Widget& Showing(std::string markup);
     Widget& FontSize(float size);
+    /// On phones and tablets, with the range it shrinks in scaled along.
+    Widget& HandheldFontSize(float size);
     Widget& Bold(bool bold = true);
     Widget& TextColor(Color color);
     Widget& RightAligned();

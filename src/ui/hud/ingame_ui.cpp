@@ -5,15 +5,19 @@
 #include "core/state/state_manager.h"
 #include "customers/events/game_event.h"
 #include "customers/stories/story_manager.h"
+#include "engine/base/time.h"
 #include "engine/render/animator.h"
-#include "floor/furniture/furniture_id.h"
 #include "input/touch/device_layout.h"
 #include "input/touch/handheld_helpers.h"
 #include "ui/audio/audio_extensions.h"
+#include "ui/audio/button_audio.h"
+#include "ui/controls/brindlewood_button.h"
 #include "ui/controls/show_when.h"
 #include "ui/controls/widgets.h"
 #include "ui/hud/counters.h"
 #include "ui/hud/time_ui.h"
+#include "ui/screens/furniture_shop/furniture_shop_ui.h"
+#include "ui/screens/pinboard/pinboard_ui.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -34,6 +38,14 @@ Widget Indicator(Handle<SceneObject>& handle) {
     return Badge().Then(Pulse).Appears().As(handle).Hidden();
 }
 
+/// A mark that stands apart from any button, and so leads where it points by itself.
+Widget ClickableIndicator(Handle<SceneObject>& handle) {
+    return Indicator(handle).Then([](SceneObject& object) {
+        object.Add<GroupButton>().navigation.mode = NavigationMode::None;
+        object.Add<ButtonAudio>();
+    });
+}
+
 Widget ScreenButton(std::string name, std::string icon, Color color) {
     return Button(std::move(name), Icon(std::move(icon), 66))
         .Size(98, 104)
@@ -42,10 +54,27 @@ Widget ScreenButton(std::string name, std::string icon, Color color) {
         .Edit<Plate>([](Plate& plate) { plate.EditShape().radius = 28; });
 }
 
-bool HasNewFurniture() {
-    return std::ranges::any_of(FurnitureID::GetAll(), [](const FurnitureID* type) {
-        return type->data.isNewlyUnlocked && type->IsUnlocked();
-    });
+/// Held this long, an item or a piece has kept customers out long enough to be worth saying.
+constexpr float SecondsBeforeHandsFullNote = 2;
+
+/// Customers come only while nothing is carried, and the clock runs on meanwhile.
+bool CustomersWaitForHands() {
+    const ShopManager& shop = *Game().shopManager;
+    const GameState state = Game().stateManager->CurrentGameState();
+    return shop.ShopIsOpen() && !shop.IsLateInTheDay() && state != GameState::Game &&
+           ShopManager::LetsTheClockRun(state);
+}
+
+/// Says why nobody comes in, without standing in the way of what is carried.
+Widget HandsFullNote() {
+    return Widget("HandsFull")
+        .OnPlate(Palette::Gold, {.radius = PlateShape::Pill().radius, .lip = Theme::ControlLip})
+        .Padding({16, 8, 24, 8})
+        .IgnoresPointer()
+        .With(Row(Icon("ui/customers", 44), Label("Game/HudHandsFull").Bold().FontSize(25).MaxLines(1))
+                  .Gap(10)
+                  .AlignY(Align::Center))
+        .MaxWidth(1000);
 }
 
 } // namespace
@@ -77,13 +106,18 @@ Widget IngameUI::TopBar() {
     Widget menu =
         IconButton("Menu", "ui/menu", 68).Silent().OnClick(this, pause).Add<SceneObjectRescaler>(Insets(7, 24, 55, 24));
     if (IsHandheld()) menu.Add<ShowForInputType>(InputType::Touchscreen);
-    return Stack(Widget("Clock").Add<TimeUI>().As(timeUI).InCorner(Anchors::TopLeft).With(Indicator(newEventIndicator)),
+    return Stack(Widget("Clock")
+                     .Add<TimeUI>()
+                     .As(timeUI)
+                     .InCorner(Anchors::TopLeft)
+                     .With(ClickableIndicator(newEventIndicator).OnClick(this, &IngameUI::OpenCalendar)),
                  Extra(Pill(Label().Bold().MaxLines(1).Centered().As(shopNameText)))
                      .Named("ShopName")
                      .Padding({28, 8})
                      .MinWidth(160)
                      .MaxWidth(IsHandheld() ? 400 : 540)
                      .InCorner(Anchors::Top),
+                 HandsFullNote().At(Anchors::Top, {0, -104}).Pivot({0.5f, 1}).Appears().As(handsFullNote).Hidden(),
                  Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>(),
                      IconButton("Photo", "ui/camera", 68).OnClick(this, [] { UI().OpenPhotoMode(true); }), menu)
                      .Gap(14)
@@ -118,16 +152,26 @@ void IngameUI::OpenPhone() {
 
 void IngameUI::OpenShop() {
     UI().ShowShopUI(true);
+    // The lit mark promises new furniture, so the shop opens where it is.
+    if (newFurnitureIndicator->IsActiveSelf() && Game().stateManager->CurrentGameState() == GameState::FurnitureShop)
+        UI().furnitureShopUI->ShowFirstCategoryWithNews();
+}
+
+void IngameUI::OpenCalendar() {
+    UI().ShowPinboardUI(true);
+    if (Game().stateManager->CurrentGameState() == GameState::Pinboard) UI().pinboardUI->ShowEventView();
 }
 
 void IngameUI::Update() {
     if (!GameManager::GameIsRunning) return;
+    handsFullSeconds = CustomersWaitForHands() ? handsFullSeconds + Time::DeltaTime() : 0;
+    handsFullNote->SetActive(handsFullSeconds >= SecondsBeforeHandsFullNote);
     const GameState state = Game().stateManager->CurrentGameState();
     if (state != GameState::Game && state != GameState::FurniturePlacement) return;
     const bool hasNewRequest = Game().storyManager->HasUnreadRequest();
     if (hasNewRequest && !newRequestIndicator->IsActiveSelf()) AudioExtensions::PlayOnce(newRequestSfx);
     newRequestIndicator->SetActive(hasNewRequest);
-    newFurnitureIndicator->SetActive(HasNewFurniture());
+    newFurnitureIndicator->SetActive(UI().furnitureShopUI->HasNewFurniture());
     newEventIndicator->SetActive(GameEvent::AnyIsNew());
 }
 

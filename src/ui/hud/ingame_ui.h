@@ -14,8 +14,10 @@ class IngameUI : public BrinBehaviour {
 public:
     /// Opens the phone on the requests while a new one waits, else on the boxes.
     void OpenPhone();
-    /// Opens the furniture shop.
+    /// Opens the furniture shop, on the first category with new furniture while the mark for it is lit.
     void OpenShop();
+    /// Opens the pinboard on the calendar, where the new event waits.
+    void OpenCalendar();
 
     Handle<TimeUI> timeUI;
     Handle<Text> shopNameText;
@@ -36,6 +38,9 @@ private:
     Handle<SceneObject> newRequestIndicator;
     Handle<SceneObject> newFurnitureIndicator;
     Handle<SceneObject> newEventIndicator;
+    /// Says that customers wait while something is carried.
+    Handle<SceneObject> handsFullNote;
+    float handsFullSeconds = 0;
 };
 
 } // namespace gleanwick

@@ -88,12 +88,14 @@ void FullscreenFade::Cover(float amount) {
     image->color = Lerp(style.startColor, style.fullscreenColor, amount);
 }
 
+// The menus have no layer to fade.
 void ScreenFadeOnActive::OnEnable() {
+    if (!Game().fullscreenFade) return;
     Game().fullscreenFade->FadeIn({easingMode, fadeToColor.WithAlpha(0), fadeToColor, fadeDuration}, LocaleToShow);
 }
 
 void ScreenFadeOnActive::OnDisable() {
-    if (GameManager::GameIsRunning) Game().fullscreenFade->FadeOut();
+    if (GameManager::GameIsRunning && Game().fullscreenFade) Game().fullscreenFade->FadeOut();
 }
 
 } // namespace gleanwick

@@ -29,9 +29,15 @@ Widget Figure(std::string icon, std::string term, Handle<Text>& amount) {
                            .MaxLines(1)
                            .OnPlate(Palette::Ink, PlateShape::Pill())
                            .Padding({16, 2})
+                           .Named("Amount")
                            .As(amount))
                     .Gap(Theme::SmallGap))
         .Padding(20);
+}
+
+/// Green for a day that paid and red for one that cost, in the shades that read on the ink below them.
+Color TakingsColor(int takings) {
+    return takings < 0 ? Palette::Lighter(Palette::Rose, 0.25f) : Palette::Lighter(Palette::Sage, 0.3f);
 }
 
 /// As tall as its picture, so that it stands on the shelf.
@@ -69,7 +75,7 @@ Widget SleepUI::Summary() {
     return Panel(Column(Title("Game/SleepTitle").FontSize(52).Centered().As(title),
                         Grid(3, Figure("ui/customers", "Game/SleepCustomers", customers),
                              Figure("ui/bag", "Game/SleepItemsSold", itemsold),
-                             Figure("ui/coin", "Game/SleepMoney", moneyReceived))
+                             Figure("ui/coin", "Game/SleepMoney", moneyReceived).Named("Takings"))
                             .Gap(Theme::Gap),
                         Column(Stack(Row()
                                          .Named("Sold")
@@ -97,7 +103,8 @@ void SleepUI::Open() {
     title->SetParameterAndTranslate("day", StringExtensions::AsNiceNumber(shop.day));
     customers->SetText(StringExtensions::AsNiceNumber(shop.stats.customers));
     itemsold->SetText(StringExtensions::AsNiceNumber(shop.stats.itemsSold));
-    moneyReceived->SetText(StringExtensions::ToMoneyString(shop.stats.moneyReceived, true));
+    moneyReceived->SetText(StringExtensions::ToMoneyString(shop.stats.moneyReceived));
+    moneyReceived->SetColor(TakingsColor(shop.stats.moneyReceived));
     nothingSold->SetActive(shop.stats.itemList.empty());
     // Before the screen shows, so that its own controls then take the gamepad.
     Game().navigationGroupManager->EnableVirtualCursor();

@@ -2,7 +2,6 @@
 
 #include "engine/io/members.h"
 #include "input/actions/brin_input.h"
-#include "input/touch/device_layout.h"
 #include "localisation/terms/brin_loca.h"
 #include "ui/controls/widgets.h"
 #include "ui/tutorial/tutorial_gates.h"
@@ -20,7 +19,7 @@ Widget Prompt(const TutorialPrompt& prompt) {
         Widget glyph = Art(std::string(prompt.picture.Name())).Named("Glyph").Height(GlyphSize);
         row.With(prompt.picture.Name() == MovementKeys ? glyph.Add<TutorialSwitchWASDInFrench>() : glyph);
     }
-    return row.With(Caption(prompt.text).Bold().FontSize(IsHandheld() ? Theme::TextSize : Theme::SmallTextSize));
+    return row.With(Caption(prompt.text).Bold().FontSize(Theme::SmallTextSize).HandheldFontSize(Theme::TextSize));
 }
 
 Widget Prompts(std::string name, const std::vector<TutorialPrompt>& prompts) {

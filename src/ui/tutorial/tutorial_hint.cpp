@@ -9,7 +9,6 @@
 #include "engine/scene/scenes.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
-#include "input/touch/device_layout.h"
 #include "localisation/terms/brin_loca.h"
 #include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
@@ -70,7 +69,7 @@ void TutorialHint::Describe(Members& members) {
 
 void TutorialHint::Build() {
     Panel(Row(Portrait(*StoryCharacter::Parse(StoryCharacter::TutorialHostName), PortraitSize),
-              Column(Paragraph().FontSize(IsHandheld() ? 32 : 26).As(text), Stack().Named("Controls").As(controlLines))
+              Column(Paragraph().FontSize(26).HandheldFontSize(32).As(text), Stack().Named("Controls").As(controlLines))
                   .Gap(2)
                   .Grow()))
         .Named("Note")

@@ -181,5 +181,15 @@ TEST_F(SettingsFile, AnUnreadableFileIsKeptWithoutItsSecrets) {
     }
 }
 
+// As an earlier version kept one aside, tokens and all.
+TEST_F(SettingsFile, AFileKeptAsideBeforeLosesItsSecretsAtTheStart) {
+    Files::CreateFolders(dataFolder.Path() + "/Android/Settings");
+    const std::string aside = Path() + ".broken";
+    Files::Write(aside, R"({"twitchSettings": {"data": {"UserName": "ada", "AuthToken": "s3cr3t"}} trailing)");
+    LaunchWith(PlayersFile.ToText());
+    EXPECT_EQ(Files::Read(aside), R"({"twitchSettings": {"data": {"UserName": "ada", "AuthToken": ""}} trailing)");
+    EXPECT_EQ(Stored()["twitchSettings"]["data"]["UserName"].AsString(), "ada") << "the readable file stands";
+}
+
 } // namespace
 } // namespace gleanwick

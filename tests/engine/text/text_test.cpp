@@ -85,6 +85,30 @@ TEST_F(Typesetting, BreaksBetweenWordsAndInsideOneOnlyWhenItMust) {
     EXPECT_THAT(Lines("旧货商店", "旧货"), ElementsAre("旧货", "商店"));
 }
 
+TEST_F(Typesetting, SpacingWidensCharactersWordsLinesAndParagraphs) {
+    constexpr float Size = 20;
+    const auto measure = [](const std::string& text, TextSpacing spacing, float lineCut = 0) {
+        TextBlock block;
+        block.EditSource() = {.text = text, .spacing = spacing};
+        return block.Measure(Size, 1000, 0, lineCut);
+    };
+    const Vec2 word = measure("ab cd", {});
+    // A tenth of an em is 2 pixels: five characters, and one blank among them.
+    EXPECT_NEAR(measure("ab cd", {.character = 10}).x, word.x + 10, 0.01f);
+    EXPECT_NEAR(measure("ab cd", {.word = 10}).x, word.x + 2, 0.01f);
+    EXPECT_NEAR(measure("ab cd", {.character = -10}).x, word.x - 10, 0.01f);
+    EXPECT_FLOAT_EQ(measure("ab cd", {.line = 10, .paragraph = 10}).y, word.y + 2);
+
+    const Vec2 lines = measure("ab\ncd\nef", {});
+    EXPECT_FLOAT_EQ(lines.y, 3 * ShapedText::LineHeight * Size);
+    EXPECT_FLOAT_EQ(measure("ab\ncd\nef", {.line = 10}).y, lines.y + 6);
+    EXPECT_FLOAT_EQ(measure("ab\ncd\nef", {.paragraph = 10}).y, lines.y + 4) << "not after the last";
+    EXPECT_FLOAT_EQ(measure("ab\ncd\nef", {.line = 10}, 10).y, lines.y) << "closed up again";
+    EXPECT_GT(measure("ab\ncd\nef", {.line = -500}).y, 0) << "never onto each other";
+    EXPECT_FLOAT_EQ(measure("ab\ncd", {.character = 10}).x, measure("ab", {.character = 10}).x)
+        << "a line end takes no room";
+}
+
 TEST_F(Typesetting, KernsAndFallsBackForMissingCharacters) {
     EXPECT_LT(Shape("AV").Width(), Shape("A").Width() + Shape("V").Width());
     const ShapedText mixed = Shape("aЖ店");

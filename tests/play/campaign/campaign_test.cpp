@@ -7,6 +7,9 @@
 #include "engine/io/files.h"
 #include "floor/rooms/progression_data.h"
 #include "input/camera/camera_movement.h"
+#include "items/boxes/box_manager.h"
+#include "items/boxes/item_box.h"
+#include "items/catalogue/item.h"
 #include "items/score/shop_score_manager.h"
 #include "play/campaign/shopkeeper.h"
 #include "support/floor_test.h"
@@ -14,12 +17,68 @@
 
 #include <fmt/ranges.h>
 
+#include <deque>
+#include <numeric>
+#include <optional>
+#include <set>
+
 namespace gleanwick {
 namespace {
 
 constexpr int EarliestEnd = 40;
 constexpr int LatestEnd = 120;
 constexpr int DaysBetweenRestarts = 12;
+/// The middle game: the till is watched from its first day and through its last, and research must outlast the second.
+constexpr int MiddleGameFrom = 10;
+constexpr int StillResearchingOn = 40;
+constexpr int MiddleGameTo = 60;
+/// The boxes of the first days, against which those of day 40 are held.
+constexpr int FirstBoxesTill = 3;
+/// The till is measured against the takings of this many days.
+constexpr int TakingsOver = 5;
+
+/// The price of the cheapest stamp that the research board still offers.
+std::optional<int> CheapestStamp() {
+    std::optional<int> cheapest;
+    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+        const ProgressionDataLevel* next = card->HasProgressionCard() ? card->TryGetNextLevel() : nullptr;
+        if (next && (!cheapest || next->communityPoints < *cheapest)) cheapest = next->communityPoints;
+    }
+    return cheapest;
+}
+
+/// The figures of the middle game, worked out from the ledger day by day.
+struct MiddleGame {
+    /// From day 10, the most days' takings that the till held at the end of a day.
+    float mostDaysInTill = 0;
+    int dayOfMostInTill = 0;
+    /// The longest run of days with fewer hearts than the cheapest stamp.
+    int longestWaitForStamp = 0;
+    int wait = 0;
+    bool researchLeftOnDay40 = false;
+    /// The longest run of days without news, through day 60.
+    int longestLull = 0;
+    int lull = 0;
+    std::deque<int> takings;
+    /// Today's money against the takings of the last days.
+    float inTill = 0;
+
+    void Note(int day, int money, int taken, int hearts, std::optional<int> cheapest, bool hasNews) {
+        takings.push_back(taken);
+        if (takings.size() > TakingsOver) takings.pop_front();
+        const float perDay = float(std::accumulate(takings.begin(), takings.end(), 0)) / float(takings.size());
+        inTill = perDay > 0 ? float(money) / perDay : 0;
+        if (day >= MiddleGameFrom && day <= MiddleGameTo && inTill > mostDaysInTill) {
+            mostDaysInTill = inTill;
+            dayOfMostInTill = day;
+        }
+        wait = cheapest && hearts < *cheapest ? wait + 1 : 0;
+        longestWaitForStamp = std::max(longestWaitForStamp, wait);
+        if (day == StillResearchingOn) researchLeftOnDay40 = cheapest.has_value();
+        lull = hasNews ? 0 : lull + 1;
+        if (day <= MiddleGameTo) longestLull = std::max(longestLull, lull);
+    }
+};
 
 /// Something to be reached, and the day on which it was.
 struct Milestone {
@@ -40,6 +99,7 @@ protected:
 
     void PlayDay() {
         SCOPED_TRACE(fmt::format("day {}", Shop().day));
+        NoteNewKindsInBoxes();
         keeper.Prepare();
         ExpectEverythingInReach();
         const std::size_t goods = Stage::Wares().size();
@@ -49,10 +109,14 @@ protected:
         const DayStats& today = Shop().stats;
         EXPECT_GE(today.itemsSold, 8) << "of " << goods;
         if (Shop().day == 2) soldOnDayTwo = today.itemsSold;
-        ledger += fmt::format("{:3} {:5} {:6} {:4} {:5} {:5} {:6} {:6} {:6} {:8}  {}\n", Shop().day, goods,
-                              today.customers, today.itemsSold, today.moneyReceived, today.moneySpent, Shop().Money(),
-                              today.communityPointsReceived, Shop().CommunityPoints(),
-                              std::exchange(keeper.recycled, 0), fmt::join(NoteProgress(), " "));
+        const std::vector<std::string> news = NoteProgress();
+        const std::optional<int> cheapest = CheapestStamp();
+        middle.Note(Shop().day, Shop().Money(), today.moneyReceived, Shop().CommunityPoints(), cheapest, !news.empty());
+        ledger += fmt::format("{:3} {:5} {:6} {:4} {:5} {:5} {:6} {:4.1f} {:6} {:6} {:8} {:8} {:5}  {}\n", Shop().day,
+                              goods, today.customers, today.itemsSold, today.moneyReceived, today.moneySpent,
+                              Shop().Money(), middle.inTill, today.communityPointsReceived, Shop().CommunityPoints(),
+                              cheapest ? std::to_string(*cheapest) : "-", std::exchange(keeper.recycled, 0),
+                              middle.lull, fmt::join(news, " "));
         keeper.GoToBed();
     }
 
@@ -65,6 +129,16 @@ protected:
     std::string Report() const {
         std::string text = fmt::format("Seed {}: sold {} on day 2, played {} days, at most {} in a row without news",
                                        seed, soldOnDayTwo, Shop().day - 1, longestLull);
+        text += fmt::format("\n  from day {}: the till held at most {:.1f} days' takings (day {})", MiddleGameFrom,
+                            middle.mostDaysInTill, middle.dayOfMostInTill);
+        text +=
+            fmt::format("\n  at most {} days in a row with fewer hearts than the cheapest stamp; {} on day {}",
+                        middle.longestWaitForStamp,
+                        middle.researchLeftOnDay40 ? "research left" : "NOTHING left to research", StillResearchingOn);
+        text +=
+            fmt::format("\n  through day {}: at most {} days in a row without news", MiddleGameTo, middle.longestLull);
+        text += fmt::format("\n  the boxes of day {} offer {} kinds, {} of which no box offered by day {} ({} kinds)",
+                            StillResearchingOn, kindsOnDay40, unseenOnDay40, FirstBoxesTill, kindsByDay3.size());
         for (const std::string_view kind : {"rooms", "cards", "stories", "events"}) {
             std::vector<Milestone> reached = milestones;
             std::erase_if(reached, [&](const Milestone& m) { return m.kind != kind; });
@@ -80,7 +154,8 @@ protected:
     Shopkeeper keeper{player};
     int soldOnDayTwo = 0;
     int longestLull = 0;
-    std::string ledger = "day goods people sold taken spent  money +points points recycled  news\n";
+    MiddleGame middle;
+    std::string ledger = "day goods people sold taken spent  money days +points points cheapest recycled quiet  news\n";
 
 private:
     static void ExpectEverythingInReach() {
@@ -89,9 +164,28 @@ private:
         }
     }
 
+    /// The kinds of item that the delivered boxes hold, the first time that any box shows them.
+    void NoteNewKindsInBoxes() {
+        std::set<std::string> offered;
+        for (const std::shared_ptr<ItemBox>& box : Game().boxManager->itemBoxes) {
+            for (const Item* item : box->items) {
+                const Item* kind = item->parentItem ? item->parentItem : item;
+                offered.insert(kind->name);
+                if (kindsSeen.insert(kind->name).second) ++newKinds;
+            }
+        }
+        if (Shop().day == FirstBoxesTill) kindsByDay3 = kindsSeen;
+        if (Shop().day == StillResearchingOn) {
+            kindsOnDay40 = int(offered.size());
+            unseenOnDay40 =
+                int(std::ranges::count_if(offered, [&](const auto& kind) { return !kindsByDay3.contains(kind); }));
+        }
+    }
+
     /// Answers what has moved on today.
     std::vector<std::string> NoteProgress() {
         std::vector<std::string> news;
+        if (newKinds > 0) news.push_back(fmt::format("kinds:+{}", std::exchange(newKinds, 0)));
         const auto note = [&](const char* kind, const std::string& name, int steps, bool isReached) {
             if (std::exchange(stepsTaken[name], steps) != steps) news.push_back(fmt::format("{}:{}", name, steps));
             auto found = std::ranges::find(milestones, name, &Milestone::name);
@@ -109,8 +203,7 @@ private:
             if (!isTutorial) note("stories", story->name, int(story->state.done.size()), story->IsStoryDone());
         }
         for (const GameEvent* event : GameEvent::All()) {
-            if (!event->tutorialEvent)
-                note("events", event->name, event->TimesHeld() > 0 ? 1 : 0, event->TimesHeld() > 0);
+            if (!event->tutorialEvent) note("events", event->name, event->TimesHeld(), event->TimesHeld() > 0);
         }
         lull = news.empty() ? lull + 1 : 0;
         longestLull = std::max(longestLull, lull);
@@ -119,6 +212,11 @@ private:
 
     std::vector<Milestone> milestones;
     std::map<std::string, int> stepsTaken;
+    std::set<std::string> kindsSeen;
+    std::set<std::string> kindsByDay3;
+    int newKinds = 0;
+    int kindsOnDay40 = 0;
+    int unseenOnDay40 = 0;
     int lull = 0;
 };
 
@@ -127,7 +225,7 @@ class LongCampaign : public Campaign, public testing::WithParamInterface<int> {}
 TEST_P(LongCampaign, ReachesEverythingInGoodTime) {
     seed = std::uint64_t(GetParam());
     Begin();
-    while (!HasEverything() && Shop().day <= LatestEnd) {
+    while ((!HasEverything() || Shop().day <= MiddleGameTo) && Shop().day <= LatestEnd) {
         PlayDay();
         if (Shop().day % DaysBetweenRestarts == 0) SaveAndReload().frameTime = 1.0f / 16;
     }
@@ -139,6 +237,10 @@ TEST_P(LongCampaign, ReachesEverythingInGoodTime) {
     EXPECT_TRUE(HasEverything());
     EXPECT_GT(Shop().day, EarliestEnd);
     EXPECT_LE(longestLull, 5);
+    EXPECT_LE(middle.mostDaysInTill, 5) << "money has nothing to buy on day " << middle.dayOfMostInTill;
+    EXPECT_LE(middle.longestWaitForStamp, 3) << "research stalls";
+    EXPECT_TRUE(middle.researchLeftOnDay40);
+    EXPECT_LE(middle.longestLull, 1) << "two days in a row bring nothing new";
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongCampaign, testing::Range(1, 6), testing::PrintToStringParamName());

@@ -1,7 +1,10 @@
+#include "core/lifecycle/game_manager.h"
 #include "engine/canvas/canvas_events.h"
+#include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
 #include "engine/render/graphics.h"
 #include "input/actions/brin_input.h"
+#include "support/log_watch.h"
 #include "support/screen_test.h"
 #include "ui/controls/brindlewood_dropdown.h"
 #include "ui/controls/brindlewood_scroll_rect.h"
@@ -11,6 +14,8 @@
 #include "ui/controls/screen_fit.h"
 #include "ui/controls/scroll_helpers.h"
 #include "ui/controls/show_when.h"
+#include "ui/controls/ui_helpers.h"
+#include "ui/screens/fullscreen_fade.h"
 #include "ui/screens/settings/settings_ui_int_field.h"
 
 namespace gleanwick {
@@ -32,6 +37,61 @@ protected:
     static Selectable& Control(std::string_view path) { return *Player::Find(path).Get<Selectable>(); }
     static Vec2 Middle(std::string_view path) { return RectOf(path).Center(); }
 };
+
+TEST_F(Controls, ATemplateLeavesTheSceneWhenItWakesAndADiagnosticTellsTheControlsOfItsAction) {
+    SceneObject& shown = Show(Column(Widget("Template").Add<RemoveSceneObject>(), Widget("Kept"),
+                                     Widget("Diagnostic").Add<ShowInputButton>("Interface/Submit")));
+    EXPECT_FALSE(shown.Find("Template")->IsActiveSelf());
+    EXPECT_TRUE(shown.Find("Kept")->IsActiveSelf());
+
+    const std::string line =
+        "Interface/Submit: Gamepad <Gamepad>/buttonSouth; Keyboard&Mouse <Keyboard>/enter; Mouse none";
+    EXPECT_EQ(ShowInputButton::Describe("Interface/Submit"), line);
+    EXPECT_EQ(ShowInputButton::Describe("Game/Mouse").value_or(""),
+              "Game/Mouse: Gamepad none; Keyboard&Mouse <Mouse>/position; Mouse <Mouse>/position");
+    EXPECT_FALSE(ShowInputButton::Describe("No/SuchAction"));
+    const size_t before = LoggedLines(line).size();
+    player.Step(3);
+    EXPECT_EQ(LoggedLines(line).size(), before + 3) << "every frame";
+}
+
+// A text with a range of sizes is drawn as large as its room allows, and its lines close up before it shrinks.
+TEST_F(Controls, ATextGrowsIntoItsRoomAndClosesUpBeforeItShrinks) {
+    // The width of the letters tells their size, whatever the spacing of the lines.
+    const auto inkWidth = [&](const std::function<void(Text&)>& set, float boxHeight) {
+        Handle<Text> text;
+        SceneObject& shown = Show(Column(Label().Showing("one<br>two").FontSize(20).As(text).Size(400, boxHeight)));
+        set(*text);
+        player.Step();
+        const float width = text->InkRect().Width();
+        shown.Destroy();
+        player.Step();
+        return width;
+    };
+    const float plain = inkWidth([](Text&) {}, 200);
+    EXPECT_GT(inkWidth([](Text& text) { text.SetSizeRange(10, 40); }, 200), plain * 1.8f);
+    EXPECT_LT(inkWidth([](Text& text) { text.SetSizeRange(5, 10); }, 200), plain * 0.6f);
+
+    // Spaced lines that only fit when they close up again.
+    const auto spaced = [](float adjustment) {
+        return [adjustment](Text& text) {
+            text.SetSpacing({.line = 60});
+            text.lineSpacingAdjustment = adjustment;
+        };
+    };
+    EXPECT_LT(inkWidth(spaced(0), 52), plain * 0.95f) << "shrunk";
+    EXPECT_NEAR(inkWidth(spaced(60), 52), plain, 0.5f) << "closed up at its own size";
+}
+
+// Where there is no layer to fade, as in the menus, an object that fades the screen while it is active does nothing.
+TEST_F(Controls, AScreenFadeWithNoLayerToFadeDoesNothing) {
+    ASSERT_FALSE(Game().fullscreenFade);
+    SceneObject& curtain = Show(Column(Widget("Curtain").Add<ScreenFadeOnActive>(), Widget("Kept")));
+    curtain.Find("Curtain")->SetActive(false);
+    curtain.Find("Curtain")->SetActive(true);
+    player.Step();
+    EXPECT_TRUE(curtain.Find("Kept")->IsActiveSelf());
+}
 
 TEST_F(Controls, AClickNeedsPressAndReleaseOnOneUsableControl) {
     Show(Row(Key("A"), Key("B"), Key("Off").Disabled().Add<ButtonEvents>(),

@@ -7,7 +7,10 @@
 #include "customers/events/game_event_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/scope_exit.h"
+#include "engine/canvas/element.h"
+#include "engine/canvas/plate.h"
 #include "engine/io/files.h"
+#include "engine/scene/scenes.h"
 #include "floor/furniture/furniture.h"
 #include "input/actions/brin_input.h"
 #include "localisation/terms/brin_loca.h"
@@ -134,6 +137,39 @@ TEST_F(Hud, OnAnEventDayThePointsPopupWaitsBehindTheFadeWithTheHudHidden) {
     player.WaitFor("ShopPoints/Popup", 1).Wait(3.1f);
     EXPECT_EQ(calls, "black done ");
     EXPECT_EQ(Shop().CommunityPoints(), 10);
+}
+
+// An object can keep the screen covered: enabled, it fades to opaque black in half a second, slowly at first; disabled,
+// it fades back. The story box's cut-scene covers the screen with one.
+TEST_F(Hud, AnObjectWithAScreenFadeCoversTheScreenWhileItIsActive) {
+    SceneObject& curtain = Scenes::ActiveRoot().AddChild("Curtain");
+    curtain.SetActive(false);
+    curtain.Add<ScreenFadeOnActive>();
+    const auto cover = [] { return Element::Of(Player::Find("Fade/Layer")).alpha; };
+
+    curtain.SetActive(true);
+    player.Step(4);
+    EXPECT_LT(cover(), 5.0f / 32 / 0.5f) << "eased in";
+    EXPECT_EQ(State(), GameState::Fade);
+    player.Wait(0.4f);
+    EXPECT_EQ(cover(), 1);
+    EXPECT_EQ(Player::Find("Fade/Layer").Get<Plate>()->color, Color::Black());
+    player.Wait(1);
+    EXPECT_EQ(cover(), 1) << "for as long as it is active";
+
+    curtain.SetActive(false);
+    EXPECT_EQ(State(), GameState::Game);
+    player.Wait(0.6f);
+    EXPECT_FALSE(Player::Sees("Fade/Layer"));
+
+    Game().uiManager->FadeToBlack();
+    ASSERT_TRUE(Game().uiManager->blackout->IsActiveSelf());
+    EXPECT_TRUE(Game().uiManager->blackout->Get<ScreenFadeOnActive>());
+    player.Wait(1.1f);
+    EXPECT_EQ(cover(), 1);
+    Game().uiManager->FadeBack();
+    player.Wait(1.1f);
+    EXPECT_FALSE(Player::Sees("Fade/Layer"));
 }
 
 TEST_F(Hud, OpeningTheRegisterIsCounted) {

@@ -16,7 +16,7 @@ namespace gleanwick {
 void FurnitureShopButton::OnAttach() {
     const std::string price = BrinLoca::ThousandSeparatorCultureInfo().FormatN0(goods.IngamePrice());
     Tile(goods.Name(), Column(goods.Picture(170).AlignSelf(Align::Center).As(picture),
-                              Label(goods.LocaID()).FontSize(Theme::SmallTextSize).Centered().MaxLines(1),
+                              Label(goods.LocaID()).FontSize(Theme::SmallTextSize).Centered().MaxLines(2),
                               Row(SizeLabel(), Spacer(), PriceTag().Showing(price).As(costsText)).Gap(0))
                            .Gap(6))
         .Padding(14)

@@ -11,6 +11,7 @@
 #include "ui/controls/scroll_helpers.h"
 #include "ui/controls/widgets.h"
 #include "ui/hud/counters.h"
+#include "ui/screens/furniture_goods.h"
 #include "ui/screens/furniture_shop/furniture_shop_button.h"
 #include "ui/screens/furniture_shop/furniture_shop_category.h"
 #include "ui/screens/phone.h"
@@ -90,6 +91,24 @@ void FurnitureShopUI::ShowCategory(FurnitureShopCategory& tab) {
     contentScroll->ScrollToTop();
     tabScroll->ScrollTo(&tab.Object());
     UpdateNavigationGroup();
+}
+
+FurnitureShopCategory* FurnitureShopUI::FirstCategoryWithNews() const {
+    const auto isNewFurniture = [](const FurnitureGoods& goods) {
+        return goods.furnitureID && goods.IsNewlyUnlocked();
+    };
+    for (const Handle<FurnitureShopCategory>& tab : categories) {
+        if (std::ranges::any_of(tab->Offers(), isNewFurniture) && tab->CheckIfEnabled()) return tab.Get();
+    }
+    return nullptr;
+}
+
+bool FurnitureShopUI::HasNewFurniture() const {
+    return FirstCategoryWithNews() != nullptr;
+}
+
+void FurnitureShopUI::ShowFirstCategoryWithNews() {
+    if (FurnitureShopCategory* tab = FirstCategoryWithNews()) ShowCategory(*tab);
 }
 
 void FurnitureShopUI::ShowCategoryByStep(int step) {

@@ -20,6 +20,10 @@ public:
     void ShowCategory(FurnitureShopCategory& tab);
     void ShowNextCategory() { ShowCategoryByStep(1); }
     void ShowPreviousCategory() { ShowCategoryByStep(-1); }
+    /// Whether a piece of furniture that the shop offers is marked new: the shop clears the mark once it has shown it.
+    bool HasNewFurniture() const;
+    /// Shows the first category that offers new furniture, if any does.
+    void ShowFirstCategoryWithNews();
 
     void GameStart(BrinSaveGame& save) override;
 
@@ -29,6 +33,8 @@ protected:
 private:
     Widget TopBar();
     void ShowCategoryByStep(int step);
+    /// Null when no category that the shop offers now has new furniture.
+    FurnitureShopCategory* FirstCategoryWithNews() const;
     void UpdateNavigationGroup();
     Routine CloseRoutine();
 

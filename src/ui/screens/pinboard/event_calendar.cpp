@@ -11,6 +11,7 @@
 #include "input/touch/device_layout.h"
 #include "input/touch/handheld_helpers.h"
 #include "localisation/terms/locale.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/screens/pinboard/event_card.h"
 #include "ui/screens/pinboard/pinboard_parts.h"
 #include "ui/tutorial/tutorial_manager.h"
@@ -88,8 +89,19 @@ bool EventCalendarDay::ShouldShowDeleteButton() const {
     return canPlanEvents && Game().gameEventManager->HasEventOn(day) && !CalendarIsRestricted();
 }
 
+std::string EventCalendarDay::RefusalTerm() const {
+    if (canPlanEvents) return {};
+    const int today = Game().shopManager->day;
+    if (day == today) return "Game/CalendarRefusedToday";
+    return day < today ? "Game/CalendarRefusedPast" : "Game/CalendarRefusedTutorial";
+}
+
 void EventCalendarDay::TryUpdateEvent(GameEvent& event) {
-    if (!canPlanEvents) return;
+    if (!canPlanEvents) {
+        AudioManager::ImpossibleSound();
+        onRefused.Raise(*this);
+        return;
+    }
     PinboardUISounds::PlacedEventInCalendar();
     UpdateEvent(&event);
 }

@@ -23,10 +23,14 @@ public:
     Event<EventCalendarDay&> onSelected;
     Event<> onConfirmed;
     Event<> OnEventUpdated;
+    /// An event was put on a day that takes none.
+    Event<EventCalendarDay&> onRefused;
 
     bool CanPlanEvents() const { return canPlanEvents; }
     bool IsSelected() const { return hasSelection; }
     bool ShouldShowDeleteButton() const;
+    /// Why the day takes no event; empty when it takes one.
+    std::string RefusalTerm() const;
 
     void TryUpdateEvent(GameEvent& event);
     void DeleteEvent();

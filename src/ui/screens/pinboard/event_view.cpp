@@ -2,7 +2,9 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "customers/events/game_event.h"
+#include "customers/events/game_event_instance.h"
 #include "input/navigation/navigation_group.h"
+#include "localisation/terms/locale.h"
 #include "ui/screens/pinboard/event_calendar.h"
 #include "ui/screens/pinboard/event_card.h"
 #include "ui/screens/pinboard/pinboard_parts.h"
@@ -10,6 +12,9 @@
 
 namespace gleanwick {
 namespace {
+
+/// Long enough to read the reason twice.
+constexpr float RefusalSeconds = 5;
 
 /// The unlocked events, last first, and then the locked ones.
 std::vector<GameEvent*> EventsInCardOrder() {
@@ -26,7 +31,17 @@ std::vector<GameEvent*> EventsInCardOrder() {
 void EventView::OnAttach() {
     Column(Row(PageBackButton().OnClick(this, [this] { OnBackButtonPressed.Raise(); }),
                PageTitle("ui/pinboard/calendar", "Game/PinboardCalendar"), Spacer(),
-               Chip("Game/CalendarHint", Palette::Cream)),
+               Chip("Game/CalendarHint", Palette::Cream).Named("Hint").As(hint),
+               Row(Icon("ui/lock", 36), Label().Bold().MaxLines(1).As(refusalText))
+                   .Named("Refusal")
+                   .Gap(10)
+                   .AlignY(Align::Center)
+                   .OnPlate(Palette::Rose, PlateShape::Pill())
+                   .Padding({14, 6, 22, 6})
+                   .MaxWidth(900)
+                   .Appears()
+                   .As(refusal)
+                   .Hidden()),
            ScrollSideways(Row().Named("Events").Gap(20).Padding(16).As(cardContainer)),
            PinnedNote(Widget("Calendar").Add<EventCalendar>().As(eventCalendar)).Grow(),
            Widget("DragIcon").Add<DragEventIcon>().As(dragEventIcon))
@@ -40,12 +55,19 @@ void EventView::OnAttach() {
 
 void EventView::Open() {
     Object().SetActive(true);
+    ShowHint();
     SetUpDays();
     SetUpCards();
     UpdateNavigation();
 }
 
 void EventView::Close() {
+    // The cards have shown which events are new, and so the marks on the way here go out.
+    if (Object().IsActiveSelf()) {
+        for (const Handle<EventCard>& card : cards) {
+            if (card->gameEvent.IsNew()) card->gameEvent.instance->isNew = false;
+        }
+    }
     ClearEventSelection();
     dragEventIcon->Hide();
     Object().SetActive(false);
@@ -63,6 +85,7 @@ void EventView::SetUpDays() {
         Element::Of(day->Object()).Events().onEnter.Add(this, follow);
         day->onConfirmed.Add(this, follow);
         day->onConfirmed.Add(this, &EventView::TryPlaceEvent);
+        day->onRefused.Add(this, &EventView::SayWhyNot);
     }
 }
 
@@ -112,6 +135,26 @@ void EventView::TryPlaceEvent() {
 
 void EventView::HandleBackButton() {
     selectedEvent ? ClearEventSelection() : OnBackButtonPressed.Raise();
+}
+
+void EventView::SayWhyNot(EventCalendarDay& day) {
+    refusalText->SetTerm(day.RefusalTerm());
+    hint->SetActive(false);
+    refusal->SetActive(true);
+    hintReturns.Stop();
+    hintReturns = StartRoutine(ShowHintLater());
+}
+
+Routine EventView::ShowHintLater() {
+    co_await WaitForSeconds(RefusalSeconds);
+    refusal->SetActive(false);
+    hint->SetActive(true);
+}
+
+void EventView::ShowHint() {
+    hintReturns.Stop();
+    refusal->SetActive(false);
+    hint->SetActive(true);
 }
 
 void EventView::UpdateEventScrollView() {

@@ -12,6 +12,7 @@ class EventCalendar;
 class EventCalendarDay;
 class EventCard;
 class GameEvent;
+class Locale;
 class NavigationGroup;
 
 /// The pinboard's page for planning events: drag a card onto a day, or choose the card and then the day.
@@ -35,12 +36,20 @@ private:
     void SelectDay(EventCalendarDay& day);
     void ClearEventSelection();
     void UpdateEventScrollView();
+    /// Puts the reason in place of the hint for a while.
+    void SayWhyNot(EventCalendarDay& day);
+    void ShowHint();
+    Routine ShowHintLater();
 
     std::vector<Handle<EventCard>> cards;
     Handle<SceneObject> cardContainer;
     Handle<EventCalendar> eventCalendar;
     Handle<DragEventIcon> dragEventIcon;
     Handle<NavigationGroup> navigationGroup;
+    Handle<SceneObject> hint;
+    Handle<SceneObject> refusal;
+    Handle<Locale> refusalText;
+    RoutineHandle hintReturns;
     Handle<EventCalendarDay> selectedDay;
     GameEvent* selectedEvent = nullptr;
 };

@@ -1,0 +1,256 @@
+#include "core/collections/string_extensions.h"
+#include "customers/actor/customer_renderer.h"
+#include "customers/scheduling/customer_manager.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/theme.h"
+#include "engine/render/sprite_renderer.h"
+#include "floor/grid/grid_settings.h"
+#include "floor/rooms/progression_data.h"
+#include "floor/trash/trash_manager.h"
+#include "items/catalogue/item.h"
+#include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
+#include "support/floor_test.h"
+#include "support/shop_stage.h"
+#include "support/story_test.h"
+
+namespace gleanwick {
+namespace {
+
+// What the screens tell the player: where a mark for news leads, why nothing happens, and what the day brought.
+
+class Signposts : public StoryTest {
+protected:
+    void UnlockTheTeaParty() {
+        Story().state.step = StoryState::DoneStep;
+        TeaParty().instance->isNew = true;
+        TeaParty().instance->Unlock();
+        player.WaitFor("Clock/Badge", 2);
+    }
+};
+
+TEST_F(Signposts, TheClocksMarkLeadsToTheNewEventAndGoesOutOnceItHasBeenSeen) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    player.Click("Clock/Badge");
+    ASSERT_EQ(State(), GameState::Pinboard);
+    EXPECT_TRUE(Player::Sees("Events/TeaParty/New"));
+    player.Click("EventView/Back");
+    EXPECT_FALSE(Player::Sees("MainPage/New")) << "the new event has been seen, though not planned";
+    player.Click("Pinboard/Close").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("Clock/Badge"));
+
+    player.Click("WallPinboard/Board").Click("MainPage/Calendar");
+    EXPECT_FALSE(Player::Sees("Events/TeaParty/New")) << "it is no longer news";
+}
+
+TEST_F(Signposts, TodayAndThePastSayWhyTheyTakeNoEvent) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    PassDays(1);
+    player.Click("WallPinboard/Board").Click("MainPage/Calendar");
+    EXPECT_FALSE(Player::Sees("EventView/Refusal"));
+    const struct {
+        const char* day;
+        const char* term;
+    } refusals[] = {{"Days/Day2", "Game/CalendarRefusedToday"}, {"Days/Day1", "Game/CalendarRefusedPast"}};
+    for (const auto& [day, term] : refusals) {
+        player.Click("Events/TeaParty").Click(day);
+        EXPECT_FALSE(Events().HasEventOn(2)) << day;
+        ASSERT_TRUE(Player::Sees("EventView/Refusal")) << day;
+        EXPECT_EQ(Player::TextOf("EventView/Refusal"), BrinLoca::Translate(term)) << day;
+        EXPECT_FALSE(Player::Sees("EventView/Hint")) << day;
+    }
+    player.Wait(6);
+    EXPECT_FALSE(Player::Sees("EventView/Refusal")) << "the hint comes back";
+    player.Click("Events/TeaParty").Click("Days/Day3");
+    EXPECT_TRUE(Events().HasEventOn(3));
+    EXPECT_FALSE(Player::Sees("EventView/Refusal"));
+}
+
+class SignpostsOnTheFloor : public FloorTest {
+protected:
+    static ShopManager& Shop() { return *Game().shopManager; }
+
+    /// Nobody comes in but those whom the test sends.
+    static void OpenQuietly() {
+        Shop().OpenShop();
+        CustomerManager& customers = *Game().customerManager;
+        customers.settings.maxCustomersInShop = customers.settings.maxCustomersMorePerRoomUnlocked = 0;
+    }
+
+    /// Someone at the till with something to pay for, once the bubble over them has come up.
+    CustomerRenderer& WaitForBuyer() {
+        CustomerRenderer& figure = Stage::AddCustomer(Floor().counterCell, CustomerState::WalkingToShopCounter);
+        figure.customer->itemsInHand = {{*std::ranges::find_if(Item::GetAllItems(), &Item::canBeBought), false}};
+        player.WaitUntil([] { return Stage::CustomerIn(CustomerState::Buying); }, 30, "a buyer").Wait(0.5f);
+        return figure;
+    }
+
+    static Rect BubbleOnScreen(const CustomerRenderer& figure) {
+        for (const SpriteRenderer* sprite : figure.Object().GetAllInChildren<SpriteRenderer>()) {
+            const SceneObject& object = sprite->Object();
+            if (object.name != "Picture" || !object.Parent() || object.Parent()->name != "Waiting") continue;
+            const Rect world = sprite->WorldBounds();
+            const Vec2 a = Player::ToScreen(world.min);
+            const Vec2 b = Player::ToScreen(world.max);
+            return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        }
+        ADD_FAILURE() << "no bubble";
+        return {};
+    }
+};
+
+TEST_F(SignpostsOnTheFloor, AClickBesideTheBubbleOfAWaitingCustomerServesThem) {
+    StartShop();
+    // A shelf behind the till, whose goods a miss would pick up.
+    Furniture* shelf = nullptr;
+    for (const Vec2i offset : {Vec2i{2, 2}, {3, 3}, {2, 3}, {3, 2}, {-2, 2}, {2, -2}}) {
+        if (!shelf) shelf = Stage::Place("PineShelf", Floor().counterCell + offset);
+    }
+    ASSERT_TRUE(shelf);
+    Stage::Stock(*shelf, 6);
+    OpenQuietly();
+    for (const Vec2 beside : {Vec2{1.3f, 0}, Vec2{-1.3f, 0}, Vec2{0, -1.2f}, Vec2{0.9f, 0.9f}}) {
+        SCOPED_TRACE(fmt::format("{} {}", beside.x, beside.y));
+        CustomerRenderer& buyer = WaitForBuyer();
+        const Rect bubble = BubbleOnScreen(buyer);
+        player.ClickAt(bubble.Center() + beside * bubble.Size() * 0.5f).Step();
+        EXPECT_TRUE(buyer.customer->wasPaid);
+        EXPECT_EQ(State(), GameState::Game) << "neither the creator nor an item in hand";
+        player.WaitUntil([] { return Game().customerManager->ActiveCustomers().empty(); }, 60, "an empty shop");
+    }
+}
+
+TEST_F(SignpostsOnTheFloor, WhileSomethingIsCarriedTheScreenSaysThatCustomersWait) {
+    StartShop();
+    Furniture& table = Goods::Stand("WoodenTable", {14, 16});
+    ItemRenderer& teapot = Goods::Put("teapot", table);
+    Goods::Put("teapot", table);
+    player.Click(teapot).Wait(3);
+    ASSERT_EQ(State(), GameState::ItemPlacement);
+    EXPECT_FALSE(Player::Sees("HUD/HandsFull")) << "before opening, nobody would come anyway";
+    player.Press("Escape").Wait(0.5f);
+
+    OpenQuietly();
+    player.Wait(0.5f).Click(teapot).Wait(1);
+    ASSERT_EQ(State(), GameState::ItemPlacement);
+    EXPECT_FALSE(Player::Sees("HUD/HandsFull")) << "not for a quick move";
+    player.Wait(1.5f);
+    EXPECT_TRUE(Player::Sees("HUD/HandsFull"));
+    EXPECT_EQ(Player::TextOf("HUD/HandsFull"), BrinLoca::Translate("Game/HudHandsFull"));
+    player.Press("Escape").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("HUD/HandsFull"));
+}
+
+TEST_F(SignpostsOnTheFloor, TheCataloguesMarkLeadsToTheNewFurnitureAndGoesOutOnceItHasBeenSeen) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop");
+    EXPECT_TRUE(Player::Sees("Sideboard/New"));
+    player.Click("FurnitureShop/Close").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
+}
+
+TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
+    StartShop();
+    const auto dropTrash = [] {
+        EXPECT_TRUE(Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter({14, 12})));
+    };
+    SceneObject& can = Goods::Stand("TrashCan", {8, 20}).Object();
+    dropTrash();
+    player.Step(2).PointAt(can).RightClick().Wait(1);
+    EXPECT_TRUE(Game().trashManager->GetTrashIn(RoomNamed("Shop")).empty()) << "it took the trash";
+    dropTrash();
+    player.MoveTo({960, 60}).Wait(0.3f).PointAt(can).Wait(0.3f).RightClick().Wait(0.3f);
+    ASSERT_TRUE(Player::Sees("Tooltip/Refusal"));
+    EXPECT_EQ(Player::TextOf("Tooltip/Refusal"), BrinLoca::Translate("Game/TrashCanFull"));
+    EXPECT_EQ(Game().trashManager->GetTrashIn(RoomNamed("Shop")).size(), 1U);
+    player.MoveTo({960, 60}).Wait(0.3f);
+    EXPECT_FALSE(Player::Sees("Tooltip/Refusal"));
+}
+
+// Red and green as the rest of the game draws them, on the ink of the amount's plate.
+TEST_F(SignpostsOnTheFloor, TheDaysTakingsAreInTheColoursOfTheGame) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    for (const int takings : {1234, -80}) {
+        SCOPED_TRACE(takings);
+        StartShop();
+        Shop().stats.moneyReceived = takings;
+        Shop().FinishDay();
+        player.WaitFor("EndOfDay/Continue").Wait(0.5f);
+        const Text& amount = *Player::Find("Takings/Amount").GetInChildren<Text>();
+        EXPECT_EQ(amount.GetText(), StringExtensions::ToMoneyString(takings));
+        const Color color = amount.GetColor();
+        EXPECT_NE(color, Color::Hex(0x00ff00));
+        EXPECT_EQ(color.g > color.r, takings >= 0);
+        EXPECT_GT((luminance(color) + 0.05f) / (luminance(Palette::Ink) + 0.05f), 4.5f) << "readable on ink";
+    }
+}
+
+// The screens above as they look, in both languages.
+class ShotsOfSignposts : public Signposts {};
+
+TEST_F(ShotsOfSignposts, TheCalendarSaysWhyTodayTakesNoEvent) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    player.Click("Clock/Badge").Click("Events/TeaParty").Click("Days/Day1").Wait(0.5f);
+    ShootAll("signpost_calendar_refused");
+}
+
+TEST_F(ShotsOfSignposts, TheRewardsOfAPaintCardEachByName) {
+    StartStoryShop();
+    for (ProgressionDataLevel& level : ProgressionData::Parse("Underfoot")->levels) {
+        level.isUnlocked = true;
+    }
+    player.Click("HUD/FurnitureShop").Click("Categories/Floors").Wait(0.5f);
+    ShootAll("signpost_paint_names");
+}
+
+using ShotsOfSignpostsOnTheFloor = SignpostsOnTheFloor;
+
+TEST_F(ShotsOfSignpostsOnTheFloor, CustomersWaitWhileSomethingIsCarried) {
+    StartShop();
+    Furniture& table = Goods::Stand("WoodenTable", {14, 16});
+    ItemRenderer& teapot = Goods::Put("teapot", table);
+    OpenQuietly();
+    player.Wait(0.5f).Click(teapot).MoveTo({1100, 520}).Wait(3);
+    ShootAll("signpost_hands_full");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, AFullTrashCan) {
+    StartShop();
+    SceneObject& can = Goods::Stand("TrashCan", {8, 20}).Object();
+    player.Step(2);
+    for (const Vec2i cell : {Vec2i{14, 12}, {16, 14}}) {
+        EXPECT_TRUE(Game().trashManager->TrySpawnTrash(GridSettings::Furniture().CellToWorldCenter(cell)));
+        player.PointAt(can).RightClick().Wait(1);
+    }
+    ShootAll("signpost_trash_full");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheDaysTakings) {
+    StartShop();
+    Shop().stats.moneyReceived = 1234;
+    Shop().FinishDay();
+    player.WaitFor("EndOfDay/Continue").Wait(1);
+    ShootAll("signpost_takings");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueOpensOnTheNewFurniture) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    player.WaitFor("FurnitureShop/Badge", 2).Screenshot("signpost_catalogue_badge");
+    player.Click("HUD/FurnitureShop").Wait(0.5f);
+    ShootAll("signpost_catalogue_news");
+}
+
+} // namespace
+} // namespace gleanwick
