@@ -55,7 +55,8 @@ void WaitForPicture(pid_t game, const std::string& log) {
     WaitForLine(game, log, Graphics::FirstPictureLine);
 }
 
-// What a process has computed so far, on all of its threads.
+} // namespace
+
 double CpuSeconds(pid_t process) {
     std::ifstream stat(fmt::format("/proc/{}/stat", process));
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
@@ -65,8 +66,6 @@ double CpuSeconds(pid_t process) {
     // utime and stime are the 14th and 15th fields, the 12th and 13th after the name.
     return (std::stod(values.at(11)) + std::stod(values.at(12))) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
-
-} // namespace
 
 double CpuPercent(pid_t process, std::chrono::seconds span) {
     const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 #include "idle_bench.h"
 
+#include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "first_frame.h"
 #include "support/shop_stage.h"
@@ -28,6 +29,32 @@ double RunLoopCpuPercent(Engine& engine) {
     }
     watch.join();
     return percent;
+}
+
+void RequireWindowOf(Vec2i size) {
+    const auto& window = Display::Instance().window;
+    if (!window || window->PixelSize() != size || Screen::Size() != size) {
+        throw std::runtime_error(fmt::format("The window is not of {}x{} or not laid out for it", size.x, size.y));
+    }
+}
+
+LoopFigures IdleBench::Menu(Vec2i window) {
+    headless = false;
+    windowSize = window;
+    Launch().WaitFor("MainMenu/Quit");
+    RequireWindowOf(window);
+    return MeasureLoop(*engine, [] {}, IdleSettling);
+}
+
+LoopFigures IdleBench::ShopBeforeOpening(Vec2i window) {
+    headless = false;
+    windowSize = window;
+    StartShop();
+    RequireWindowOf(window);
+    Stage::Enlarge(1, 15);
+    Stage::StockUpTo(150);
+    player.Wait(1);
+    return MeasureLoop(*engine, [] {}, IdleSettling);
 }
 
 Samples IdleBench::TimeMenuFrames() {

@@ -9,6 +9,7 @@
 #include "first_frame.h"
 #include "idle_bench.h"
 #include "shop_bench.h"
+#include "window_bench.h"
 
 #include <sys/resource.h>
 
@@ -85,6 +86,32 @@ void Texts() {
     Report("mixed_line_ms", TimeLine("Ada 店 مرحبا שלום 🇯🇵 "));
 }
 
+void Report(std::string_view state, Vec2i size, const LoopFigures& figures) {
+    const std::string name = fmt::format("{}_{}x{}_", state, size.x, size.y);
+    Report(name + "cpu_pct", figures.gamePercent);
+    Report(name + "x_cpu_pct", figures.serverPercent);
+    Report(name + "frames_per_s", figures.framesPerSecond);
+    Report(name + "pictures_per_s", figures.picturesPerSecond);
+    Report(name + "drawn_kpx", figures.drawnPixels / 1000);
+    Report(name + "shown_kpx", figures.shownPixels / 1000);
+    Report(name + "frame_median_ms", figures.frames.Median());
+    Report(name + "frame_p99_ms", figures.frames.Quantile(0.99));
+}
+
+/// What players meet, in a real window of each size.
+void Window() {
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{2560, 1440}}) {
+        Report("menu", size, IdleBench().Menu(size));
+        Report("before_opening", size, IdleBench().ShopBeforeOpening(size));
+        Report("paused", size, ShopBench(FullShop, true, size).Paused(false));
+        Report("paused_waiting", size, ShopBench(FullShop, true, size).Paused(true));
+        ForgetPeakMemory();
+        const LoopFigures busy = ShopBench(FullShop, true, size).Busy();
+        Report("busy", size, busy);
+        Report(fmt::format("busy_{}x{}_peak_rss_mb", size.x, size.y), PeakMegabytes());
+    }
+}
+
 void Idle() {
     Report("idle_menu_cpu_pct", IdleMenuCpuPercent());
     Report("idle_shop_cpu_pct", IdleBench().ShopBeforeOpeningCpuPercent());
@@ -100,7 +127,7 @@ void Chat() {
 
 constexpr std::pair<std::string_view, void (*)()> Groups[]{{"start", Start}, {"frames", Frames},   {"moves", Moves},
                                                            {"saves", Saves}, {"drawing", Drawing}, {"text", Texts},
-                                                           {"chat", Chat},   {"idle", Idle}};
+                                                           {"chat", Chat},   {"idle", Idle},       {"window", Window}};
 
 } // namespace
 } // namespace gleanwick

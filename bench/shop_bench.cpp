@@ -10,6 +10,7 @@
 #include "engine/devices/devices.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "first_frame.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
 #include "idle_bench.h"
@@ -39,9 +40,11 @@ void PostToMouse(auto change) {
 
 } // namespace
 
-ShopBench::ShopBench(ShopSize size, bool inWindow) : size(size) {
+ShopBench::ShopBench(ShopSize size, bool inWindow, Vec2i window) : size(size) {
     headless = !inWindow;
+    windowSize = window;
     StartShop();
+    if (inWindow) RequireWindowOf(window);
     player.frameTime = FrameTime;
     Stage::Enlarge(size.rooms, size.pieces);
     Stage::StockUpTo(size.items);
@@ -176,6 +179,31 @@ double ShopBench::PausedCpuPercent() {
     player.Step();
     Require(CustomersOnFloor() > size.customers / 2, "customers at speed 0");
     return RunLoopCpuPercent(*engine);
+}
+
+LoopFigures ShopBench::Paused(bool withCustomerWaiting) {
+    // Customers come to the till by themselves, and are served there as the shop goes on.
+    for (int frame = 0; frame < 60 * SecondOfFrames; ++frame) {
+        if ((Stage::CustomerIn(CustomerState::Buying) != nullptr) == withCustomerWaiting) break;
+        if (!withCustomerWaiting) KeepShop();
+        Frame();
+    }
+    Require((Stage::CustomerIn(CustomerState::Buying) != nullptr) == withCustomerWaiting,
+            withCustomerWaiting ? "a customer at the till" : "a till without customers");
+    Game().shopManager->SetGameSpeed(0);
+    player.Step();
+    return MeasureLoop(*engine, [] {}, IdleSettling);
+}
+
+LoopFigures ShopBench::Busy() {
+    return MeasureLoop(
+        *engine,
+        [this] {
+            Game().shopManager->SetGameSpeed(4);
+            KeepShop();
+            Wander();
+        },
+        std::chrono::seconds(2));
 }
 
 int ShopBench::MostDrawCalls() {

@@ -2,6 +2,7 @@
 
 #include "samples.h"
 #include "support/game_test.h"
+#include "window_bench.h"
 
 namespace gleanwick {
 
@@ -19,7 +20,7 @@ struct ShopSize {
 class ShopBench : public GameTest {
 public:
     /// Throws when the shop does not reach that size. In a window, the game's own loop can run it.
-    explicit ShopBench(ShopSize size, bool inWindow = false);
+    explicit ShopBench(ShopSize size, bool inWindow = false, Vec2i window = {1920, 1080});
 
     /// Update, picking and batching.
     Samples TimeFrames();
@@ -34,6 +35,10 @@ public:
     int MostDrawCalls();
     /// The share of a core that the process computes in the game's own loop, in a window, at speed 0.
     double PausedCpuPercent();
+    /// The game's own loop in the window: at speed 0, with a customer waiting at the till or none.
+    LoopFigures Paused(bool withCustomerWaiting);
+    /// The game's own loop in the window, busy as above.
+    LoopFigures Busy();
 
 private:
     void TestBody() override {}

@@ -1,7 +1,9 @@
 #include "core/shop/shop_manager.h"
+#include "customers/scheduling/customer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "support/game_test.h"
+#include "support/shop_stage.h"
 
 #include <SDL.h>
 
@@ -24,7 +26,17 @@ protected:
     /// What eases into place shows where it stopped, and then the screen stays still.
     void SettleAndExpectRest() {
         player.WaitUntil([] { return Graphics::ShowFrame().isStill; }, 5, "a still screen");
-        EXPECT_EQ(PicturesOver(1), 0);
+        int pictures = 0;
+        int restless = 0;
+        for (int frame = 0; frame < CeilToInt(1 / player.frameTime); ++frame) {
+            player.Step();
+            const Graphics::Shown shown = Graphics::ShowFrame();
+            pictures += shown.isNew ? 1 : 0;
+            restless += shown.rest == Graphics::Shown::Clock::duration{} ? 1 : 0;
+        }
+        EXPECT_EQ(pictures, 0);
+        // A wait that ends just after a frame may leave no rest; what moves only with the game's clock asks for none.
+        EXPECT_LE(restless, 2) << "frames after which the loop could not rest";
         const Graphics::Shown rest = Graphics::ShowFrame();
         EXPECT_FALSE(rest.isNew);
         // Some ornaments stir by less than a pixel, which waits for a later picture.
@@ -58,8 +70,14 @@ TEST_F(Resting, APausedShopShowsNoPictureUntilTheFirstInputWhichTheNextFrameAnsw
 
 TEST_F(Resting, AShopAtSpeedZeroWithCustomersInsideRestsAsWellAsOneBehindAScreen) {
     StartShop();
+    // Furnished and stocked, so that customers walk to the pieces.
+    Stage::Enlarge(1, 15);
+    Stage::StockUpTo(150);
     player.Click("HUD/OpenShop").Wait(2);
     EXPECT_GT(PicturesOver(1), 0) << "the sky drifts while the shop runs";
+    // One of them stops on the way, between two cells.
+    player.WaitUntil([] { return Stage::CustomerIn(CustomerState::WalkingToFurniture) != nullptr; }, 60,
+                     "a customer walking");
     player.Click("HUD/Speed0");
     SettleAndExpectRest();
     ExpectAnswerTo("HUD/Speed1");
@@ -164,15 +182,15 @@ TEST_F(Resting, TheSkyGoesOnFromWhereItHeldWhenThePlayerComesBack) {
     EXPECT_GT(PicturesOver(1), 0) << "it drifts on while the player is there";
 }
 
-// The clouds drift all at once, fifteen times a second, and the slowest needs no pictures of its own: far fewer
+// The clouds drift all at once, eight times a second, and the slowest needs no pictures of its own: far fewer
 // pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is out of
 // view; once the sky holds, the picture shows every cloud where it stopped.
-TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsFifteenPicturesASecond) {
+TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsEightPicturesASecond) {
     StartShop();
     player.Wait(2);
     const int pictures = PicturesOver(2);
-    EXPECT_GE(pictures, 2 * 14);
-    EXPECT_LE(pictures, 2 * 16);
+    EXPECT_GE(pictures, 2 * 7);
+    EXPECT_LE(pictures, 2 * 9);
     Tell(SDL_WINDOWEVENT_FOCUS_LOST);
     PicturesOver(3);
     SettleAndExpectRest();

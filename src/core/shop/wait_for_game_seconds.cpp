@@ -9,4 +9,8 @@ bool WaitForGameSeconds::IsOver() {
     return !(waitUntilTime > 0);
 }
 
+std::optional<double> NextGameFrame::OverIn() const {
+    return ShopManager::GameSpeed() > 0 ? std::optional<double>(0) : std::nullopt;
+}
+
 } // namespace gleanwick

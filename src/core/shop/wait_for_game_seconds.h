@@ -16,4 +16,11 @@ private:
     float waitUntilTime;
 };
 
+/// The next frame, for what moves with game time: the game's loop is asked for it only while the game clock runs, so
+/// that a paused shop can rest.
+class NextGameFrame final : public Wait {
+    bool IsOver() override { return true; }
+    std::optional<double> OverIn() const override;
+};
+
 } // namespace gleanwick

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
+#include "core/shop/wait_for_game_seconds.h"
 #include "customers/actor/customer_animation.h"
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer_manager.h"
@@ -32,7 +33,7 @@ Routine CustomerCellMoverHelpers::GlideTo(Vec2i cell) {
     for (float timer = 0; timer < duration;) {
         timer += ShopManager::GameDeltaTime();
         figure.SetPosition(Lerp(start, end, timer / duration));
-        co_await NextFrame();
+        co_await NextGameFrame();
     }
     // Exactly on the cell: the way back from a position to a cell truncates.
     figure.SetPosition(end);

@@ -39,9 +39,10 @@ constexpr std::array<Drifter, 8> Drifters{{{"sky/cloud_small", {0.36f, 0.88f}, 0
                                            {"sky/cloud_tall", {0.98f, 0.6f}, 0.24f, 0.9f, 0.9f}}};
 
 // The clouds move all at once, this often and evenly: the fastest, at about 23 pixels a second on a wide screen,
-// moves a pixel and a half each time, and the filtered picture shows the slower ones' fractions of a pixel. A
-// picture costs the same whether one cloud moved in it or all of them, so more ticks cost much and show little.
-constexpr double TicksPerSecond = 15;
+// moves about three pixels each time, and the filtered picture shows the slower ones' fractions of a pixel. A
+// picture costs the same whether one cloud moved in it or all of them, and slow clouds in the background need no
+// more pictures than this to look smooth, so more ticks cost much and show little.
+constexpr double TicksPerSecond = 8;
 // A tick that falls on a frame must not be put a frame behind by a rounding error.
 constexpr double TickRounding = 1e-6;
 

@@ -221,7 +221,7 @@ Routine ItemRenderer::PickupAnimation() {
 
     const Vec2 start = Object().Position();
     const Vec2 top = start + Vec2{0, floatUpAmount};
-    for (float timer = 0; timer < floatUpTime; co_await NextFrame()) {
+    for (float timer = 0; timer < floatUpTime; co_await NextGameFrame()) {
         timer += Game().shopManager->GameDeltaTime();
         pose(Lerp(start, top, timer / floatUpTime), Lerp(1.0f, floatScale, timer / pickupTime));
     }
@@ -235,7 +235,7 @@ Routine ItemRenderer::PickupAnimation() {
     for (float timer = 0; timer < pickupTime && customerHand;) {
         timer += Game().shopManager->GameDeltaTime();
         pose(Lerp(top, customerHand->Position(), timer / pickupTime), Lerp(floatScale, 0.0f, timer / pickupTime));
-        co_await NextFrame();
+        co_await NextGameFrame();
     }
     Object().Destroy();
 }
