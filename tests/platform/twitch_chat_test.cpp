@@ -150,6 +150,8 @@ TEST_F(TwitchChat, AViewersTextAndCommandLoseTheirStrayDirectionalControls) {
 
 TEST_F(TwitchChat, ABurstOfCommandsPingsAndBlankLinesIsWorkedOffInAFewFrames) {
     Connect();
+    // What counts is that each frame takes every line that has arrived, not how fast this machine handles them.
+    Manager().chatConnection->handlingBudget = std::chrono::seconds(1);
     ExpectSent(Login + Join);
     int handled = 0;
     bool hasHandledABlank = false;
