@@ -43,12 +43,10 @@ void TellAnotherIsRunning(const std::string& folder, const std::string& name) {
     const std::string text = BrinLoca::Translate("Menu/AlreadyRunningText", "", "Folder", folder);
     const std::optional<int> answer = AskInMessageBox(
         title, text, {BrinLoca::Translate("Menu/AlreadyRunningShow"), BrinLoca::Translate("Menu/AlreadyRunningQuit")});
-    if (!answer) {
-        fmt::print(stderr, "gleanwick-goods: {}\n", title);
-        return;
-    }
-    if (*answer == 0 && !InstanceLock::AskOwnerToComeForward(folder, name)) {
-        fmt::print(stderr, "gleanwick-goods: {}\n", title);
+    // Where no box can show, the running game is what the player came for.
+    if (!answer) fmt::print(stderr, "gleanwick-goods: {}\n", title);
+    if ((!answer || *answer == 0) && !InstanceLock::AskOwnerToComeForward(folder, name)) {
+        Log::Warning("[App] The running game did not answer");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/io/members.h"
 #include "engine/io/system.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/outside_text.h"
 #include "floor/trash/trash_renderer.h"
 #include "input/camera/camera_movement.h"
 #include "items/boxes/box_manager.h"
@@ -235,6 +236,17 @@ TEST_F(DevOverlay, TheLogShowsWhatWasWrittenWhileItWasHidden) {
 
     Click("CopyLogs");
     EXPECT_THAT(Devices::Instance().Clipboard(), testing::AllOf(HasSubstr("quiet"), HasSubstr("\r\n")));
+}
+
+// The panel's font has no letter for the controls that keep a viewer's name and text runs of their own, nor for a line
+// end other than LF: each would show as a question mark.
+TEST_F(DevOverlay, TheLogShowsAViewersLineWithoutMarksForItsControls) {
+    StartShop();
+    Log::Info("Twitch message from {} : {}", OutsideText::Isolated("Ada"), OutsideText::Isolated("hi\u2028there\rnow"));
+    Open("Logs");
+    EXPECT_THAT(
+        DevGui::Instance().Controls(),
+        Contains(testing::Field(&DevGui::Control::text, HasSubstr("Twitch message from Ada : hi\nthere\nnow"))));
 }
 
 TEST_F(DevOverlay, FilesListsTheSavesAndTakesAPicture) {

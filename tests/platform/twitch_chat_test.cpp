@@ -69,6 +69,9 @@ TEST(IrcMessage, ReadsLinesAsTheChatProtocolWritesThem) {
         {R"(@display-name=Two\rLines\n;user-id=7 :t!t@h PRIVMSG #shop :hi)", "Two Lines", 7, "hi"},
         {"@display-name=Two\u2028Lines\u2029;user-id=7 :t!t@h PRIVMSG #shop :hi", "Two Lines", 7, "hi"},
         {"@display-name=\u202eAnna\u2069;user-id=7 :a!a@h PRIVMSG #shop :hi", "Anna", 7, "hi"},
+        // What closes the override lies beyond the letters that are kept.
+        {"@display-name=\u202e" + std::string(30, 'a') + "\u202c;user-id=7 :a!a@h PRIVMSG #shop :hi",
+         std::string(24, 'a'), 7, "hi"},
         {"@display-name=;user-id=8 :login_name!login_name@host PRIVMSG #shop :hi", "login_name", 8, "hi"},
         {"@user-id=8 :nameless!n@host PRIVMSG #shop :hi", "nameless", 8, "hi"},
         {"@display-name=\\s\u200B;user-id=8 :blank!b@host PRIVMSG #shop :hi", "blank", 8, "hi"},
@@ -147,6 +150,8 @@ TEST_F(TwitchChat, AViewersTextAndCommandLoseTheirStrayDirectionalControls) {
 
 TEST_F(TwitchChat, ABurstOfCommandsPingsAndBlankLinesIsWorkedOffInAFewFrames) {
     Connect();
+    // What counts is that each frame takes every line that has arrived, not how fast this machine handles them.
+    Manager().chatConnection->handlingBudget = std::chrono::seconds(1);
     ExpectSent(Login + Join);
     int handled = 0;
     bool hasHandledABlank = false;

@@ -509,6 +509,16 @@ TEST_F(MenuTest, ADamagedDeletionMarkLeavesItsBackupToStandIn) {
         EXPECT_TRUE(Files::Exists(file + ".backup"));
     }
     EXPECT_EQ(Files::Read(file), text) << "kept for the player to see until the shop is saved";
+
+    // The player's own delete takes the shop that the list offers, files and all.
+    Restart().Click("MainMenu/Load");
+    ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 1U);
+    player.Click("Slots/Delete").Click("DeletePopup/Yes");
+    EXPECT_THAT(Player::Find("LoadGames/Slots").Children(), testing::IsEmpty());
+    EXPECT_FALSE(Files::Exists(file + ".backup")) << "no longer standing in";
+    Restart();
+    EXPECT_FALSE(Player::Sees("MainMenu/Continue"));
+    EXPECT_THAT(Game().saveManager->GetAllSaveGames(), testing::IsEmpty());
 }
 
 TEST_P(Menus, ADamagedSaveIsListedExplainedAndDeleted) {

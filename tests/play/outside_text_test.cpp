@@ -68,6 +68,23 @@ TEST_F(OutsideText, NamesFromASaveLoseTheirStrayDirectionsAndKeepToOneLine) {
     EXPECT_EQ(Game().shopManager->PlayerName, "Lee Bo");
 }
 
+// A control typed (or pasted) into a name that pairs with nothing would turn round the rest of every line that shows
+// the name; the name is kept and shown as the save would give it back.
+TEST_F(OutsideText, ATypedNameLosesItsStrayDirectionsAsASavedOneDoes) {
+    Launch().Click("MainMenu/NewGame").Click("NewGame/ShopName").Type("\u202eAnna's Shop");
+    player.Click("NewGame/PlayerName").Type("Lee\u2067 Bo").Step(3).Click("NewGame/Start");
+    WaitForShop().Click("CharacterCreator/Done");
+    EXPECT_EQ(ShopName(), "Anna's Shop");
+    EXPECT_EQ(Game().shopManager->PlayerName, "Lee Bo");
+    EXPECT_EQ(ShownInOrder(Player::TextOf("HUD/ShopName")), "Anna's Shop");
+
+    // Renamed in the settings, the save's header takes the name as the shop does.
+    player.Press("Escape").Click("Pause/Settings").Step(2).Click("Settings/shop");
+    player.Click("Settings/ShopName").Type("\u202eBo's").Press("Enter");
+    EXPECT_EQ(ShopName(), "Bo's");
+    EXPECT_EQ(Game().saveManager->Savegame()->metaData.shopName, "Bo's");
+}
+
 TEST_F(OutsideText, AFlagCanBeTypedIntoTheNewGameFields) {
     Launch().Click("MainMenu/NewGame").Click("NewGame/ShopName").Type(FlagShop);
     player.Step(3);

@@ -4,6 +4,7 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/theme.h"
 #include "engine/render/sprite_renderer.h"
+#include "floor/furniture/furniture_template.h"
 #include "floor/grid/grid_settings.h"
 #include "floor/rooms/progression_data.h"
 #include "floor/trash/trash_manager.h"
@@ -42,6 +43,17 @@ TEST_F(Signposts, TheClocksMarkLeadsToTheNewEventAndGoesOutOnceItHasBeenSeen) {
 
     player.Click("WallPinboard/Board").Click("MainPage/Calendar");
     EXPECT_FALSE(Player::Sees("Events/TeaParty/New")) << "it is no longer news";
+}
+
+TEST_F(Signposts, TheMarksRestWhileTheClosedShopOpensNoScreen) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("Clock/Badge"));
+    player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(1);
+    EXPECT_TRUE(Player::Sees("Clock/Badge")) << "the news is still new in the morning";
 }
 
 TEST_F(Signposts, TodayAndThePastSayWhyTheyTakeNoEvent) {
@@ -170,6 +182,24 @@ TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
     EXPECT_EQ(Game().trashManager->GetTrashIn(RoomNamed("Shop")).size(), 1U);
     player.MoveTo({960, 60}).Wait(0.3f);
     EXPECT_FALSE(Player::Sees("Tooltip/Refusal"));
+}
+
+TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsNewFurnitureFarDownItsCategory) {
+    StartShop();
+    // With all that research unlocks, the aquarium is listed low among the decorations.
+    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+        for (ProgressionDataLevel& level : card->levels) {
+            level.isUnlocked = true;
+        }
+    }
+    const FurnitureTemplate& piece = *FurnitureTemplate::Parse("Aquarium");
+    piece.ID->data.isNewlyUnlocked = true;
+    player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop").Wait(0.5f);
+    const Rect shown = Player::Find("FurnitureShop/Offers").Parent()->Get<Element>()->ScreenRect();
+    const Rect offer = Player::Find(piece.ID->name).Get<Element>()->ScreenRect();
+    EXPECT_TRUE(Player::Sees(piece.ID->name + "/New"));
+    EXPECT_GE(offer.min.y, shown.min.y - 1) << piece.ID->name;
+    EXPECT_LE(offer.max.y, shown.max.y + 1) << piece.ID->name;
 }
 
 // Red and green as the rest of the game draws them, on the ink of the amount's plate.

@@ -21,6 +21,7 @@
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
 #include "ui/controls/brindlewood_button.h"
+#include "ui/hud/community_points_ui.h"
 #include "ui/hud/time_ui.h"
 #include "ui/screens/messages/message_ui.h"
 #include "ui/tutorial/clear_of_tutorial_note.h"
@@ -91,11 +92,13 @@ TEST_P(LongTutorialByHand, DoingWhatTheNotesSayLeadsThroughEveryStep) {
 
 class LongTutorial : public TutorialTest {
 protected:
-    /// Everything that the tutorial hands out.
+    /// Everything that the tutorial hands out. The opening's points count from when they are due, as a save keeps
+    /// them until the loaded shop pays them.
     static std::string Belongings() {
         const ShopManager& shop = *Game().shopManager;
+        const int hearts = SaturatingAdd(shop.CommunityPoints(), Game().uiManager->communityPointsUI->Owed());
         return fmt::format("{} on day {}: {} coins, {} hearts, {} boxes, {} litter, {} tables and {} other pieces",
-                           Step(), shop.day, shop.Money(), shop.CommunityPoints(), Game().boxManager->itemBoxes.size(),
+                           Step(), shop.day, shop.Money(), hearts, Game().boxManager->itemBoxes.size(),
                            Game().trashManager->GetTrashAmount(), Owned("WoodenTable"),
                            Floor().instancedFurniture.size());
     }

@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
+#include "platform/twitch/twitch_authenticator.h"
 #include "support/twitch_test.h"
 
 namespace gleanwick {
@@ -110,6 +111,33 @@ TEST_F(TwitchScreens, LinkingGivesUpWhenTheCodeExpiresAndFreesBothButtons) {
     player.Click("TwitchAccount/Authenticate");
     AwaitStatus(TwitchStatus::Connected);
     EXPECT_FALSE(Player::Sees("TwitchAuthPopup"));
+}
+
+TEST_F(TwitchScreens, APopupClosedWhileLinkingComesBackToSayWhyTheLinkFailed) {
+    OpenTwitchPage();
+    service.Answer(PendingAnswer).AnswerOtherwise("Wait");
+    player.Click("TwitchAccount/Authenticate").Click("TwitchAuthPopup/Close");
+    // Away from the settings for a while, and back while the wait goes on.
+    player.Click("Settings/Done").Click("Settings/Done");
+    AwaitGameTime(60);
+    player.Click("MainMenu/Settings").Click("Settings/twitchSettings");
+    EXPECT_FALSE(Player::Sees("TwitchAuthPopup"));
+
+    Await([] { return CanClick("TwitchAccount/Authenticate"); }, StepOfGameTime);
+    EXPECT_TRUE(Player::Sees("TwitchAuthPopup"));
+    EXPECT_THAT(Player::TextOf("TwitchAuthPopup/Message"), HasSubstr("has expired"));
+    player.Click("TwitchAuthPopup/Close");
+
+    // A failure while the settings are closed is there when they are opened again.
+    service.Answer(PendingAnswer).Answer("Fail");
+    player.Click("TwitchAccount/Authenticate")
+        .Click("TwitchAuthPopup/Close")
+        .Click("Settings/Done")
+        .Click("Settings/Done");
+    Await([] { return !Game().twitchManager->authenticator->IsAuthenticating(); }, StepOfGameTime);
+    player.Click("MainMenu/Settings");
+    EXPECT_TRUE(Player::Sees("TwitchAuthPopup"));
+    EXPECT_EQ(Player::TextOf("TwitchAuthPopup/Message"), "Twitch authentication failed. Please try again.");
 }
 
 TEST_F(TwitchScreens, LinkingWithoutAServiceKeepsTheAccountAndDoesNotConnect) {

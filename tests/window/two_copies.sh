@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # two_copies.sh GAME FOLDER
 # Starts the game in a window on the current display, with FOLDER as its data home, and once its menu shows starts it
-# twice more on the same folder. The first of these is answered with Escape, the second with Enter, in the box that
-# says that the game is already running. Fails when the folder changed meanwhile; prints the first game's log lines of
-# the application.
+# twice more on the same folder: the first of these is answered with Escape, the second with Enter, in the box that
+# says that the game is already running. Then once more without a display. Fails when the folder changed meanwhile;
+# prints the first game's log lines of the application.
 set -euo pipefail
 game=$1
 export XDG_DATA_HOME=$2
@@ -56,6 +56,8 @@ for key in Escape Return; do
     fi
     wait $second || { echo "The second start failed after $key" >&2; exit 1; }
 done
+# Where no box can show, the second start brings the first forward all the same.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" 2>/dev/null || { echo "A start without a display failed" >&2; exit 1; }
 sleep 1
 
 after=$(snapshot)

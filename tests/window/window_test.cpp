@@ -133,10 +133,13 @@ TEST_F(WindowTest, OnlyOneRunningGameOwnsADataFolder) {
     const Outcome run = Shell(fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' '{}/window/two_copies.sh' {} '{}'",
                                           GLEANWICK_TESTS_DIR, program, home));
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // By the start that chose to show it, and by the one that could show no box.
     constexpr std::string_view Asked = "asked for this window to come forward";
-    const std::size_t first = run.output.find(Asked);
-    EXPECT_NE(first, std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find(Asked, first + 1), std::string::npos) << "once, by the start that chose to show it";
+    int asked = 0;
+    for (std::size_t at = run.output.find(Asked); at != std::string::npos; at = run.output.find(Asked, at + 1)) {
+        ++asked;
+    }
+    EXPECT_EQ(asked, 2) << run.output;
 }
 
 // As `ulimit -v` limits it. The sanitizers alone reserve more address space than that.

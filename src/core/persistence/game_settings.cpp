@@ -139,8 +139,9 @@ void ShopSettings::ValuesChanged() {
     if (!Utf8::IsVisible(PlayerName)) PlayerName = header.playerName;
     if (!Utf8::IsVisible(ShopName)) ShopName = header.shopName;
     Game().shopManager->SetNames(PlayerName, ShopName);
-    header.playerName = PlayerName;
-    header.shopName = ShopName;
+    // As the shop keeps them, cleaned.
+    header.playerName = Game().shopManager->PlayerName;
+    header.shopName = Game().shopManager->ShopName;
     header.pronouns = pronouns;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/canvas/text.h"
 #include "engine/io/members.h"
 #include "engine/render/screen.h"
+#include "engine/text/outside_text.h"
 #include "floor/rooms/room_style.h"
 #include "input/actions/brin_input.h"
 #include "input/selection/selection_manager.h"
@@ -196,8 +197,10 @@ void ShopManager::StopPaintMode() {
 }
 
 void ShopManager::SetNames(std::string player, std::string shop) {
-    PlayerName = std::move(player);
-    ShopName = std::move(shop);
+    // A control typed or pasted into a name that pairs with nothing would turn round the rest of every line that shows
+    // the name: the name is kept as a save gives it back.
+    PlayerName = OutsideText::Name(player);
+    ShopName = OutsideText::Name(shop);
     BrinLoca::SetVariable("Player", PlayerName);
     BrinLoca::SetVariable("ShopName", ShopName);
 }

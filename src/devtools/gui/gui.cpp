@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
 #include "engine/text/markup.h"
+#include "engine/text/outside_text.h"
 
 #include <fmt/format.h>
 
@@ -127,9 +128,19 @@ void Gui::Heading(const std::string& text) {
 }
 
 std::string Gui::PlainText(std::string_view markup) {
+    const StyledText parsed = ParseMarkup(markup);
+    const std::vector<StyledText::Character>& characters = parsed.characters;
     std::u32string text;
-    for (const StyledText::Character& character : ParseMarkup(markup).characters) {
-        text += character.codePoint;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const char32_t character = characters[i].codePoint;
+        // The panels' font knows only LF of the line ends, and draws a question mark for what has no letter.
+        if (OutsideText::IsLineEnd(character)) {
+            const bool beforeLineFeed =
+                character == '\r' && i + 1 < characters.size() && characters[i + 1].codePoint == '\n';
+            if (!beforeLineFeed) text += '\n';
+        } else if (!Utf8::IsIgnorable(character)) {
+            text += character;
+        }
     }
     return Utf8::Encode(text);
 }

@@ -31,7 +31,8 @@ std::optional<int> AskInMessageBox(const std::string& title, const std::string& 
         Log::Warning("No box could show: {}", SDL_GetError());
         return std::nullopt;
     }
-    if (chosen < 0) return std::nullopt;
+    // Closed without a choice, as with Escape.
+    if (chosen < 0) return static_cast<int>(buttons.size()) - 1;
     return chosen;
 }
 

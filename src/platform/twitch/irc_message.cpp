@@ -39,7 +39,8 @@ std::string ShownName(std::string_view name) {
     }
     const std::string_view trimmed = Utf8::Trim(oneLine);
     if (!Utf8::IsVisible(trimmed)) return {};
-    return std::string(
+    // The letters that are kept may leave out what closed a control among them.
+    return OutsideText::WithoutStrayDirections(
         Utf8::LeftGraphemes(trimmed, TwitchUser::LongestName, TwitchUser::LongestName * Utf8::GraphemeBytes));
 }
 

@@ -23,9 +23,6 @@ constexpr float ProbeTimeoutSeconds = 10;
 constexpr float SetUpPauseSeconds = 0.1f;
 constexpr int MaxRetries = 3;
 constexpr std::string_view TokenPrefix = "oauth:";
-/// The share of each frame that handling chat lines may take, on the machine's own clock even when the game's clock is
-/// simulated. A busy channel sends a few hundred lines a second.
-constexpr std::chrono::microseconds HandlingBudget{4000};
 /// Beyond this the lines wait in the stream, and beyond its own limit in the server's.
 constexpr std::size_t MostWaitingBytes = 1024 * 1024;
 
@@ -214,7 +211,7 @@ void TwitchChatConnection::TakeArrivedLines() {
 }
 
 void TwitchChatConnection::HandleWaitingLines() {
-    const auto end = std::chrono::steady_clock::now() + HandlingBudget;
+    const auto end = std::chrono::steady_clock::now() + handlingBudget;
     // A handler may disconnect, which forgets the waiting lines.
     while (isReading && !waitingLines.empty()) {
         const std::string line = std::move(waitingLines.front());

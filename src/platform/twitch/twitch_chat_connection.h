@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "platform/twitch/twitch_status.h"
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
     Event<const std::string&> messageReceived;
     Event<const TwitchUser&, const std::string&> twitchMessageReceived;
     Event<const TwitchUser&, const std::string&, const std::vector<std::string>&> twitchCommandReceived;
+
+    /// The share of each frame that handling chat lines may take, on the machine's own clock even when the game's
+    /// clock is simulated. A busy channel sends a few hundred lines a second.
+    std::chrono::microseconds handlingBudget{4000};
 
 protected:
     void Update() override;

@@ -109,9 +109,12 @@ void CommunityPointsUI::AfterGameStart(BrinSaveGame& save) {
 
 void CommunityPointsUI::SaveGame(BrinSaveGame& save) {
     save.extras.Remove(UnpaidExtra);
+    if (const int owed = Owed(); owed > 0) save.extras[UnpaidExtra] = owed;
+}
+
+int CommunityPointsUI::Owed() const {
     const float showing = isUnpaid ? totalScore : 0;
-    const int owed = SaturatingAdd(unpaidFromSave, FloorToInt(showing + awaitedTotal.value_or(0)));
-    if (owed > 0) save.extras[UnpaidExtra] = owed;
+    return SaturatingAdd(unpaidFromSave, FloorToInt(showing + awaitedTotal.value_or(0)));
 }
 
 void CommunityPointsUI::Open(float organized, float decoScore, float /*trashScore*/) {

@@ -25,6 +25,8 @@ public:
     /// Points of the opening that a save was made before paying are paid once the loaded shop shows.
     void AfterGameStart(BrinSaveGame& save) override;
     void SaveGame(BrinSaveGame& save) override;
+    /// The opening's points that are due but not yet paid: what a save made now keeps.
+    int Owed() const;
 
     float showPopupTime = 3;
 

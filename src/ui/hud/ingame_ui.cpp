@@ -170,9 +170,11 @@ void IngameUI::Update() {
     if (state != GameState::Game && state != GameState::FurniturePlacement) return;
     const bool hasNewRequest = Game().storyManager->HasUnreadRequest();
     if (hasNewRequest && !newRequestIndicator->IsActiveSelf()) AudioExtensions::PlayOnce(newRequestSfx);
+    // A closed shop opens no shop or calendar until the morning, and then their marks come back.
+    const bool isClosed = Game().shopManager->ShopIsClosed();
     newRequestIndicator->SetActive(hasNewRequest);
-    newFurnitureIndicator->SetActive(UI().furnitureShopUI->HasNewFurniture());
-    newEventIndicator->SetActive(GameEvent::AnyIsNew());
+    newFurnitureIndicator->SetActive(UI().furnitureShopUI->HasNewFurniture() && !isClosed);
+    newEventIndicator->SetActive(GameEvent::AnyIsNew() && !isClosed);
 }
 
 } // namespace gleanwick

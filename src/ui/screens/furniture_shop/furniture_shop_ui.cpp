@@ -108,7 +108,14 @@ bool FurnitureShopUI::HasNewFurniture() const {
 }
 
 void FurnitureShopUI::ShowFirstCategoryWithNews() {
-    if (FurnitureShopCategory* tab = FirstCategoryWithNews()) ShowCategory(*tab);
+    FurnitureShopCategory* tab = FirstCategoryWithNews();
+    if (!tab) return;
+    ShowCategory(*tab);
+    // The news may be far down a long category.
+    for (SceneObject* offer : content->Children()) {
+        const SceneObject* mark = offer->Find("New");
+        if (mark && mark->IsActiveSelf()) return contentScroll->ScrollIntoView(Element::Of(*offer));
+    }
 }
 
 void FurnitureShopUI::ShowCategoryByStep(int step) {

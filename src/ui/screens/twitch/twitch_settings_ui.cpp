@@ -125,7 +125,14 @@ void TwitchSettingsUI::ClickAuthenticate() {
 
 void TwitchSettingsUI::OnAuthenticated(bool success, const std::string& message) {
     if (const Handle<TwitchAuthPopup> popup = TwitchAuthPopup::Instance()) {
-        success ? popup->Close() : popup->Error(message);
+        if (success) {
+            popup->Close();
+        } else {
+            // The player may have closed the popup while the login ran, even left the settings; they learn why
+            // linking failed there, now or when they come back.
+            popup->Show();
+            popup->Error(message);
+        }
     }
     if (const Handle<TwitchSettingsUI> section = *shownSection) {
         section->UpdateButtons();
