@@ -202,6 +202,26 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsNewFurnitureFarDownItsCategory
     EXPECT_LE(offer.max.y, shown.max.y + 1) << piece.ID->name;
 }
 
+// The first tab, which the shop shows on opening, may hold news of its own beside another tab's.
+TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsTheNewsOfTheFirstTabBeforeAnyOther) {
+    StartShop();
+    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+        for (ProgressionDataLevel& level : card->levels) {
+            level.isUnlocked = true;
+        }
+    }
+    const FurnitureTemplate& table = *FurnitureTemplate::Parse("CafeTable");
+    const FurnitureTemplate& decoration = *FurnitureTemplate::Parse("Aquarium");
+    table.ID->data.isNewlyUnlocked = true;
+    decoration.ID->data.isNewlyUnlocked = true;
+    player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees(table.ID->name + "/New")) << "the table's news is shown, not passed over unseen";
+    player.Click("FurnitureShop/Close").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("FurnitureShop/Badge")) << "the decoration is still to be seen";
+    player.Click("HUD/FurnitureShop").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees(decoration.ID->name + "/New"));
+}
+
 // Red and green as the rest of the game draws them, on the ink of the amount's plate.
 TEST_F(SignpostsOnTheFloor, TheDaysTakingsAreInTheColoursOfTheGame) {
     const auto luminance = [](Color color) {
