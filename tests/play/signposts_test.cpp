@@ -1,13 +1,16 @@
 #include "core/collections/string_extensions.h"
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer_manager.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/theme.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture_template.h"
 #include "floor/grid/grid_settings.h"
 #include "floor/rooms/progression_data.h"
 #include "floor/trash/trash_manager.h"
+#include "input/camera/camera_movement.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
@@ -132,6 +135,28 @@ TEST_F(SignpostsOnTheFloor, AClickBesideTheBubbleOfAWaitingCustomerServesThem) {
         EXPECT_EQ(State(), GameState::Game) << "neither the creator nor an item in hand";
         player.WaitUntil([] { return Game().customerManager->ActiveCustomers().empty(); }, 60, "an empty shop");
     }
+}
+
+// A finger on a button is the button's, however near a bubble it comes down.
+TEST_F(SignpostsOnTheFloor, AFingerOnAButtonBesideTheBubbleOfAWaitingCustomerOnlyPressesTheButton) {
+    UseTablet();
+    StartShop().Use(Hands::Finger);
+    OpenQuietly();
+    CustomerRenderer& buyer = WaitForBuyer();
+    const Rect button = Player::Find("HUD/FurnitureShop").Get<Element>()->ScreenRect();
+    const Rect bubble = BubbleOnScreen(buyer);
+    const Vec2 beside{button.min.x - bubble.Size().x, button.Center().y};
+    const Camera& camera = *Camera::Main();
+    SceneObject& view = Game().cameraMovement->Object();
+    view.SetPosition(view.Position() + camera.ScreenToWorldPoint(bubble.Center()) - camera.ScreenToWorldPoint(beside));
+    player.Step(2);
+    ASSERT_LT((BubbleOnScreen(buyer).Center() - beside).Length(), 4) << "the bubble beside the button";
+    player.TapAt({button.min.x + 10, button.Center().y}).Step(2);
+    EXPECT_FALSE(buyer.customer->wasPaid);
+    EXPECT_EQ(State(), GameState::FurnitureShop) << "the tap reached the button";
+    player.Click("FurnitureShop/Close").Wait(1);
+    player.TapAt({beside.x - bubble.Size().x / 2 - 10, beside.y}).Step(2);
+    EXPECT_TRUE(buyer.customer->wasPaid) << "as near on the other side, on the floor, the finger serves";
 }
 
 TEST_F(SignpostsOnTheFloor, WhileSomethingIsCarriedTheScreenSaysThatCustomersWait) {
