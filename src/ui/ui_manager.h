@@ -41,7 +41,8 @@ class UIManager : public BrinBehaviour {
 public:
     // Screens. While the shop is closed these do nothing, silently.
 
-    void ShowShopUI(bool show);
+    /// With `onNews`, the shop opens on its new furniture.
+    void ShowShopUI(bool show, bool onNews = false);
     void ShowFurnitureInventoryUI(bool show);
     /// These two close only by themselves.
     void ShowPinboardUI(bool show);

@@ -10,10 +10,10 @@
 
 namespace gleanwick {
 
-void UIManager::ShowShopUI(bool show) {
+void UIManager::ShowShopUI(bool show, bool onNews) {
     if (IsShopClosed()) return;
     if (!show) return furnitureShopUI->Close();
-    furnitureShopUI->Open();
+    furnitureShopUI->Open(onNews);
     ShowIngameUI(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/state/state_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -419,7 +420,8 @@ TEST_F(MenuTest, ADataFolderThatCannotBeMadeIsNamedAtTheStart) {
     System::SetDataFolder(folder);
     Launch().WaitFor("FolderPopup");
     EXPECT_THAT(Player::TextOf("FolderPopup/Text"), testing::HasSubstr(folder));
-    EXPECT_THAT(Player::TextOf("FolderPopup/Text"), testing::HasSubstr("Not a directory"));
+    EXPECT_THAT(Player::TextOf("FolderPopup/Text"),
+                testing::HasSubstr(BrinLoca::Translate("Menu/FolderReasonNotAFolder")));
     player.Click("FolderPopup/Okay").Step(2);
     EXPECT_FALSE(Player::Sees("FolderPopup"));
     player.Click("MainMenu/Settings").Step(2).Press("Escape").Step(2);
@@ -428,6 +430,27 @@ TEST_F(MenuTest, ADataFolderThatCannotBeMadeIsNamedAtTheStart) {
     System::SetDataFolder(dataFolder.Path());
     Restart();
     EXPECT_FALSE(Player::Sees("FolderPopup"));
+}
+
+// The cause of a common fault follows the player's language, as the rest of the popup does.
+TEST_F(MenuTest, TheReasonThatTheDataFolderCannotBeWrittenIsToldInThePlayersLanguage) {
+    for (const char* failure :
+         {"Not a directory", "File IO error: FailRead", "Could not signin", "Could not authenticate"}) {
+        AllowLoggedError(failure);
+    }
+    const ScopeExit heal([&] { System::SetDataFolder(dataFolder.Path()); });
+    Files::Write(dataFolder.Path() + "/file", "");
+    System::SetDataFolder(dataFolder.Path() + "/file/gleanwick-goods");
+    Launch().WaitFor("FolderPopup");
+    for (const auto& [language, sentence] :
+         {std::pair{BrinLanguage::German, "Wo ein Ordner dieses Pfads sein sollte, liegt eine Datei."},
+          {BrinLanguage::English, "A file stands where a folder of this path should be."}}) {
+        BrinLoca::SetCurrentLanguage(language);
+        BrinLoca::OnLanguageChanged().Raise();
+        player.Step();
+        EXPECT_THAT(Player::TextOf("FolderPopup/Text"), testing::HasSubstr(sentence)) << EnumName(language);
+        EXPECT_THAT(Player::TextOf("FolderPopup/Text"), testing::Not(testing::HasSubstr("Not a directory")));
+    }
 }
 
 TEST_F(MenuTest, AShopDeletedMeanwhileIsToldOfAsGoneNotDamaged) {

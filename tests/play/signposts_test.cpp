@@ -1,13 +1,16 @@
 #include "core/collections/string_extensions.h"
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer_manager.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/theme.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture_template.h"
 #include "floor/grid/grid_settings.h"
 #include "floor/rooms/progression_data.h"
 #include "floor/trash/trash_manager.h"
+#include "input/camera/camera_movement.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
@@ -134,6 +137,28 @@ TEST_F(SignpostsOnTheFloor, AClickBesideTheBubbleOfAWaitingCustomerServesThem) {
     }
 }
 
+// A finger on a button is the button's, however near a bubble it comes down.
+TEST_F(SignpostsOnTheFloor, AFingerOnAButtonBesideTheBubbleOfAWaitingCustomerOnlyPressesTheButton) {
+    UseTablet();
+    StartShop().Use(Hands::Finger);
+    OpenQuietly();
+    CustomerRenderer& buyer = WaitForBuyer();
+    const Rect button = Player::Find("HUD/FurnitureShop").Get<Element>()->ScreenRect();
+    const Rect bubble = BubbleOnScreen(buyer);
+    const Vec2 beside{button.min.x - bubble.Size().x, button.Center().y};
+    const Camera& camera = *Camera::Main();
+    SceneObject& view = Game().cameraMovement->Object();
+    view.SetPosition(view.Position() + camera.ScreenToWorldPoint(bubble.Center()) - camera.ScreenToWorldPoint(beside));
+    player.Step(2);
+    ASSERT_LT((BubbleOnScreen(buyer).Center() - beside).Length(), 4) << "the bubble beside the button";
+    player.TapAt({button.min.x + 10, button.Center().y}).Step(2);
+    EXPECT_FALSE(buyer.customer->wasPaid);
+    EXPECT_EQ(State(), GameState::FurnitureShop) << "the tap reached the button";
+    player.Click("FurnitureShop/Close").Wait(1);
+    player.TapAt({beside.x - bubble.Size().x / 2 - 10, beside.y}).Step(2);
+    EXPECT_TRUE(buyer.customer->wasPaid) << "as near on the other side, on the floor, the finger serves";
+}
+
 TEST_F(SignpostsOnTheFloor, WhileSomethingIsCarriedTheScreenSaysThatCustomersWait) {
     StartShop();
     Furniture& table = Goods::Stand("WoodenTable", {14, 16});
@@ -200,6 +225,26 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsNewFurnitureFarDownItsCategory
     EXPECT_TRUE(Player::Sees(piece.ID->name + "/New"));
     EXPECT_GE(offer.min.y, shown.min.y - 1) << piece.ID->name;
     EXPECT_LE(offer.max.y, shown.max.y + 1) << piece.ID->name;
+}
+
+// The first tab, which the shop shows on opening, may hold news of its own beside another tab's.
+TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsTheNewsOfTheFirstTabBeforeAnyOther) {
+    StartShop();
+    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+        for (ProgressionDataLevel& level : card->levels) {
+            level.isUnlocked = true;
+        }
+    }
+    const FurnitureTemplate& table = *FurnitureTemplate::Parse("CafeTable");
+    const FurnitureTemplate& decoration = *FurnitureTemplate::Parse("Aquarium");
+    table.ID->data.isNewlyUnlocked = true;
+    decoration.ID->data.isNewlyUnlocked = true;
+    player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees(table.ID->name + "/New")) << "the table's news is shown, not passed over unseen";
+    player.Click("FurnitureShop/Close").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("FurnitureShop/Badge")) << "the decoration is still to be seen";
+    player.Click("HUD/FurnitureShop").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees(decoration.ID->name + "/New"));
 }
 
 // Red and green as the rest of the game draws them, on the ink of the amount's plate.

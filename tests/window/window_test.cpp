@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace gleanwick {
 namespace {
@@ -34,6 +35,12 @@ Outcome Shell(const std::string& command) {
     }
     const int status = pclose(pipe);
     return {WEXITSTATUS(status), output};
+}
+
+/// A virtual X server of its own. The window tests run side by side, and two servers that look for a free display from
+/// the same number can both take it, so each process starts looking from a number of its own.
+std::string Xvfb(const std::string& screen) {
+    return fmt::format("xvfb-run -a -n {} -s '-screen 0 {}'", 100 + (getpid() % 1000) * 5, screen);
 }
 
 /// The shipped program itself, as a user starts it.
@@ -92,9 +99,8 @@ TEST_F(WindowTest, ADayIsPlayedSavedAndLoadedAgainWithARealMouse) {
     click("MainMenu/Quit");
     Shutdown();
 
-    const Outcome run =
-        Shell(fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' '{}/window/click_through.sh' {} '{}'{}",
-                          GLEANWICK_TESTS_DIR, program, home, clicks));
+    const Outcome run = Shell(fmt::format("{} '{}/window/click_through.sh' {} '{}'{}", Xvfb("1280x720x24"),
+                                          GLEANWICK_TESTS_DIR, program, home, clicks));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, testing::Not(testing::AnyOf(HasSubstr("Error:"), HasSubstr("Exception:"))));
 
@@ -119,9 +125,9 @@ TEST_F(WindowTest, OnABareXServerTheDefaultStartShowsTheWholeMenuAndAClickOnQuit
     const Vec2 quit = Player::PixelOf(Player::Find("MainMenu/Quit"));
     Shutdown();
 
-    const Outcome run = Shell(fmt::format("xvfb-run -a -s '-screen 0 1920x1080x24' env WINDOW_OPTIONS= "
+    const Outcome run = Shell(fmt::format("{} env WINDOW_OPTIONS= "
                                           "'{}/window/click_through.sh' {} '{}' click {} {} ''",
-                                          GLEANWICK_TESTS_DIR, program, home, TruncToInt(quit.x),
+                                          Xvfb("1920x1080x24"), GLEANWICK_TESTS_DIR, program, home, TruncToInt(quit.x),
                                           windowSize.y - 1 - TruncToInt(quit.y)));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Geometry: 1280x720"));
@@ -132,8 +138,8 @@ TEST_F(WindowTest, OnABareXServerTheDefaultStartShowsTheWholeMenuAndAClickOnQuit
 
 // A second start on the folder of a running game says so, and may bring that one forward, but changes no file.
 TEST_F(WindowTest, OnlyOneRunningGameOwnsADataFolder) {
-    const Outcome run = Shell(fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' '{}/window/two_copies.sh' {} '{}'",
-                                          GLEANWICK_TESTS_DIR, program, home));
+    const Outcome run = Shell(
+        fmt::format("{} '{}/window/two_copies.sh' {} '{}'", Xvfb("1280x720x24"), GLEANWICK_TESTS_DIR, program, home));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // By the start that chose to show it, and by the one that could show no box.
     constexpr std::string_view Asked = "asked for this window to come forward";
@@ -153,13 +159,13 @@ TEST_F(WindowTest, ALimitedAddressSpaceIsEnoughToStartAndTooLittleIsToldAsMemory
 #endif
     const auto start = [&](int kilobytes) {
         return Shell(fmt::format(
-            "XDG_DATA_HOME='{0}' xvfb-run -a -s '-screen 0 1280x720x24' sh -c '"
+            "XDG_DATA_HOME='{0}' {3} sh -c '"
             "(ulimit -v {1}; exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null {2} --window "
             "1280x720) & "
             "game=$!; log={0}/gleanwick-goods/Player.log; "
             "for i in $(seq 600); do grep -qF \"State changed to Menu\" $log 2>/dev/null && echo At the menu && break; "
             "kill -0 $game 2>/dev/null || break; sleep 0.2; done; kill $game 2>/dev/null; wait $game'",
-            fmt::format("{}/{}", home, kilobytes), kilobytes, program));
+            fmt::format("{}/{}", home, kilobytes), kilobytes, program, Xvfb("1280x720x24")));
     };
     const Outcome enough = start(2'500'000);
     EXPECT_THAT(enough.output, HasSubstr("At the menu")) << enough.output;
@@ -285,10 +291,11 @@ TEST_F(WindowTest, AfterManySmallChangesTheWindowShowsWhatAWholeRedrawMakes) {
     };
     for (const auto& [settings, way, size, server] : cases) {
         const Outcome run = Shell(fmt::format(
-            "xvfb-run -a -s '-screen 0 1920x1080x24{}' env -u WAYLAND_DISPLAY -u SDL_VIDEO_X11_FORCE_EGL "
+            "{} env -u WAYLAND_DISPLAY -u SDL_VIDEO_X11_FORCE_EGL "
             "-u GLEANWICK_PRESENT {} GLEANWICK_IN_WINDOW={} GLEANWICK_IN_WINDOW_SIZE={} SDL_VIDEODRIVER=x11 "
             "ALSOFT_DRIVERS=null '{}' --gtest_brief=1 --gtest_filter='InAWindow.*'",
-            server, settings, way, size, std::filesystem::read_symlink("/proc/self/exe").string()));
+            Xvfb("1920x1080x24" + std::string(server)), settings, way, size,
+            std::filesystem::read_symlink("/proc/self/exe").string()));
         EXPECT_EQ(run.exitCode, 0) << settings << " " << size << "\n" << run.output;
         EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test")) << settings << " " << size << "\n" << run.output;
     }

@@ -9,9 +9,11 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -73,6 +75,13 @@ void Listen(int listener) {
         ucred credentials{};
         socklen_t size = sizeof(credentials);
         if (getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == getuid()) {
+            // The request is read before the answer closes, else the asking start finds its words refused and takes
+            // them as unheard. A start that sends nothing holds this up for a moment at most.
+            const timeval patience{.tv_sec = 1, .tv_usec = 0};
+            setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+            std::array<char, Request.size()> request{};
+            while (recv(peer, request.data(), request.size(), 0) < 0 && errno == EINTR) {
+            }
             TheLock().isAsked = true;
             // Wakes the main loop when it rests.
             SDL_Event wake{};

@@ -109,13 +109,17 @@ std::string DataFolder() {
     return FolderFromEnvironment("XDG_DATA_HOME", HomeFolder() + "/.local/share") + "/gleanwick-goods";
 }
 
-std::string DataFolderProblem() {
+int DataFolderError() {
     const std::string folder = DataFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return error.message();
-    if (access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
-    return {};
+    if (error) return error.value();
+    return access(folder.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+std::string DataFolderProblem() {
+    const int error = DataFolderError();
+    return error != 0 ? std::strerror(error) : std::string();
 }
 
 void SetDataFolder(std::string folder) {

@@ -12,6 +12,8 @@ namespace gleanwick::System {
 std::string DataFolder();
 /// Makes the data folder when it is missing. Empty when the game can write there, else why it cannot.
 std::string DataFolderProblem();
+/// The same as the system's error number, 0 when the game can write there.
+int DataFolderError();
 void SetDataFolder(std::string folder);
 
 /// The user's pictures folder as the desktop names it, else "Pictures" in the home, whether or not it exists. A data

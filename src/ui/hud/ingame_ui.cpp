@@ -151,10 +151,8 @@ void IngameUI::OpenPhone() {
 }
 
 void IngameUI::OpenShop() {
-    UI().ShowShopUI(true);
     // The lit mark promises new furniture, so the shop opens where it is.
-    if (newFurnitureIndicator->IsActiveSelf() && Game().stateManager->CurrentGameState() == GameState::FurnitureShop)
-        UI().furnitureShopUI->ShowFirstCategoryWithNews();
+    UI().ShowShopUI(true, newFurnitureIndicator->IsActiveSelf());
 }
 
 void IngameUI::OpenCalendar() {

@@ -22,10 +22,28 @@
 #include "ui/menus/title_picture.h"
 #include "ui/screens/settings/settings_ui_manager.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace gleanwick {
 namespace {
 
 RunLocal<bool> folderIsChecked;
+
+/// Why the data folder cannot be written: a term where the cause is a common one, so that it follows the player's
+/// language, else as the system says it.
+std::string FolderReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return "Menu/FolderReasonNoPermission";
+    case EROFS: return "Menu/FolderReasonReadOnly";
+    case ENOSPC:
+    case EDQUOT: return "Menu/FolderReasonNoSpace";
+    case ENOTDIR:
+    case EEXIST: return "Menu/FolderReasonNotAFolder";
+    default: return Literal(std::strerror(error));
+    }
+}
 
 constexpr const char* clickSoundContinue = "menu/continue";
 constexpr float SmallestEntryOnHandheld = 84;
@@ -153,10 +171,10 @@ void MainMenuManager::Start() {
     BackToMainMenu();
     // Once a run, at the start: what the player makes would otherwise be lost without a word.
     if (std::exchange(*folderIsChecked, true)) return;
-    if (const std::string problem = System::DataFolderProblem(); !problem.empty()) {
-        Log::Warning("[App] The data folder {} cannot be written: {}", System::DataFolder(), problem);
+    if (const int error = System::DataFolderError(); error != 0) {
+        Log::Warning("[App] The data folder {} cannot be written: {}", System::DataFolder(), std::strerror(error));
         folderText->SetTerm("Menu/FolderProblemText",
-                            {{"Folder", Literal(System::DataFolder())}, {"Reason", Literal(problem)}});
+                            {{"Folder", Literal(System::DataFolder())}, {"Reason", FolderReason(error)}});
         folderPopup->SetActive(true);
     }
 }

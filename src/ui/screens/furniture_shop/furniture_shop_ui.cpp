@@ -62,7 +62,7 @@ void FurnitureShopUI::GameStart(BrinSaveGame& /*save*/) {
     }
 }
 
-void FurnitureShopUI::Open() {
+void FurnitureShopUI::Open(bool onNews) {
     closing.Stop();
     Game().stateManager->gameState.Push(GameState::FurnitureShop);
     screen->SetActive(true);
@@ -72,7 +72,12 @@ void FurnitureShopUI::Open() {
         tab->Object().SetActive(isEnabled);
         if (isEnabled && !first) first = tab.Get();
     }
-    ShowCategory(first ? *first : *categories.at(0));
+    // Looked for before any category is shown, as showing one clears its news.
+    if (FurnitureShopCategory* news = onNews ? FirstCategoryWithNews() : nullptr) {
+        ShowNewsIn(*news);
+    } else {
+        ShowCategory(first ? *first : *categories.at(0));
+    }
     AudioExtensions::PlayOnce(Game().audioManager->phoneOpenSfx);
     Game().uiManager->ShowDraggedObjectDuringUI(false);
 }
@@ -107,10 +112,8 @@ bool FurnitureShopUI::HasNewFurniture() const {
     return FirstCategoryWithNews() != nullptr;
 }
 
-void FurnitureShopUI::ShowFirstCategoryWithNews() {
-    FurnitureShopCategory* tab = FirstCategoryWithNews();
-    if (!tab) return;
-    ShowCategory(*tab);
+void FurnitureShopUI::ShowNewsIn(FurnitureShopCategory& tab) {
+    ShowCategory(tab);
     // The news may be far down a long category.
     for (SceneObject* offer : content->Children()) {
         const SceneObject* mark = offer->Find("New");

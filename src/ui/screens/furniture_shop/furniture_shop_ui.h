@@ -15,15 +15,14 @@ class Widget;
 /// The phone screen that sells furniture, decoration items and paint into the furniture inventory.
 class FurnitureShopUI : public BrinBehaviour {
 public:
-    void Open();
+    /// With `onNews`, on the first category that offers new furniture, scrolled to it, when one does.
+    void Open(bool onNews = false);
     void Close();
     void ShowCategory(FurnitureShopCategory& tab);
     void ShowNextCategory() { ShowCategoryByStep(1); }
     void ShowPreviousCategory() { ShowCategoryByStep(-1); }
     /// Whether a piece of furniture that the shop offers is marked new: the shop clears the mark once it has shown it.
     bool HasNewFurniture() const;
-    /// Shows the first category that offers new furniture, if any does.
-    void ShowFirstCategoryWithNews();
 
     void GameStart(BrinSaveGame& save) override;
 
@@ -35,6 +34,7 @@ private:
     void ShowCategoryByStep(int step);
     /// Null when no category that the shop offers now has new furniture.
     FurnitureShopCategory* FirstCategoryWithNews() const;
+    void ShowNewsIn(FurnitureShopCategory& tab);
     void UpdateNavigationGroup();
     Routine CloseRoutine();
 
