@@ -7,6 +7,8 @@
 #include "engine/render/x11_window.h"
 #include "support/game_test.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -226,7 +228,7 @@ void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
     ASSERT_EQ(shown.Height(), whole.Height());
     // Mesa's software rasteriser takes other paths for a triangle that a box cuts, which round a step or two of 1/255
     // apart, in its window's format only.
-    const auto worst = [&whole](const Bitmap& picture) {
+    const auto worstFrom = [](const Bitmap& picture, const Bitmap& whole) {
         int most = 0;
         for (std::size_t i = 0; i < picture.Pixels().size(); ++i) {
             const Color32 a = picture.Pixels()[i];
@@ -235,11 +237,37 @@ void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
         }
         return most;
     };
+    const auto worst = [&](const Bitmap& picture) { return worstFrom(picture, whole); };
     EXPECT_LE(worst(shown), 2) << "the picture kept";
     // And what the X server shows, which the boxes alone were sent to, before the whole picture was shown again.
     ASSERT_EQ(onServer.Width(), whole.Width());
     ASSERT_EQ(onServer.Height(), whole.Height());
     EXPECT_LE(worst(onServer), 2) << "the window on the X server";
+
+    // The X server may give the window another size at any time, as a window manager or a tool asks it to: the game
+    // lays out for that and shows all of it, with no error of the X server's.
+    const Vec2i resized = windowSize.x < 1600 ? Vec2i{1600, 900} : Vec2i{1280, 720};
+    SDL_SetWindowSize(window.Native(), resized.x, resized.y);
+    player.WaitUntil(
+        [&] {
+            Graphics::ShowFrame();
+            return Screen::Size() == resized;
+        },
+        5, "the window's new size");
+    for (int frame = 0; frame < 30; ++frame) {
+        player.Step();
+        Graphics::ShowFrame();
+    }
+    Graphics::AnswerInput();
+    Graphics::ShowFrame();
+    const Bitmap onServerResized = X11Window::Shown(window.Native()).value();
+    window.Device().ForgetKept();
+    Graphics::ShowFrame();
+    const Bitmap wholeResized = Graphics::ShownPicture();
+    ASSERT_EQ(onServerResized.Width(), resized.x);
+    ASSERT_EQ(onServerResized.Height(), resized.y);
+    ASSERT_EQ(wholeResized.Width(), resized.x);
+    EXPECT_LE(worstFrom(onServerResized, wholeResized), 2) << "the window on the X server at its new size";
 }
 
 // Where GLX can show parts of the window, the picture is kept in its back buffer and only the parts that changed are

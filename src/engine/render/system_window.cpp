@@ -176,7 +176,12 @@ Vec2i SystemWindow::PointSize() const {
 }
 
 bool SystemWindow::Refresh() {
-    return std::exchange(actualSize, X11Window::ActualSize(window)) != actualSize;
+    const std::optional<Vec2i> before = std::exchange(actualSize, X11Window::ActualSize(window));
+    if (before == actualSize) return false;
+    // Mesa sizes a window's back buffer anew only after a swap, and one that is shown in parts is never swapped: the
+    // parts of the new size would fall outside the old buffer, which the X server refuses. Everything is drawn again.
+    if (copiesParts && before) SDL_GL_SwapWindow(window);
+    return true;
 }
 
 bool SystemWindow::IsSeen() const {
