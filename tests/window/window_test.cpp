@@ -147,13 +147,10 @@ TEST_F(WindowTest, OnlyOneRunningGameOwnsADataFolder) {
     EXPECT_EQ(asked, 2) << run.output;
 }
 
-// As `ulimit -v` limits it. The sanitizers alone reserve more address space than that.
+// As `ulimit -v` limits it. The address sanitizer alone reserves terabytes of address space for its shadow, so a game
+// built with it cannot start under any such limit, and the test exists only where the game is built without it.
+#if !__has_feature(address_sanitizer)
 TEST_F(WindowTest, ALimitedAddressSpaceIsEnoughToStartAndTooLittleIsToldAsMemory) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "under the sanitizers";
-#endif
-#endif
     const auto start = [&](int kilobytes) {
         return Shell(fmt::format(
             "XDG_DATA_HOME='{0}' {3} sh -c '"
@@ -172,6 +169,7 @@ TEST_F(WindowTest, ALimitedAddressSpaceIsEnoughToStartAndTooLittleIsToldAsMemory
     EXPECT_THAT(tooLittle.output, HasSubstr("short of memory")) << tooLittle.output;
     EXPECT_THAT(tooLittle.output, testing::Not(HasSubstr("cannot be read")));
 }
+#endif
 
 /// In a real window on a display of its own. Only the process that the test below starts on such a display, with
 /// GLEANWICK_IN_WINDOW set to where the picture should be kept, knows this test.

@@ -13,6 +13,14 @@ namespace {
 constexpr float WarningSignHeight = 1;
 constexpr int BubbleOrder = 100;
 
+/// Over the piece in the world, centred above it, drawn with the markers in front of what stands around.
+Widget& InBubblePlace(Widget& bubble) {
+    return bubble.InWorld(BubbleOrder).Pivot({0.5f, 0}).Edit<Renderer>([](Renderer& canvas) {
+        canvas.SetSortsAtRoot(true);
+        canvas.SetLayer(Layers::Markers);
+    });
+}
+
 } // namespace
 
 void FurnitureTooltip::OnAttach() {
@@ -28,16 +36,10 @@ void FurnitureTooltip::BuildBubble() {
     const auto remark = [](Handle<Locale>& locale) {
         return Label().As(locale).FontSize(Theme::SmallTextSize).Centered();
     };
-    bubble = Panel(Column(remark(remarks[0]), remark(remarks[1])).Gap(Theme::SmallGap))
-                 .Padding({14})
-                 .MaxWidth(340)
-                 .IgnoresPointer()
-                 .InWorld(BubbleOrder)
-                 .Pivot({0.5f, 0})
-                 .Edit<Renderer>([](Renderer& canvas) {
-                     canvas.SetSortsAtRoot(true);
-                     canvas.SetLayer(Layers::Markers);
-                 })
+    bubble = InBubblePlace(Panel(Column(remark(remarks[0]), remark(remarks[1])).Gap(Theme::SmallGap))
+                               .Padding({14})
+                               .MaxWidth(340)
+                               .IgnoresPointer())
                  .Hidden()
                  .Build(Object());
 
@@ -50,27 +52,22 @@ void FurnitureTooltip::BuildBubble() {
 }
 
 void FurnitureTooltip::BuildRefusal(std::string_view icon) {
-    refusal = Widget("Refusal")
-                  .OnPlate(Palette::Lighter(Palette::Rose, 0.6f), PlateShape::Control())
-                  .Padding({16, 12, 22, 12})
-                  .MaxWidth(460)
-                  .IgnoresPointer()
-                  .With(Row(Icon(std::string(icon), 64),
-                            Column(Label().As(refusalWhat).Bold().FontSize(Theme::HeadingSize).MaxLines(1),
-                                   Label().As(refusalWhy).FontSize(Theme::SmallTextSize).MaxLines(3))
-                                .Gap(2)
-                                .Grow())
-                            .Gap(14)
-                            .AlignY(Align::Center))
-                  .InWorld(BubbleOrder)
-                  .Pivot({0.5f, 0})
-                  .Edit<Renderer>([](Renderer& canvas) {
-                      canvas.SetSortsAtRoot(true);
-                      canvas.SetLayer(Layers::Markers);
-                  })
-                  .Appears()
-                  .Hidden()
-                  .Build(Object());
+    refusal =
+        InBubblePlace(Widget("Refusal")
+                          .OnPlate(Palette::Lighter(Palette::Rose, 0.6f), PlateShape::Control())
+                          .Padding({16, 12, 22, 12})
+                          .MaxWidth(460)
+                          .IgnoresPointer()
+                          .With(Row(Icon(std::string(icon), 64),
+                                    Column(Label().As(refusalWhat).Bold().FontSize(Theme::HeadingSize).MaxLines(1),
+                                           Label().As(refusalWhy).FontSize(Theme::SmallTextSize).MaxLines(3))
+                                        .Gap(2)
+                                        .Grow())
+                                    .Gap(14)
+                                    .AlignY(Align::Center)))
+            .Appears()
+            .Hidden()
+            .Build(Object());
 }
 
 void FurnitureTooltip::ShowRefusal(std::string_view icon, std::string_view whatTerm, std::string_view whyTerm) {

@@ -30,6 +30,16 @@ bool IsShopShown() {
     return Game().stateManager->CurrentGameState() == GameState::Game;
 }
 
+/// Between a fade and the dialogue or loading cover after it the shop may show for a frame, so it has to show for two.
+Routine UntilShownForTwoFrames(std::function<bool()> isShown) {
+    co_await NextFrame();
+    co_await NextFrame();
+    do {
+        co_await WaitUntil(isShown);
+        co_await NextFrame();
+    } while (!isShown());
+}
+
 auto FadeOf(SceneObject& object) {
     return [&element = Element::Of(object)](float alpha) { element.alpha = alpha; };
 }
@@ -128,14 +138,8 @@ void CommunityPointsUI::Open(float organized, float decoScore, float /*trashScor
     }
 }
 
-// Between the fade and the dialogue the shop may show for a frame, so it has to show for two.
 Routine CommunityPointsUI::OpenAfterEventOpening(float organized, float decoScore) {
-    co_await NextFrame();
-    co_await NextFrame();
-    do {
-        co_await WaitUntil(IsShopShown);
-        co_await NextFrame();
-    } while (!IsShopShown());
+    co_await UntilShownForTwoFrames(IsShopShown);
     ShowPopup(organized, decoScore);
 }
 
@@ -145,12 +149,7 @@ Routine CommunityPointsUI::PayAfterLoading() {
         const Handle<LoadingScreen>& cover = Game().sceneLoadManager->sceneLoadCanvas;
         return GameManager::GameIsRunning && !(cover && cover->Object().IsActiveInHierarchy()) && IsShopShown();
     };
-    co_await NextFrame();
-    co_await NextFrame();
-    do {
-        co_await WaitUntil(isShown);
-        co_await NextFrame();
-    } while (!isShown());
+    co_await UntilShownForTwoFrames(isShown);
     if (unpaidFromSave > 0) Game().shopManager->AddCommunityPoints(std::exchange(unpaidFromSave, 0));
 }
 

@@ -65,6 +65,19 @@ void OpenInBrowser(const std::string& address) {
     PlatformIntegration::Instance().OpenURL(address);
 }
 
+/// A message on the popups' canvas: `body`, a column, ends with an Okay button, which closes it as back does.
+Widget MessagePopup(MainMenuManager* owner, std::string name, Widget body, float width, Handle<SceneObject>& handle) {
+    const auto close = [&handle] { handle->SetActive(false); };
+    return Dialog(std::move(name),
+                  body.With(Button("Okay", "Menu/DamagedOkay").Primary().SelectedFirst().OnClick(owner, close))
+                      .Gap(24)
+                      .Width(width))
+        .OnCanvas(CanvasOrder::Popups)
+        .OnBack(owner, close)
+        .Hidden()
+        .As(handle);
+}
+
 } // namespace
 
 Handle<MainMenuManager> MainMenuManager::Instance() {
@@ -97,29 +110,16 @@ void MainMenuManager::OnAttach() {
     settingsUIManager = Object().AddChild("Settings").Add<SettingsUIManager>(SettingsScreenType::MenuOnly);
     settingsUIManager->onClosed.Add(this, &MainMenuManager::BackToMainMenu);
 
-    const auto close = [this] { damagedPopup->SetActive(false); };
-    Dialog("DamagedPopup", Column(Title("Menu/DamagedTitle").As(damagedTitle),
-                                  Well(Heading().Named("ShopName").Centered().MaxLines(2).As(damagedShopName)),
-                                  Paragraph("Menu/DamagedText").Named("Text").Centered().As(damagedText),
-                                  Button("Okay", "Menu/DamagedOkay").Primary().SelectedFirst().OnClick(this, close))
-                               .Gap(24)
-                               .Width(620))
-        .OnCanvas(CanvasOrder::Popups)
-        .OnBack(this, close)
-        .Hidden()
-        .As(damagedPopup)
+    MessagePopup(this, "DamagedPopup",
+                 Column(Title("Menu/DamagedTitle").As(damagedTitle),
+                        Well(Heading().Named("ShopName").Centered().MaxLines(2).As(damagedShopName)),
+                        Paragraph("Menu/DamagedText").Named("Text").Centered().As(damagedText)),
+                 620, damagedPopup)
         .BuildInto(Object().AddChild("DamagedPopup"));
-
-    const auto closeFolderPopup = [this] { folderPopup->SetActive(false); };
-    Dialog("FolderPopup",
-           Column(Title("Menu/FolderProblemTitle"), Paragraph("Menu/FolderProblemText").Named("Text").As(folderText),
-                  Button("Okay", "Menu/DamagedOkay").Primary().SelectedFirst().OnClick(this, closeFolderPopup))
-               .Gap(24)
-               .Width(720))
-        .OnCanvas(CanvasOrder::Popups)
-        .OnBack(this, closeFolderPopup)
-        .Hidden()
-        .As(folderPopup)
+    MessagePopup(
+        this, "FolderPopup",
+        Column(Title("Menu/FolderProblemTitle"), Paragraph("Menu/FolderProblemText").Named("Text").As(folderText)), 720,
+        folderPopup)
         .BuildInto(Object().AddChild("FolderPopup"));
 }
 

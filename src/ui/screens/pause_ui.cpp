@@ -44,32 +44,30 @@ const char* FailureTerm(FileIOStatus status) {
     }
 }
 
+/// A short note below the top edge, over the HUD, that the pointer passes through.
+Widget Note(std::string name, Widget content) {
+    return Pill(std::move(content))
+        .Named(std::move(name))
+        .Padding({24, 10})
+        .At(Anchors::Top, {0, -SavedNoteTop})
+        .IgnoresPointer()
+        .Appears(Entrance::FromTop)
+        .OnCanvas(CanvasOrder::Hud + 1)
+        .Hidden();
+}
+
 } // namespace
 
 void PauseUI::OnAttach() {
     Menu().OnCanvas(CanvasOrder::Pause).As(panel).Hidden().Build(Object());
     QuitQuestion().OnCanvas(CanvasOrder::Pause + 1).As(quitPopup).Hidden().Build(Object());
-    Pill(Row(Icon("ui/tick", 34), Label("Game/PauseSaved").Bold()).Gap(Theme::SmallGap))
-        .Named("SavedNote")
-        .Padding({24, 10})
-        .At(Anchors::Top, {0, -SavedNoteTop})
-        .IgnoresPointer()
-        .Appears(Entrance::FromTop)
-        .OnCanvas(CanvasOrder::Hud + 1)
+    Note("SavedNote", Row(Icon("ui/tick", 34), Label("Game/PauseSaved").Bold()).Gap(Theme::SmallGap))
         .As(savedText)
-        .Hidden()
         .Build(Object());
-    Pill(Row(Icon("ui/close", 30), Label("Game/PauseSaveFailed").Bold().As(saveFailedNoteText).Grow())
-             .Gap(Theme::SmallGap))
-        .Named("SaveFailedNote")
-        .Padding({24, 10})
+    Note("SaveFailedNote", Row(Icon("ui/close", 30), Label("Game/PauseSaveFailed").Bold().As(saveFailedNoteText).Grow())
+                               .Gap(Theme::SmallGap))
         .Width(760)
-        .At(Anchors::Top, {0, -SavedNoteTop})
-        .IgnoresPointer()
-        .Appears(Entrance::FromTop)
-        .OnCanvas(CanvasOrder::Hud + 1)
         .As(saveFailedNote)
-        .Hidden()
         .Build(Object());
     settingsUIManager = Object().AddChild("Settings").Add<SettingsUIManager>(SettingsScreenType::GameOnly);
     Game().saveManager->onSaveFailed.Add(this, &PauseUI::TellSaveFailed);
