@@ -1,4 +1,5 @@
 #include "platform/twitch/irc_message.h"
+#include "support/occurrences.h"
 #include "support/twitch_test.h"
 
 namespace gleanwick {
@@ -183,10 +184,7 @@ TEST_F(TwitchChat, ABurstOfCommandsPingsAndBlankLinesIsWorkedOffInAFewFrames) {
     EXPECT_EQ(handled, 2001);
     EXPECT_FALSE(hasHandledABlank);
     const std::string answers = chat.Received().substr(seen);
-    int pongs = 0;
-    for (auto at = answers.find("PONG"); at != std::string::npos; at = answers.find("PONG", at + 1)) {
-        ++pongs;
-    }
+    const int pongs = Occurrences(answers, "PONG");
     EXPECT_GE(pongs, 1);
     EXPECT_LE(pongs, frames);
 }

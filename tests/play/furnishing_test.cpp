@@ -411,11 +411,7 @@ TEST_F(Browsing, TheShopMarksWhatResearchUnlockedOnce) {
 
 TEST_F(Browsing, EveryPaintAndEachOfItsColoursHasItsOwnNameInEveryLanguage) {
     StartShop();
-    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
-        for (ProgressionDataLevel& level : card->levels) {
-            level.isUnlocked = true;
-        }
-    }
+    UnlockAllResearch();
     player.Click("HUD/FurnitureShop");
     for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
         BrinLoca::SetCurrentLanguage(language);
@@ -436,11 +432,7 @@ TEST_F(Browsing, EveryPaintAndEachOfItsColoursHasItsOwnNameInEveryLanguage) {
 TEST_F(Browsing, SteppingRoundTheTabsKeepsTheShownOneInView) {
     UsePhone();
     StartShop();
-    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
-        for (ProgressionDataLevel& level : card->levels) {
-            level.isUnlocked = true;
-        }
-    }
+    UnlockAllResearch();
     player.Click("HUD/FurnitureShop").Click("PreviousCategory");
     const auto& tabs = Player::Find("FurnitureShop/Categories").Children();
     const auto shown = std::ranges::find_if(tabs.rbegin(), tabs.rend(), &SceneObject::IsActiveSelf);

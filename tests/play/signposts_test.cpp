@@ -212,11 +212,7 @@ TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsNewFurnitureFarDownItsCategory) {
     StartShop();
     // With all that research unlocks, the aquarium is listed low among the decorations.
-    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
-        for (ProgressionDataLevel& level : card->levels) {
-            level.isUnlocked = true;
-        }
-    }
+    UnlockAllResearch();
     const FurnitureTemplate& piece = *FurnitureTemplate::Parse("Aquarium");
     piece.ID->data.isNewlyUnlocked = true;
     player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop").Wait(0.5f);
@@ -230,11 +226,7 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsNewFurnitureFarDownItsCategory
 // The first tab, which the shop shows on opening, may hold news of its own beside another tab's.
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsTheNewsOfTheFirstTabBeforeAnyOther) {
     StartShop();
-    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
-        for (ProgressionDataLevel& level : card->levels) {
-            level.isUnlocked = true;
-        }
-    }
+    UnlockAllResearch();
     const FurnitureTemplate& table = *FurnitureTemplate::Parse("CafeTable");
     const FurnitureTemplate& decoration = *FurnitureTemplate::Parse("Aquarium");
     table.ID->data.isNewlyUnlocked = true;

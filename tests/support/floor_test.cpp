@@ -1,5 +1,7 @@
 #include "support/floor_test.h"
 
+#include "floor/rooms/progression_data.h"
+
 namespace gleanwick {
 
 Room& FloorTest::RoomNamed(std::string_view name) {
@@ -16,6 +18,14 @@ Furniture* FloorTest::PieceOf(std::string_view type) {
         }
     }
     return nullptr;
+}
+
+void FloorTest::UnlockAllResearch() {
+    for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+        for (ProgressionDataLevel& level : card->levels) {
+            level.isUnlocked = true;
+        }
+    }
 }
 
 Player& FloorTest::CarryTo(Vec2i cell) {

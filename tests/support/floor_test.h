@@ -26,6 +26,8 @@ protected:
     static int& Owned(std::string_view type) { return FurnitureID::GetFromID(type)->data.inventoryAmount; }
     /// The first placed piece of the type, or null.
     static Furniture* PieceOf(std::string_view type);
+    /// Every level of every research card, as though all were researched.
+    static void UnlockAllResearch();
 
     /// Moves the pointer so that the dragged piece comes to that cell.
     Player& CarryTo(Vec2i cell);

@@ -1,5 +1,6 @@
 #include "engine/assets/picture.h"
 #include "engine/io/files.h"
+#include "support/temporary_data_folder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -15,7 +16,6 @@ namespace fs = std::filesystem;
 class ArtBaker : public testing::Test {
 protected:
     ArtBaker() { fs::create_directories(folder / "art"); }
-    ~ArtBaker() override { fs::remove_all(folder); }
 
     void Draw(const std::string& file, std::string_view text) const { Files::Write(folder / "art" / file, text); }
 
@@ -29,7 +29,8 @@ protected:
         return true;
     }
 
-    const fs::path folder = fs::temp_directory_path() / fmt::format("gleanwick-art-{}", getpid());
+    const TemporaryDataFolder scratch;
+    const fs::path folder{scratch.Path()};
     std::string bytes;
     std::vector<Picture> pictures;
 };

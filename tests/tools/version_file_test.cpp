@@ -1,5 +1,6 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "support/temporary_data_folder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -15,7 +16,6 @@ namespace fs = std::filesystem;
 class VersionFile : public testing::Test {
 protected:
     VersionFile() { fs::create_directories(folder / "whole"); }
-    ~VersionFile() override { fs::remove_all(folder); }
 
     void Run(const std::string& command) const {
         ASSERT_EQ(std::system(fmt::format("cd '{}' && {} >/dev/null 2>&1", folder.string(), command).c_str()), 0)
@@ -39,7 +39,8 @@ protected:
 
     static fs::path Writer() { return fs::path(GLEANWICK_TESTS_DIR) / ".." / "cmake" / "write_version.cmake"; }
 
-    const fs::path folder = fs::temp_directory_path() / fmt::format("gleanwick-version-{}", getpid());
+    const TemporaryDataFolder scratch;
+    const fs::path folder{scratch.Path()};
 };
 
 TEST_F(VersionFile, RisesWithEveryCommitInAWholeOrAShallowCloneAlike) {

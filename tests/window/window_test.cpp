@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/x11_window.h"
 #include "support/game_test.h"
+#include "support/occurrences.h"
 
 #include <SDL.h>
 
@@ -142,11 +143,7 @@ TEST_F(WindowTest, OnlyOneRunningGameOwnsADataFolder) {
         fmt::format("{} '{}/window/two_copies.sh' {} '{}'", Xvfb("1280x720x24"), GLEANWICK_TESTS_DIR, program, home));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // By the start that chose to show it, and by the one that could show no box.
-    constexpr std::string_view Asked = "asked for this window to come forward";
-    int asked = 0;
-    for (std::size_t at = run.output.find(Asked); at != std::string::npos; at = run.output.find(Asked, at + 1)) {
-        ++asked;
-    }
+    const int asked = Occurrences(run.output, "asked for this window to come forward");
     EXPECT_EQ(asked, 2) << run.output;
 }
 
