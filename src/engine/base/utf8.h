@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-/// Text is UTF-8 everywhere. Lengths and counts here are in characters; a broken byte counts as one U+FFFD.
+/// Text is UTF-8 everywhere. Lengths and counts here are in characters. Broken bytes are read as ICU reads them, in
+/// counting characters and graphemes alike: the longest start of a character that is not completed counts as one
+/// U+FFFD, and so does each byte that starts nothing.
 /// A grapheme is what a reader takes for one letter: a flag, a family of emoji, a Thai syllable with its marks. Text
 /// that is cut for the player is cut between graphemes, never inside one.
 namespace gleanwick::Utf8 {
