@@ -1,15 +1,9 @@
 #include "engine/canvas/line_editor.h"
 
 #include "engine/base/utf8.h"
+#include "engine/text/outside_text.h"
 
 namespace gleanwick {
-namespace {
-
-bool IsControl(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
-}
-
-} // namespace
 
 void LineEditor::SetText(std::string_view value) {
     if (value == text) return;
@@ -23,10 +17,7 @@ void LineEditor::Insert(std::string_view typed) {
     const bool followsRefused = caret == mark && start == refusedAt;
     refusedAt = std::string::npos;
     text.erase(start, SelectionEnd() - start);
-    std::string accepted;
-    for (const char32_t character : Utf8::Decode(typed)) {
-        if (!IsControl(character)) Utf8::Append(accepted, character);
-    }
+    std::string accepted = OutsideText::WithoutControls(typed);
     const size_t wanted = accepted.size();
     if (followsRefused && !accepted.empty()) {
         // A vowel sign, virama, skin tone or joiner typed after a refused letter would stack onto the letter before.
