@@ -193,14 +193,14 @@ std::size_t Utf8::PreviousGrapheme(std::string_view text, std::size_t offset) {
     return offset == 0 ? 0 : GraphemeWalk(text).Before(std::min(offset, text.size()));
 }
 
-std::size_t Utf8::GraphemeStart(std::string_view text, std::size_t offset) {
+std::size_t Utf8::GraphemeStartByte(std::string_view text, std::size_t offset) {
     text = Walkable(text);
     if (offset == 0 || offset >= text.size()) return std::min(offset, text.size());
     GraphemeWalk walk(text);
     return walk.IsBoundary(offset) ? offset : walk.Before(offset);
 }
 
-std::vector<std::size_t> Utf8::GraphemeStarts(std::string_view text) {
+std::vector<std::size_t> Utf8::GraphemeStartBytes(std::string_view text) {
     text = Walkable(text);
     std::vector<std::size_t> starts;
     if (text.empty()) return starts;

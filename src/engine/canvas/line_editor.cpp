@@ -22,12 +22,13 @@ void LineEditor::Insert(std::string_view typed) {
     if (followsRefused && !accepted.empty()) {
         // A vowel sign, virama, skin tone or joiner typed after a refused letter would stack onto the letter before.
         const std::string joined = text.substr(0, start) + accepted;
-        const size_t letter = Utf8::GraphemeStart(joined, start) == start ? start : Utf8::NextGrapheme(joined, start);
+        const size_t letter =
+            Utf8::GraphemeStartByte(joined, start) == start ? start : Utf8::NextGrapheme(joined, start);
         accepted.erase(0, letter - start);
     }
-    if (characterLimit > 0) {
+    if (graphemeLimit > 0) {
         // A mark joins the letter before it, so what fits is counted in the whole text.
-        const auto limit = static_cast<size_t>(characterLimit);
+        const auto limit = static_cast<size_t>(graphemeLimit);
         const size_t byteLimit = limit * Utf8::GraphemeBytes;
         const auto fits = [&](std::string_view part) {
             const size_t bytes = text.size() + part.size();
@@ -58,7 +59,7 @@ void LineEditor::Move(bool forwards, Step step, bool extendsSelection) {
 
 void LineEditor::MoveTo(size_t place, bool extendsSelection) {
     refusedAt = std::string::npos;
-    caret = Utf8::GraphemeStart(text, place);
+    caret = Utf8::GraphemeStartByte(text, place);
     if (!extendsSelection) mark = caret;
 }
 

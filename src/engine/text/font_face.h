@@ -18,7 +18,7 @@ class FontFace {
 public:
     struct Glyph {
         uint32_t index = 0;
-        uint32_t character = 0; ///< The first character that it stands for.
+        uint32_t characterIndex = 0; ///< Where in the text the first character that it stands for is.
         float advance = 0;
         float offsetX = 0;
         float offsetY = 0;

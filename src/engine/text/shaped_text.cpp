@@ -177,7 +177,7 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
                characters[end].style == characters[first].style && analysis.levels[end] == analysis.levels[first])
             ++end;
         for (const auto& glyph : faces[first]->Shape(codePoints, first, end - first, analysis.levels[first] % 2 == 1))
-            add(std::min<size_t>(glyph.character, characters.size() - 1), glyph.index, glyph.advance,
+            add(std::min<size_t>(glyph.characterIndex, characters.size() - 1), glyph.index, glyph.advance,
                 {glyph.offsetX, glyph.offsetY});
     }
 
@@ -249,7 +249,7 @@ std::vector<ShapedText::Line> ShapedText::Wrap(float limit) const {
             const Glyph& glyph = glyphs[end];
             pen += glyph.advance;
             if (pen > limit + Slack && end > first && !glyph.isBlank && glyph.advance > 0) {
-                end = lastBreak > first ? lastBreak : GraphemeStart(first, end);
+                end = lastBreak > first ? lastBreak : CutBetweenGraphemes(first, end);
                 break;
             }
             ++end;
@@ -281,7 +281,7 @@ std::vector<size_t> ShapedText::VisualOrder(const Line& line) const {
     return order;
 }
 
-size_t ShapedText::GraphemeStart(size_t first, size_t at) const {
+size_t ShapedText::CutBetweenGraphemes(size_t first, size_t at) const {
     // When one grapheme is wider than the line, it still stays whole.
     size_t start = at;
     while (start > first && start < glyphs.size() && glyphs[start].joinsPrevious)

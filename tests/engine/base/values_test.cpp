@@ -63,11 +63,11 @@ TEST(Utf8, CountsGraphemesAndBoundsTheirBytes) {
     EXPECT_EQ(Utf8::LeftGraphemes(heaped + "a", 2), heaped + "a");
     EXPECT_EQ(Utf8::NextGrapheme("🇩🇪🇫🇷", 0), 8U);
     EXPECT_EQ(Utf8::PreviousGrapheme("🇩🇪🇫🇷", 16), 8U);
-    EXPECT_EQ(Utf8::GraphemeStart("🇩🇪🇫🇷", 12), 8U);
+    EXPECT_EQ(Utf8::GraphemeStartByte("🇩🇪🇫🇷", 12), 8U);
     EXPECT_EQ(Utf8::Graphemes("a\xff\xc3"), 3U);
-    EXPECT_THAT(Utf8::GraphemeStarts("กี่a🇩🇪🇫🇷"), testing::ElementsAre(0U, 9U, 10U, 18U));
-    EXPECT_THAT(Utf8::GraphemeStarts(heaped + "a"), testing::ElementsAre(0U, heaped.size()));
-    EXPECT_TRUE(Utf8::GraphemeStarts("").empty());
+    EXPECT_THAT(Utf8::GraphemeStartBytes("กี่a🇩🇪🇫🇷"), testing::ElementsAre(0U, 9U, 10U, 18U));
+    EXPECT_THAT(Utf8::GraphemeStartBytes(heaped + "a"), testing::ElementsAre(0U, heaped.size()));
+    EXPECT_TRUE(Utf8::GraphemeStartBytes("").empty());
 
     EXPECT_EQ(Utf8::Repaired("a\xff"
                              "b\xc3"),
@@ -122,7 +122,7 @@ TEST(Utf8, BrokenBytesAreReadAlikeByEveryWalk) {
         EXPECT_EQ(Utf8::Decode(text).size(), characters);
         EXPECT_EQ(Utf8::Length(Utf8::Repaired(text)), characters);
         EXPECT_EQ(Utf8::Graphemes(text), graphemes.size());
-        EXPECT_EQ(Utf8::GraphemeStarts(text), graphemes);
+        EXPECT_EQ(Utf8::GraphemeStartBytes(text), graphemes);
 
         std::vector<std::size_t> forwards{0};
         while (forwards.back() < text.size()) {
@@ -139,7 +139,7 @@ TEST(Utf8, BrokenBytesAreReadAlikeByEveryWalk) {
         EXPECT_EQ(backwards, boundaries);
         for (std::size_t offset = 0; offset <= text.size(); ++offset) {
             const std::size_t start = *std::prev(std::ranges::upper_bound(boundaries, offset));
-            EXPECT_EQ(Utf8::GraphemeStart(text, offset), start) << offset;
+            EXPECT_EQ(Utf8::GraphemeStartByte(text, offset), start) << offset;
             if (offset < text.size()) {
                 EXPECT_EQ(Utf8::PreviousGrapheme(text, offset + 1), start) << offset;
             }
@@ -157,11 +157,11 @@ TEST(Utf8, WithoutGraphemeRulesEachCharacterIsOne) {
     const std::string flags = "🇩🇪\x80"
                               "e\u0301";
     EXPECT_EQ(Utf8::Graphemes(flags), 5U);
-    EXPECT_THAT(Utf8::GraphemeStarts(flags), ElementsAre(0U, 4U, 8U, 9U, 10U));
+    EXPECT_THAT(Utf8::GraphemeStartBytes(flags), ElementsAre(0U, 4U, 8U, 9U, 10U));
     EXPECT_EQ(Utf8::NextGrapheme(flags, 1), 4U);
     EXPECT_EQ(Utf8::PreviousGrapheme(flags, 10), 9U);
     EXPECT_EQ(Utf8::PreviousGrapheme(flags, 6), 4U);
-    EXPECT_EQ(Utf8::GraphemeStart(flags, 11), 10U);
+    EXPECT_EQ(Utf8::GraphemeStartByte(flags, 11), 10U);
     EXPECT_EQ(Utf8::LeftGraphemes(flags, 2), "🇩🇪");
     EXPECT_THAT(LoggedLines("ICU cannot find graphemes"), testing::SizeIs(1));
     EndRun();
