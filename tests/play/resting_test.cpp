@@ -182,6 +182,22 @@ TEST_F(Resting, TheSkyGoesOnFromWhereItHeldWhenThePlayerComesBack) {
     EXPECT_GT(PicturesOver(1), 0) << "it drifts on while the player is there";
 }
 
+// The street floats in whole pixels on the sky's ticks, as one picture, so it needs no pictures of its own. Left alone,
+// the menu holds still as a shop does.
+TEST_F(Resting, TheMainMenuShowsEightPicturesASecondWhileItsStreetFloats) {
+    Launch().WaitFor("MainMenu/Quit").Wait(3);
+    const Vec2 low = Player::Find("Street").Position();
+    const int pictures = PicturesOver(3);
+    EXPECT_NE(Player::Find("Street").Position(), low) << "it floats";
+    EXPECT_GE(pictures, 3 * 7);
+    EXPECT_LE(pictures, 3 * 9);
+    Tell(SDL_WINDOWEVENT_FOCUS_LOST);
+    PicturesOver(4);
+    SettleAndExpectRest();
+    EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
+    Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
+}
+
 // The clouds drift all at once, eight times a second, and the slowest needs no pictures of its own: far fewer
 // pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is out of
 // view; once the sky holds, the picture shows every cloud where it stopped.
