@@ -5,6 +5,7 @@
 #include "engine/base/easing.h"
 #include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
+#include "engine/io/json_input.h"
 #include "engine/render/screen.h"
 #include "localisation/terms/brin_language.h"
 #include "localisation/terms/player_pronouns.h"
@@ -136,7 +137,7 @@ struct InternalSettings {
 /// The player's settings, read from their file at first use. A member that cannot be read keeps its default alone.
 class GameSettings : public SerializedClass<GameSettings>, public SettingsGroup {
 public:
-    static constexpr bool ReadsMemberByMember = true;
+    static constexpr Reading LenientReading = Reading::MemberByMember;
 
     GameSettings() : SerializedClass(false) {}
 
