@@ -20,7 +20,7 @@ public:
     enum class Target { Window, Offscreen };
 
     /// What a frame did to the kept picture.
-    struct Kept {
+    struct Redrawn {
         /// Nothing at all had changed.
         bool isStill = false;
         bool isDrawn = false;
@@ -41,8 +41,8 @@ public:
     /// The whole list. Returns the number of draw calls.
     int Draw(const DrawList& list, Target target, float saturation);
     /// Brings the kept picture up to date with a list, drawing only where they differ. While `mayWait`, changes that
-    /// are too small to be worth a picture of their own wait for more; see `Damage::urgency`.
-    Kept UpdateKept(const DrawList& list, float saturation, bool mayWait);
+    /// are too small to be worth a picture of their own wait for more; see `Changes::urgency`.
+    Redrawn UpdateKept(const DrawList& list, float saturation, bool mayWait);
     /// Copies the kept picture into the window's own framebuffer, unless that is where it is kept.
     void ShowKept() const;
     /// The next frame draws the whole picture, as the window's buffers may have been made anew.

@@ -63,10 +63,10 @@ Clock::time_point NextFrame(Clock::duration length) {
 
 // How long the game may rest after a frame that drew nothing: until the slow changes have grown to a picture's worth,
 // as fast as they grew so far, and never past the longest wait.
-Clock::duration RestAfter(const GlDevice::Kept& kept, Clock::duration frame, Clock::duration grown,
+Clock::duration RestAfter(const GlDevice::Redrawn& redrawn, Clock::duration frame, Clock::duration grown,
                           Clock::duration waited) {
-    if (kept.isStill) return IdleRest;
-    const double share = std::clamp(static_cast<double>(kept.urgency), 1e-3, 1.0);
+    if (redrawn.isStill) return IdleRest;
+    const double share = std::clamp(static_cast<double>(redrawn.urgency), 1e-3, 1.0);
     const auto expected = std::chrono::duration_cast<Clock::duration>(grown * ((1 - share) / share));
     return std::clamp(expected, frame, std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - waited)));
 }
@@ -175,9 +175,11 @@ Shown ShowFrame() {
     const bool mayWait = !std::exchange(display.isAnswering, false) && !display.isBusy && display.hasShownPicture &&
                          (!display.waitingSince || played - *display.waitingSince < LongestWait);
     GlDevice& device = Device();
-    const GlDevice::Kept kept = device.UpdateKept(frame, Screen::Saturation(), mayWait);
-    Shown shown{.isNew = kept.isDrawn || std::exchange(display.isExposed, false), .isStill = kept.isStill};
-    if (!kept.hasWaiting) {
+    GlDevice::Redrawn redrawn = device.UpdateKept(frame, Screen::Saturation(), mayWait);
+    Shown shown{.isNew = redrawn.isDrawn || std::exchange(display.isExposed, false),
+                .isStill = redrawn.isStill,
+                .drawCalls = redrawn.drawCalls};
+    if (!redrawn.hasWaiting) {
         display.waitingSince.reset();
     } else if (!display.waitingSince) {
         // What waits now began to grow after the frame before, which drew it where it was.
@@ -189,10 +191,11 @@ Shown ShowFrame() {
     ++counts.frames;
     const auto area = [](const PixelBox& box) { return static_cast<std::int64_t>(box.Area()); };
     const std::int64_t whole = area({{}, frame.Size()});
-    if (kept.isDrawn) counts.pixelsDrawn += kept.boxes.empty() ? whole : Sum(kept.boxes, area);
+    if (redrawn.isDrawn) counts.pixelsDrawn += redrawn.boxes.empty() ? whole : Sum(redrawn.boxes, area);
     if (shown.isNew) {
         // A window that lost its picture is shown all of it again.
-        const std::span<const PixelBox> boxes = kept.isDrawn ? std::span(kept.boxes) : std::span<const PixelBox>{};
+        const std::span<const PixelBox> boxes =
+            redrawn.isDrawn ? std::span(redrawn.boxes) : std::span<const PixelBox>{};
         if (window) {
             device.ShowKept();
             window->Present(boxes, withVSync);
@@ -204,18 +207,21 @@ Shown ShowFrame() {
         display.lastPicture = played;
         if (!std::exchange(display.hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
     }
+    shown.boxes = std::move(redrawn.boxes);
     const Clock::duration length = FrameLength(FrameCap(withVSync));
     if (display.isBusy) {
         display.nextFrame = Clock::now() + length;
-        return {.isNew = shown.isNew, .isStill = shown.isStill, .due = now, .until = now};
+        shown.due = shown.until = now;
+        return shown;
     }
     // After a rest the frame cap counts from this frame, which would otherwise make up for the rest at once.
     if (std::exchange(display.hasRested, false)) display.nextFrame = now;
     shown.due = NextFrame(length);
     const Clock::time_point waitingSince = display.waitingSince.value_or(display.lastPicture);
-    shown.until = kept.isDrawn ? now
-                               : now + RestAfter(kept, length, played - std::min(display.growingSince, waitingSince),
-                                                 played - waitingSince);
+    shown.until = redrawn.isDrawn
+                      ? now
+                      : now + RestAfter(redrawn, length, played - std::min(display.growingSince, waitingSince),
+                                        played - waitingSince);
     if (display.waitingSince) shown.until = std::min(shown.until, now + (*display.waitingSince + LongestWait - played));
     if (nextStep) shown.until = std::min(shown.until, *nextStep);
     shown.rest = std::max(shown.until - now, Clock::duration{});

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/assets/bitmap.h"
+#include "engine/render/damage.h"
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -45,6 +47,9 @@ struct Shown {
     Clock::time_point until;
     /// How long the frame allows the game to rest from its end, the frame cap aside: zero while things move.
     Clock::duration rest{};
+    /// Where the picture was drawn anew, when that was not all of it, and with how many draw calls.
+    std::vector<PixelBox> boxes;
+    int drawCalls = 0;
 };
 
 /// Brings the window's picture up to date with what the screen shows, without waiting. Only what changed is drawn,
