@@ -77,6 +77,17 @@ int FrameCap(bool withVSync) {
     return Screen::RefreshRate() * (withVSync ? 9 : 8) / 8;
 }
 
+bool IsExposing(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+    }
+}
+
 Vec2 PixelsPerPoint() {
     const auto& window = Display::Instance().window;
     return window ? Screen::Size().ToVec2() / window->PointSize().ToVec2() : Vec2{1, 1};
@@ -121,11 +132,12 @@ void HandleEvent(const SDL_Event& event) {
     }
     if (display.window) {
         // A window that changed its size may have new buffers, even when it came back to the size it had.
-        if (display.window->Refresh() || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            display.window->Device().ForgetKept();
-        }
+        const bool isResized = display.window->Refresh() || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        if (isResized) display.window->Device().ForgetKept();
         display.Resize(display.window->PixelSize());
-        display.isExposed = true;
+        // What may have lost some of the picture shows it again; the pointer coming and going, the focus and a move of
+        // the window change nothing that shows.
+        if (isResized || IsExposing(event.window.event)) display.isExposed = true;
     }
 }
 
