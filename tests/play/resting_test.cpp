@@ -182,9 +182,9 @@ TEST_F(Resting, TheSkyGoesOnFromWhereItHeldWhenThePlayerComesBack) {
     EXPECT_GT(PicturesOver(1), 0) << "it drifts on while the player is there";
 }
 
-// The clouds drift all at once, eight times a second, and the slowest needs no pictures of its own: far fewer
-// pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is out of
-// view; once the sky holds, the picture shows every cloud where it stopped.
+// The window shows the clouds all at once, eight times a second, and the slowest needs no pictures of its own: far
+// fewer pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is
+// out of view; once the sky holds, the picture shows every cloud where it stopped.
 TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsEightPicturesASecond) {
     StartShop();
     player.Wait(2);

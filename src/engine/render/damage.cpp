@@ -117,15 +117,17 @@ public:
                               std::abs(from.color.b - to.color.b), std::abs(from.color.a - to.color.a)});
         }
         const float share = std::max(motion / MotionPerPicture, static_cast<float>(steps) / ColorStepsPerPicture);
-        changes.urgency = std::max(changes.urgency, share);
+        const bool isAmbient = (b.mode & DrawnTriangle::Ambient) != 0;
+        float& urgency = isAmbient ? changes.ambientUrgency : changes.urgency;
+        urgency = std::max(urgency, share);
         const auto from = BoxOf(a);
         const auto to = BoxOf(b);
         if (!from && !to) return true;
         const PixelBox pixels = from && to ? from->Union(*to) : from ? *from : *to;
         const auto move = static_cast<std::uint32_t>(changes.moves.size());
-        const bool goesOn =
-            !changes.moves.empty() && changes.moves.back().kept + 1 == i && changes.moves.back().next + 1 == j;
-        if (!goesOn) changes.groups.push_back({move, move});
+        const bool goesOn = !changes.moves.empty() && changes.moves.back().kept + 1 == i &&
+                            changes.moves.back().next + 1 == j && changes.groups.back().isAmbient == isAmbient;
+        if (!goesOn) changes.groups.push_back({.firstMove = move, .endMove = move, .isAmbient = isAmbient});
         Changes::Group& group = changes.groups.back();
         group.endMove = move + 1;
         group.urgency = std::max(group.urgency, share);

@@ -13,6 +13,11 @@ using Clock = FramePacing::Clock;
 constexpr auto LongestWait = std::chrono::milliseconds(500);
 // While nothing moves the game still looks this often whether something has started to.
 constexpr auto IdleRest = std::chrono::milliseconds(100);
+constexpr auto AmbientBeat = std::chrono::milliseconds(125);
+
+FrameClock::time_point::rep BeatOf(FrameClock::time_point time) {
+    return time.time_since_epoch() / AmbientBeat;
+}
 
 // How long the game may rest after a frame that drew nothing: until the slow changes have grown to a picture's worth,
 // as fast as they grew so far, and never past the longest wait.
@@ -45,6 +50,10 @@ bool FramePacing::MayWait(bool isBusy) {
            (!waitingSince || FrameClock::now() - *waitingSince < LongestWait);
 }
 
+bool FramePacing::HoldsAmbient() const {
+    return BeatOf(FrameClock::now()) <= BeatOf(lastPicture);
+}
+
 FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isShown, bool isBusy,
                                      Clock::time_point began, Clock::duration frame) {
     const FrameClock::time_point played = FrameClock::now();
@@ -72,6 +81,10 @@ FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isSh
     rest.until = redrawn.isDrawn
                      ? began
                      : began + RestAfter(redrawn, frame, played - std::min(growingSince, since), played - since);
+    if (redrawn.isAmbientDue) {
+        const FrameClock::time_point beat{(BeatOf(played) + 1) * AmbientBeat};
+        rest.until = std::min(rest.until, began + std::max<Clock::duration>(frame, beat - played));
+    }
     if (waitingSince) rest.until = std::min(rest.until, began + (*waitingSince + LongestWait - played));
     if (step) rest.until = std::min(rest.until, *step);
     rest.length = std::max(rest.until - began, Clock::duration{});

@@ -9,8 +9,10 @@
 namespace gleanwick {
 
 /// When frames come, and how long the game may rest after each: the frame cap, which keeps an even pace, and the waits
-/// of changes too small for a picture of their own, for half a second at most. The machine's clock tells when frames
-/// come; the frames' own clock, how long a change has waited as the game saw it.
+/// of changes too small for a picture of their own, for half a second at most. Ambient motion, such as the clouds', is
+/// shown on the beat of the frames' clock, eight times a second, all of it at once: more pictures of it would cost
+/// much and show little. The machine's clock tells when frames come; the frames' own clock, how long a change has
+/// waited as the game saw it.
 class FramePacing {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,6 +38,8 @@ public:
     Rest StartingUp(Clock::duration frame);
     /// Whether changes too small for a picture of their own may wait in this frame.
     bool MayWait(bool isBusy);
+    /// Whether ambient motion that is worth a picture waits for the next beat, as one was shown since the last.
+    bool HoldsAmbient() const;
     /// The frame that began then has brought the kept picture up to date, and shown it or not.
     Rest Ended(const GlDevice::Redrawn& redrawn, bool isShown, bool isBusy, Clock::time_point began,
                Clock::duration frame);

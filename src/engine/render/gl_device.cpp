@@ -183,7 +183,7 @@ int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
     return DrawBatches(list, saturation);
 }
 
-GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait) {
+GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait, bool holdsAmbient) {
     Prepare(list, true);
     BuildTriangles(list);
     const bool isNew = kept.isStale || !kept.isDrawn || kept.size != list.Size() ||
@@ -196,9 +196,10 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
     }
     Redrawn result{.isStill = changes.IsNone()};
     if (result.isStill) return result;
-    if (mayWait && changes.urgency < 1) {
+    if (mayWait && !changes.IsDue(holdsAmbient)) {
         result.hasWaiting = true;
-        result.urgency = changes.urgency;
+        result.isAmbientDue = changes.ambientUrgency >= 1;
+        result.urgency = result.isAmbientDue ? changes.urgency : std::max(changes.urgency, changes.ambientUrgency);
         return result;
     }
 
@@ -336,7 +337,8 @@ void GlDevice::BuildTriangles(const DrawList& list) {
     triangles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i < runModes.size(); ++i) {
         const std::uint32_t mode = (runModes[i].isTextured ? 1u : 0u) | (runModes[i].isBlended ? 2u : 0u) |
-                                   (places[i].isRepainted ? DrawnTriangle::Repainted : 0u);
+                                   (places[i].isRepainted ? DrawnTriangle::Repainted : 0u) |
+                                   (runs[i].paint.isAmbient ? DrawnTriangle::Ambient : 0u);
         const std::size_t end = i + 1 == runs.size() ? indices.size() : runs[i + 1].firstIndex;
         for (std::size_t index = runs[i].firstIndex; index + 3 <= end; index += 3) {
             triangles.push_back(

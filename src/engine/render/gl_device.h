@@ -27,6 +27,8 @@ public:
         /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come.
         bool hasWaiting = false;
         float urgency = 0;
+        /// Ambient motion worth a picture waits for the beat; `urgency` is then that of the other changes alone.
+        bool isAmbientDue = false;
         /// What was drawn, when it was not the whole picture.
         std::vector<PixelBox> boxes;
         int drawCalls = 0;
@@ -41,8 +43,9 @@ public:
     /// The whole list. Returns the number of draw calls.
     int Draw(const DrawList& list, Target target, float saturation);
     /// Brings the kept picture up to date with a list, drawing only where they differ. While `mayWait`, changes that
-    /// are too small to be worth a picture of their own wait for more; see `Changes::urgency`.
-    Redrawn UpdateKept(const DrawList& list, float saturation, bool mayWait);
+    /// are too small to be worth a picture of their own wait for more; see `Changes::urgency`. So do ambient moves
+    /// that are worth one, while `holdsAmbient`, unless the picture is made anyway.
+    Redrawn UpdateKept(const DrawList& list, float saturation, bool mayWait, bool holdsAmbient = false);
     /// Copies the kept picture into the window's own framebuffer, unless that is where it is kept.
     void ShowKept() const;
     /// The next frame draws the whole picture, as the window's buffers may have been made anew.

@@ -159,7 +159,8 @@ Shown ShowFrame() {
     // Off screen nothing waits for the display, and a busy frame does not.
     const bool withVSync = window && Screen::VSync() && !display.isBusy;
     GlDevice& device = Device();
-    GlDevice::Redrawn redrawn = device.UpdateKept(frame, Screen::Saturation(), pacing.MayWait(display.isBusy));
+    GlDevice::Redrawn redrawn =
+        device.UpdateKept(frame, Screen::Saturation(), pacing.MayWait(display.isBusy), pacing.HoldsAmbient());
     Shown shown{.isNew = redrawn.isDrawn || std::exchange(display.isExposed, false),
                 .isStill = redrawn.isStill,
                 .drawCalls = redrawn.drawCalls};

@@ -150,6 +150,26 @@ TEST(FindChanges, ASmallMoveMayWaitAndATriangleWithOtherTexelsOrRepaintedIsAChan
     }
 }
 
+// Ambient moves are worth a picture as any other, but one that may wait for the beat.
+TEST(FindChanges, CountsAmbientMovesApart) {
+    std::vector<DrawnTriangle> kept = Row();
+    for (std::size_t i = 5; i < kept.size(); ++i)
+        kept[i].mode |= DrawnTriangle::Ambient;
+    std::vector<DrawnTriangle> next = kept;
+    next[4] = Moved(kept[4], {0.5f, 0});
+    next[5] = Moved(kept[5], {3, 0});
+    next[6] = Moved(kept[6], {0.25f, 0});
+    const Changes changes = FindChanges(kept, next, Size);
+    EXPECT_NEAR(changes.urgency, 0.5f, 1e-4f);
+    EXPECT_NEAR(changes.ambientUrgency, 3, 1e-4f);
+    ASSERT_EQ(changes.groups.size(), 2u) << "an ambient move starts a group of its own";
+    EXPECT_FALSE(changes.groups[0].isAmbient);
+    EXPECT_TRUE(changes.groups[1].isAmbient);
+    EXPECT_EQ(changes.groups[1].endMove - changes.groups[1].firstMove, 2u);
+    EXPECT_FALSE(changes.IsDue(true));
+    EXPECT_TRUE(changes.IsDue(false));
+}
+
 // Such positions come from a scale of zero or a runaway animation: they are drawn in full, or clamped to the picture.
 TEST(FindChanges, PositionsThatAreNotANumberOrHugeAreChangesOfTheirPlacesOrOfTheWholePicture) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
