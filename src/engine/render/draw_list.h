@@ -90,6 +90,7 @@ public:
     /// What is added from now on moves slowly in the background, like clouds: the window shows its motion only on the
     /// frames' beat, a few times a second, however fast it moves, all of it at once.
     void SetAmbient(bool ambient) { isAmbient = ambient; }
+    bool IsAmbient() const { return isAmbient; }
     const Affine& GetTransform() const { return transform; }
 
     float PixelsPerLocalUnit() const;
