@@ -19,14 +19,10 @@ FrameClock::time_point::rep BeatOf(FrameClock::time_point time) {
     return time.time_since_epoch() / AmbientBeat;
 }
 
-// How long the game may rest after a frame that drew nothing: until the slow changes have grown to a picture's worth,
-// as fast as they grew so far, and never past the longest wait.
-Clock::duration RestAfter(const GlDevice::Redrawn& redrawn, Clock::duration frame, FrameClock::duration grown,
-                          FrameClock::duration waited) {
-    if (redrawn.isStill) return IdleRest;
-    const double share = std::clamp(static_cast<double>(redrawn.urgency), 1e-3, 1.0);
-    const auto expected = std::chrono::duration_cast<Clock::duration>(grown * ((1 - share) / share));
-    return std::clamp(expected, frame, std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - waited)));
+// How long it takes changes that have come this far to be worth a picture, as fast as they grew so far.
+FrameClock::duration UntilWorth(float urgency, FrameClock::duration grown) {
+    const double share = std::clamp(static_cast<double>(urgency), 1e-3, 1.0);
+    return std::chrono::duration_cast<FrameClock::duration>(grown * ((1 - share) / share));
 }
 
 } // namespace
@@ -77,13 +73,26 @@ FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isSh
     // After a rest the frame cap counts from this frame, which would otherwise make up for the rest at once.
     if (std::exchange(hasRested, false)) nextFrame = began;
     Rest rest{.due = NextFrame(frame)};
-    const FrameClock::time_point since = waitingSince.value_or(lastPicture);
-    rest.until = redrawn.isDrawn
-                     ? began
-                     : began + RestAfter(redrawn, frame, played - std::min(growingSince, since), played - since);
-    if (redrawn.isAmbientDue) {
-        const FrameClock::time_point beat{(BeatOf(played) + 1) * AmbientBeat};
-        rest.until = std::min(rest.until, began + std::max<Clock::duration>(frame, beat - played));
+    if (redrawn.isDrawn) {
+        rest.until = began;
+    } else if (redrawn.isStill) {
+        rest.until = began + IdleRest;
+    } else {
+        // Until the slow changes will be worth a picture, and ambient motion until the beat after that, but never past
+        // the longest wait; what is not ambient looks again after an idle rest at most.
+        const FrameClock::time_point since = waitingSince.value_or(lastPicture);
+        const FrameClock::duration grown = played - std::min(growingSince, since);
+        const Clock::duration mostRest =
+            std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - (played - since)));
+        const bool isAmbientAlone = redrawn.urgency <= 0 && redrawn.ambientUrgency > 0;
+        rest.until = isAmbientAlone
+                         ? Clock::time_point::max()
+                         : began + std::clamp<Clock::duration>(UntilWorth(redrawn.urgency, grown), frame, mostRest);
+        if (redrawn.ambientUrgency > 0) {
+            const FrameClock::time_point beat{(BeatOf(lastPicture) + 1) * AmbientBeat};
+            const FrameClock::time_point worth = played + UntilWorth(redrawn.ambientUrgency, grown);
+            rest.until = std::min(rest.until, began + std::max<Clock::duration>(frame, std::max(beat, worth) - played));
+        }
     }
     if (waitingSince) rest.until = std::min(rest.until, began + (*waitingSince + LongestWait - played));
     if (step) rest.until = std::min(rest.until, *step);

@@ -198,8 +198,8 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
     if (result.isStill) return result;
     if (mayWait && !changes.IsDue(holdsAmbient)) {
         result.hasWaiting = true;
-        result.isAmbientDue = changes.ambientUrgency >= 1;
-        result.urgency = result.isAmbientDue ? changes.urgency : std::max(changes.urgency, changes.ambientUrgency);
+        result.urgency = changes.urgency;
+        result.ambientUrgency = changes.ambientUrgency;
         return result;
     }
 
@@ -212,7 +212,8 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         const Changes::Group& group = changes.groups[i];
         waits[i] = mayWait && group.urgency < 1 && static_cast<float>(group.area) > smallArea;
         if (waits[i]) {
-            result.urgency = std::max(result.urgency, group.urgency);
+            float& urgency = group.isAmbient ? result.ambientUrgency : result.urgency;
+            urgency = std::max(urgency, group.urgency);
             continue;
         }
         for (std::uint32_t move = group.firstMove; move < group.endMove; ++move)
@@ -224,7 +225,7 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
     BindTarget(Target::Window, list.Size());
     if (area.IsWhole()) {
         result.drawCalls = DrawBatches(list, saturation);
-        result.urgency = 0;
+        result.urgency = result.ambientUrgency = 0;
     } else {
         // What waits is still shown as it was, here too, and the next frame is compared with that.
         for (std::size_t i = 0; i < changes.groups.size(); ++i) {

@@ -24,11 +24,11 @@ public:
         /// Nothing at all had changed.
         bool isStill = false;
         bool isDrawn = false;
-        /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come.
+        /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come: of
+        /// those that are not ambient, and of the ambient moves, which may be worth a picture and wait for the beat.
         bool hasWaiting = false;
         float urgency = 0;
-        /// Ambient motion worth a picture waits for the beat; `urgency` is then that of the other changes alone.
-        bool isAmbientDue = false;
+        float ambientUrgency = 0;
         /// What was drawn, when it was not the whole picture.
         std::vector<PixelBox> boxes;
         int drawCalls = 0;
