@@ -211,7 +211,7 @@ TEST_F(Resting, TheSkyGoesOnFromWhereItHeldWhenThePlayerComesBack) {
     EXPECT_GT(PicturesOver(1), 0) << "it drifts on while the player is there";
 }
 
-// The street floats in whole pixels on the sky's ticks, as one picture, so it needs no pictures of its own. Left alone,
+// The street floats in whole pixels on the sky's beat, as one picture, so it needs no pictures of its own. Left alone,
 // the menu holds still as a shop does.
 TEST_F(Resting, TheMainMenuShowsEightPicturesASecondWhileItsStreetFloats) {
     Launch().WaitFor("MainMenu/Quit").Wait(3);
@@ -227,9 +227,9 @@ TEST_F(Resting, TheMainMenuShowsEightPicturesASecondWhileItsStreetFloats) {
     Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
 }
 
-// The clouds drift all at once, eight times a second, and the slowest needs no pictures of its own: far fewer
-// pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is out of
-// view; once the sky holds, the picture shows every cloud where it stopped.
+// The window shows the clouds all at once, eight times a second, and the slowest needs no pictures of its own: far
+// fewer pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is
+// out of view; once the sky holds, the picture shows every cloud where it stopped.
 TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsEightPicturesASecond) {
     StartShop();
     player.Wait(2);

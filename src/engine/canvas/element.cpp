@@ -205,13 +205,17 @@ void Element::Draw(Painter painter) {
     if (painter.alpha <= 0) return;
     painter.transform = painter.transform * LocalToParent();
     if (!interactable) painter.dimness = 1;
+    const bool wasAmbient = painter.list.IsAmbient();
+    if (isAmbient) painter.list.SetAmbient(true);
     if (!isDrawnAsOnePicture) {
         onePicture.reset();
-        return DrawInPlace(painter);
+        DrawInPlace(painter);
+    } else {
+        painter.transform.origin = {std::round(painter.transform.origin.x), std::round(painter.transform.origin.y)};
+        if (!onePicture) onePicture = std::make_shared<OnePicture>();
+        if (!onePicture->Draw(painter, [this](const Painter& inside) { DrawInPlace(inside); })) DrawInPlace(painter);
     }
-    painter.transform.origin = {std::round(painter.transform.origin.x), std::round(painter.transform.origin.y)};
-    if (!onePicture) onePicture = std::make_shared<OnePicture>();
-    if (!onePicture->Draw(painter, [this](const Painter& inside) { DrawInPlace(inside); })) DrawInPlace(painter);
+    painter.list.SetAmbient(wasAmbient);
 }
 
 void Element::DrawInPlace(Painter painter) {

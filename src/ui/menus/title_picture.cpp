@@ -51,24 +51,18 @@ Widget OnStreet(const Prop& prop) {
         .Then([mirrored = prop.mirrored](SceneObject& object) { object.SetLocalScale({mirrored ? -1.0f : 1.0f, 1}); });
 }
 
-/// Floats the street up and down. It moves only on the sky's ticks, with the clouds, so that it never needs a
-/// picture of its own, and its element shows it at whole pixels.
+/// Floats the street up and down. It is ambient motion, which the window shows on the beat with the clouds, so that it
+/// never needs a picture of its own, and its element shows it at whole pixels.
 class Floating : public Component {
 public:
     void Update() override {
         if (Screen::IsUnattended()) held += Time::DeltaTime();
-        const double drifted = Time::SinceStart() - held;
-        const double ticks = std::floor(drifted * TicksPerSecond + TickRounding);
-        const double phase = ticks / TicksPerSecond / Period * 2 * std::numbers::pi;
+        const double phase = (Time::SinceStart() - held) / Period * 2 * std::numbers::pi;
         const Vec2 place{0, static_cast<float>(Height / 2 * (1 - std::cos(phase)))};
         if (place != Object().LocalPosition()) Object().SetLocalPosition(place);
-        if (!Screen::IsUnattended()) Screen::StepsIn((ticks + 1) / TicksPerSecond - drifted);
     }
 
 private:
-    // As often as the clouds move.
-    static constexpr double TicksPerSecond = 8;
-    static constexpr double TickRounding = 1e-6;
     static constexpr double Period = 6; // seconds
     static constexpr double Height = 10;
 
@@ -78,6 +72,7 @@ private:
 void Float(SceneObject& object) {
     object.Add<Floating>();
     Element::Of(object).isDrawnAsOnePicture = true;
+    Element::Of(object).isAmbient = true;
 }
 
 Widget Lettering(std::string word, float size, Color color) {
