@@ -37,7 +37,7 @@ public:
 
     /// The face that draws a grapheme cluster for `font`: its own when it has the first character, else the first
     /// fallback that has it; emoji come in colour. When none has it, its own face shows a box. Faces that cannot be
-    /// used are left out; none when no face at all can be.
+    /// used are left out, the box then coming from the first that can; none when no face at all can be.
     static FontFace* For(Font font, bool bold, std::span<const uint32_t> cluster);
     static FontFace* For(Font font, bool bold, char32_t codePoint);
     /// Empty when the font is not installed.
