@@ -98,13 +98,29 @@ void Report(std::string_view state, Vec2i size, const LoopFigures& figures) {
     Report(name + "frame_p99_ms", figures.frames.Quantile(0.99));
 }
 
+/// Narrows the window group: sizes given as 1920x1080 and states by name, each all of them when none is given.
+struct WindowChoice {
+    std::vector<Vec2i> sizes;
+    std::set<std::string_view> states;
+
+    bool Wants(std::string_view state) const { return states.empty() || states.contains(state); }
+};
+
+WindowChoice windowChoice;
+constexpr std::string_view WindowStates[]{"menu", "before_opening", "paused", "paused_waiting", "busy"};
+
 /// What players meet, in a real window of each size.
 void Window() {
-    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{2560, 1440}}) {
-        Report("menu", size, IdleBench().Menu(size));
-        Report("before_opening", size, IdleBench().ShopBeforeOpening(size));
-        Report("paused", size, ShopBench(FullShop, true, size).Paused(false));
-        Report("paused_waiting", size, ShopBench(FullShop, true, size).Paused(true));
+    const std::vector<Vec2i> all{{1280, 720}, {1920, 1080}, {2560, 1440}};
+    const WindowChoice& choice = windowChoice;
+    for (const Vec2i size : choice.sizes.empty() ? all : choice.sizes) {
+        if (choice.Wants("menu")) Report("menu", size, IdleBench().Menu(size));
+        if (choice.Wants("before_opening")) Report("before_opening", size, IdleBench().ShopBeforeOpening(size));
+        if (choice.Wants("paused")) Report("paused", size, ShopBench(FullShop, true, size).Paused(false));
+        if (choice.Wants("paused_waiting")) {
+            Report("paused_waiting", size, ShopBench(FullShop, true, size).Paused(true));
+        }
+        if (!choice.Wants("busy")) continue;
         ForgetPeakMemory();
         const LoopFigures busy = ShopBench(FullShop, true, size).Busy();
         Report("busy", size, busy);
@@ -136,7 +152,19 @@ int main(int argc, char** argv) try {
     gleanwick::UseLargeHeapPages();
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    const std::set<std::string_view> wanted(argv + 1, argv + argc);
+    std::set<std::string_view> wanted;
+    for (const std::string_view word : std::span(argv + 1, argv + argc)) {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(word.data(), "%dx%d", &width, &height) == 2) {
+            gleanwick::windowChoice.sizes.push_back({width, height});
+        } else if (std::ranges::find(gleanwick::WindowStates, word) != std::end(gleanwick::WindowStates)) {
+            gleanwick::windowChoice.states.insert(word);
+        } else {
+            wanted.insert(word);
+        }
+    }
+    if (!gleanwick::windowChoice.sizes.empty() || !gleanwick::windowChoice.states.empty()) wanted.insert("window");
     for (const auto& [name, measure] : gleanwick::Groups) {
         if (wanted.empty() || wanted.contains(name)) measure();
     }

@@ -1,6 +1,8 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
 #include "core/shop/shop_manager.h"
+#include "customers/events/game_event.h"
+#include "customers/events/game_event_manager.h"
 #include "engine/io/members.h"
 #include "floor/furniture/furniture_manager.h"
 #include "items/boxes/box_manager.h"
@@ -124,6 +126,42 @@ TEST_F(Boxes, ASavedBoxForgetsWhatTheCatalogueNoLongerHas) {
     FromJson(JsonInput(json, Reading::Lenient), box);
     EXPECT_THAT(box.items, ElementsAre(&Goods::Named("teapot")));
     EXPECT_THAT(box.tags, ElementsAre(ItemTag::Parse("Toys")));
+}
+
+/// The kinds of item in tonight's delivery, counting the variants of an item as one.
+std::set<const Item*> DeliveredKinds() {
+    Game().boxManager->itemBoxes.clear();
+    Game().boxManager->OnNextDay();
+    std::set<const Item*> kinds;
+    for (const auto& box : Game().boxManager->itemBoxes) {
+        for (const Item* item : box->items) {
+            kinds.insert(item->parentItem ? item->parentItem : item);
+        }
+    }
+    return kinds;
+}
+
+TEST_F(Boxes, TheEventsOfLaterWeeksDeliverKindsThatNoOrdinaryDayHolds) {
+    std::set<const Item*> ordinary;
+    for (int night = 0; night < 200; ++night) {
+        std::ranges::copy(DeliveredKinds(), std::inserter(ordinary, ordinary.end()));
+    }
+
+    // The events that a story has yet to bring; a new shop knows none of their deliveries.
+    GameEventManager& calendar = *Game().gameEventManager;
+    std::set<const Item*> theirOwn;
+    for (GameEvent* event : GameEvent::All()) {
+        if (event->IsUnlocked()) continue;
+        calendar.ScheduleEvent(Game().shopManager->day, event);
+        for (int night = 0; night < 40; ++night) {
+            std::ranges::set_difference(DeliveredKinds(), ordinary, std::inserter(theirOwn, theirOwn.end()));
+        }
+        calendar.ScheduleEvent(Game().shopManager->day, nullptr);
+    }
+    EXPECT_GE(theirOwn.size(), 5);
+    for (const Item* kind : theirOwn) {
+        EXPECT_FALSE(kind->IsLoaded) << kind->name << " could come out of a box of anything";
+    }
 }
 
 } // namespace

@@ -89,6 +89,8 @@ TEST_F(Platform, TheCommandLineChoosesBetaPlaytestAndDevice) {
         EXPECT_EQ(Layer().GetCommandlineValue("--device"), device);
         EXPECT_EQ(MobilePlatformManager::HasSystemFeature(), device != "mobile");
         EXPECT_FALSE(Layer().HasCommandlineValue("--device", ""));
+        // A run keeps its files apart from its start to its end: its log, crash reports and store with its saves.
+        EXPECT_EQ(PlatformIntegration::PlaytestMark(), " Playtest");
     }
 
     for (const char* line : {"-brindlewood  vexa", "-brindlewood vexas", "-brindlewood", "-brindlewood "}) {

@@ -4,6 +4,9 @@
 #include "engine/io/files.h"
 #include "engine/io/system.h"
 #include "support/game_test.h"
+#include "support/refused_renames.h"
+
+#include <cerrno>
 
 namespace gleanwick {
 namespace {
@@ -97,6 +100,17 @@ TEST_F(ShotsMenus, AShopDeletedMeanwhileAndAFolderThatCannotBeWritten) {
     Launch().WaitFor("FolderPopup");
     ShootAll("data_folder_problem");
     System::SetDataFolder(dataFolder.Path());
+}
+
+TEST_F(ShotsMenus, ASettingsFileThatCanNeitherBeReadNorSetAside) {
+    ExpectLoggedError("Serializer error: ");
+    ExpectLoggedError("GameSettings.brin.broken");
+    const RefusedRenames refused(".broken", EACCES);
+    const std::string folder = dataFolder.Path() + "/Android/Settings";
+    Files::CreateFolders(folder);
+    Files::Write(folder + "/GameSettings.brin", "{\"general\": ");
+    Launch().WaitFor("SettingsFilePopup");
+    ShootAll("settings_file_problem");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "core/shop/shop_manager.h"
+#include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/game_test.h"
 #include "support/shop_stage.h"
 
@@ -85,6 +87,33 @@ TEST_F(Resting, AShopAtSpeedZeroWithCustomersInsideRestsAsWellAsOneBehindAScreen
     player.Click("HUD/Speed1").Click("HUD/FurnitureShop").WaitFor("FurnitureShop/Close").Wait(1);
     SettleAndExpectRest();
     ExpectAnswerTo("FurnitureShop/Close");
+}
+
+// The bubble over a customer who waits at the till bobs while the shop runs, and holds still with it.
+TEST_F(Resting, AShopAtSpeedZeroWithACustomerWaitingAtTheTillRests) {
+    StartShop();
+    Stage::Enlarge(1, 15);
+    Stage::StockUpTo(150);
+    player.Click("HUD/OpenShop");
+    player.WaitUntil([] { return Stage::CustomerIn(CustomerState::Buying) != nullptr; }, 120, "a customer at the till")
+        .Wait(0.5f);
+    const SceneObject* bubble = nullptr;
+    for (const SpriteRenderer* sprite :
+         Stage::CustomerIn(CustomerState::Buying)->Object().GetAllInChildren<SpriteRenderer>()) {
+        const SceneObject* above = sprite->Object().Parent();
+        if (above && above->name == "Waiting") bubble = &sprite->Object();
+    }
+    ASSERT_TRUE(bubble);
+    const auto bobbing = [&] {
+        const Vec2 before = bubble->LocalPosition();
+        player.Wait(0.3f);
+        return bubble->LocalPosition() != before;
+    };
+    EXPECT_TRUE(bobbing());
+    player.Click("HUD/Speed0");
+    EXPECT_FALSE(bobbing());
+    SettleAndExpectRest();
+    ExpectAnswerTo("HUD/Speed1");
 }
 
 // Some screens answer a frame after the input, as the pause menu closes a frame after its key. The frame that took the
@@ -182,9 +211,25 @@ TEST_F(Resting, TheSkyGoesOnFromWhereItHeldWhenThePlayerComesBack) {
     EXPECT_GT(PicturesOver(1), 0) << "it drifts on while the player is there";
 }
 
-// The clouds drift all at once, eight times a second, and the slowest needs no pictures of its own: far fewer
-// pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is out of
-// view; once the sky holds, the picture shows every cloud where it stopped.
+// The street floats in whole pixels on the sky's beat, as one picture, so it needs no pictures of its own. Left alone,
+// the menu holds still as a shop does.
+TEST_F(Resting, TheMainMenuShowsEightPicturesASecondWhileItsStreetFloats) {
+    Launch().WaitFor("MainMenu/Quit").Wait(3);
+    const Vec2 low = Player::Find("Street").Position();
+    const int pictures = PicturesOver(3);
+    EXPECT_NE(Player::Find("Street").Position(), low) << "it floats";
+    EXPECT_GE(pictures, 3 * 7);
+    EXPECT_LE(pictures, 3 * 9);
+    Tell(SDL_WINDOWEVENT_FOCUS_LOST);
+    PicturesOver(4);
+    SettleAndExpectRest();
+    EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
+    Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
+}
+
+// The window shows the clouds all at once, eight times a second, and the slowest needs no pictures of its own: far
+// fewer pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is
+// out of view; once the sky holds, the picture shows every cloud where it stopped.
 TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsEightPicturesASecond) {
     StartShop();
     player.Wait(2);

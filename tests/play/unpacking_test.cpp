@@ -6,6 +6,8 @@
 #include "engine/canvas/element.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/theme.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
@@ -336,6 +338,32 @@ TEST_P(Unpacking, TheBinStandsOnTheHudOverNoBoxAndSaysWhatComesBack) {
     EXPECT_THAT(Player::TextOf("RecyclePopup/Text"), testing::HasSubstr("<nobr>" + refund + " coins</nobr> come back"));
     player.Click("RecyclePopup/Yes");
     EXPECT_FALSE(table);
+}
+
+TEST_P(Unpacking, TheBinStandsOnTheHudsButtonsAtEverySizeAndInEveryLanguageAndGoesWithThem) {
+    const auto box = Goods::Deliver({"teapot"});
+    player.Step().Click(*box->renderer);
+    ASSERT_TRUE(InHand());
+    for (const BrinLanguage language : {BrinLanguage::German, BrinLanguage::English}) {
+        BrinLoca::SetCurrentLanguage(language);
+        BrinLoca::OnLanguageChanged().Raise();
+        for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{1280, 1024}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), size.x, size.y));
+            Screen::SetResolution(size.x, size.y, Screen::Mode());
+            player.Step();
+            const Rect bin = Player::Find("Bins").Get<Element>()->ScreenRect();
+            const Rect column = Player::Find("ScreenButtons").Get<Element>()->ScreenRect();
+            const float pixelsPerUnit = column.Width() / 126;
+            EXPECT_NEAR(bin.min.y - column.max.y, Theme::Gap * pixelsPerUnit, 0.01f);
+            EXPECT_NEAR(bin.min.x, column.min.x, 0.01f);
+            EXPECT_NEAR(bin.max.x, column.max.x, 0.01f);
+        }
+    }
+    Game().uiManager->ShowIngameUI(false);
+    EXPECT_FALSE(Player::Sees("ItemBin")) << "it stands on the HUD, and goes with it";
+    Game().uiManager->ShowIngameUI(true);
+    player.Step();
+    EXPECT_TRUE(Player::Sees("ItemBin"));
 }
 
 TEST_P(Unpacking, TheBinAsksUntilToldNotTo) {

@@ -237,6 +237,18 @@ void HostileInput::FeedText(std::string_view bytes) {
     const std::string text = Unfolded(bytes);
     if (!engine || !Player::Sees("NewGame/ShopName")) Launch().Click("MainMenu/NewGame");
 
+    // A caret that steps forwards, steps back or is put anywhere stands on the same boundaries, broken bytes and all.
+    const std::vector<size_t> starts = Utf8::GraphemeStartBytes(text);
+    if (starts.size() != Utf8::Graphemes(text)) throw std::logic_error("Graphemes counted and listed disagree");
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+        if (Utf8::NextGrapheme(text, starts[i]) != end || Utf8::PreviousGrapheme(text, end) != starts[i])
+            throw std::logic_error("Stepping over a grapheme forwards and back disagree");
+        for (size_t inside = starts[i]; inside < end; ++inside)
+            if (Utf8::GraphemeStartByte(text, inside) != starts[i])
+                throw std::logic_error("A byte inside a grapheme has another start");
+    }
+
     for (const bool isLiteral : {false, true}) {
         const StyledText styled = isLiteral ? ParsePlain(text) : ParseMarkup(text);
         for (const auto& character : styled.characters)

@@ -101,5 +101,24 @@ TEST_F(ShotsOfItems, PhoneWithNothingLeftToSwap) {
     ShootAll("phone_nothing_to_swap");
 }
 
+TEST_F(ShotsOfItems, TheCuriosOfLaterEvents) {
+    Goods::Fill(*table, "Curios", 3);
+    int slot = 6;
+    for (const char* id : {"fossil_ammonite", "geode_citrine", "oldkeys_brass", "butterflycase_blue"}) {
+        Game().itemInventory->itemBoxes.front()->TryStoreItemAt({slot % 5, slot / 5}, Goods::Named(id));
+        ++slot;
+    }
+    Game().uiManager->UpdateItemInventoryUI();
+    player.Click("Inventory/Storage").PointAt(Goods::Put("crystalball_mist", *table).Object());
+    ShootAll("curios");
+
+    auto& boxes = Game().boxManager->itemBoxes;
+    boxes.clear();
+    boxes.push_back(Game().boxManager->MakeCheatBox(ItemTag::Parse("Curios"), ItemTag::Parse("Books")));
+    boxes.back()->price = 24;
+    player.Click("HUD/Phone");
+    ShootAll("phone_curios");
+}
+
 } // namespace
 } // namespace gleanwick

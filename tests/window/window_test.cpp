@@ -239,6 +239,22 @@ void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
     ASSERT_EQ(onServer.Height(), whole.Height());
     EXPECT_LE(worst(onServer), 2) << "the window on the X server";
 
+    // The pointer coming and going, the focus and a move of the window change nothing that shows, and show nothing
+    // anew; what may have lost some of the picture shows it again.
+    const auto tell = [](Uint8 windowEvent) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window.event = windowEvent;
+        Graphics::HandleEvent(event);
+        return Graphics::ShowFrame().isNew;
+    };
+    ASSERT_TRUE(Graphics::ShowFrame().isStill);
+    for (const Uint8 unseen : {SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_FOCUS_GAINED,
+                               SDL_WINDOWEVENT_TAKE_FOCUS, SDL_WINDOWEVENT_MOVED}) {
+        EXPECT_FALSE(tell(unseen)) << "window event " << int{unseen};
+    }
+    for (const Uint8 seen : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED})
+        EXPECT_TRUE(tell(seen)) << "window event " << int{seen};
+
     // The X server may give the window another size at any time, as a window manager or a tool asks it to: the game
     // lays out for that and shows all of it, with no error of the X server's.
     const Vec2i resized = windowSize.x < 1600 ? Vec2i{1600, 900} : Vec2i{1280, 720};

@@ -51,7 +51,7 @@ bool FitForTheList(BrinSaveGameMetaData& header) {
             Utf8::Length(header.shopName) >= Utf8::Length(header.playerName) ? header.shopName : header.playerName;
         if (const std::size_t length = Utf8::Length(longer); length > ShortName) {
             const std::size_t half = Utf8::Left(longer, length / 2).size();
-            const std::size_t grapheme = Utf8::GraphemeStart(longer, half);
+            const std::size_t grapheme = Utf8::GraphemeStartByte(longer, half);
             longer.resize(grapheme > 0 ? grapheme : half);
         } else if (header.look) {
             header.look = nullptr;

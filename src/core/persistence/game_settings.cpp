@@ -21,6 +21,9 @@
 #include "platform/twitch/twitch_secrets.h"
 #include "ui/ui_manager.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace gleanwick {
 namespace {
 
@@ -156,12 +159,26 @@ GameSettings& GameSettings::Instance() {
     *instance = std::make_unique<GameSettings>();
     GameSettings& settings = **instance;
     const std::shared_ptr<GameSettings> stored = Load(Folder, File);
-    if (!stored) SetAsideUnreadableFile();
+    const int setAsideError = stored ? 0 : SetAsideUnreadableFile();
     ForgetSecretsKeptAside();
     settings = stored ? *stored : *Create(Folder, File);
+    settings.unmovableFileError = setAsideError;
     settings.Init();
     if (settings.twitchSettings.data.MoveTokensToCredentialStore() || !stored) settings.Save();
     return settings;
+}
+
+FileIOStatus GameSettings::Save() {
+    // The player's file may still be mended or read by a later version: the defaults never take its place.
+    if (unmovableFileError != 0) {
+        Log::Info("[Settings] Not saved, as the unreadable settings file stays where it is");
+        return FileIOStatus::FailWrite;
+    }
+    return SerializedFile::Save();
+}
+
+std::string GameSettings::FilePath() {
+    return StoreFileIO::FilePath(Folder, File);
 }
 
 void GameSettings::Describe(Members& members) {
@@ -169,26 +186,33 @@ void GameSettings::Describe(Members& members) {
     SerializedClass::Describe(members);
 }
 
-void GameSettings::SetAsideUnreadableFile() {
-    const std::string path = StoreFileIO::FilePath(Folder, File);
-    if (!Files::Exists(path)) return;
+int GameSettings::SetAsideUnreadableFile() {
+    const std::string path = FilePath();
+    if (!Files::Exists(path)) return 0;
     const std::string aside = path + BrokenEnding;
     // Only the last one is kept, and without the secrets that a readable file would have handed to the keyring.
-    const auto setAside = [&] {
+    try {
         const std::string text = Files::Read(path);
         const std::string kept = JsonText::WithValuesEmptied(text, TwitchSecretMembers);
-        if (kept == text) return Files::Rename(path, aside);
-        Files::WriteAtomically(aside, kept);
-        Files::Remove(path);
-    };
-    if (Contain(setAside)) {
-        Log::Warning("[Settings] The settings file cannot be read. It was moved to {}, and the defaults are used.",
-                     aside);
+        if (kept == text) {
+            Files::Rename(path, aside);
+        } else {
+            Files::WriteAtomically(aside, kept);
+            Files::Remove(path);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("[Settings] The settings file cannot be read, nor moved to {}: {}. It is left as it is, the "
+                   "defaults are used, and no setting is saved until the game starts again.",
+                   aside, error.what());
+        const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+        return systemError && systemError->code().value() != 0 ? systemError->code().value() : EIO;
     }
+    Log::Warning("[Settings] The settings file cannot be read. It was moved to {}, and the defaults are used.", aside);
+    return 0;
 }
 
 void GameSettings::ForgetSecretsKeptAside() {
-    const std::string aside = StoreFileIO::FilePath(Folder, File) + BrokenEnding;
+    const std::string aside = FilePath() + BrokenEnding;
     if (!Files::Exists(aside)) return;
     Contain([&] {
         const std::string text = Files::Read(aside);

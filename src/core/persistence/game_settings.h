@@ -5,6 +5,7 @@
 #include "engine/base/easing.h"
 #include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
+#include "engine/io/json_input.h"
 #include "engine/render/screen.h"
 #include "localisation/terms/brin_language.h"
 #include "localisation/terms/player_pronouns.h"
@@ -136,7 +137,7 @@ struct InternalSettings {
 /// The player's settings, read from their file at first use. A member that cannot be read keeps its default alone.
 class GameSettings : public SerializedClass<GameSettings>, public SettingsGroup {
 public:
-    static constexpr bool ReadsMemberByMember = true;
+    static constexpr Reading LenientReading = Reading::MemberByMember;
 
     GameSettings() : SerializedClass(false) {}
 
@@ -144,6 +145,13 @@ public:
 
     std::vector<SettingsField> Fields() override;
     void Describe(Members& members) override;
+    /// Writes nothing while an unreadable file could not be set aside.
+    FileIOStatus Save() override;
+    /// Where the settings are kept.
+    static std::string FilePath();
+    /// Why the file that could not be read could not be set aside either, as the system's error number; 0 when
+    /// nothing stands in the way of saving.
+    int UnmovableFileError() const { return unmovableFileError; }
 
     void ApplyAllGameSettings();
     /// Saves the file.
@@ -167,11 +175,14 @@ public:
     bool SendLogs = false;
 
 private:
-    /// Moves a file that could not be read at all out of the way of the defaults.
-    static void SetAsideUnreadableFile();
+    /// Moves a file that could not be read at all out of the way of the defaults. Gives the system's error number when
+    /// that failed, else 0.
+    static int SetAsideUnreadableFile();
     /// Empties the secrets of a file set aside by an earlier version, which kept them.
     static void ForgetSecretsKeptAside();
     void Init() const;
+
+    int unmovableFileError = 0;
 };
 
 } // namespace gleanwick

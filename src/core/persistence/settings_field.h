@@ -34,6 +34,7 @@ struct SettingsFieldAttribute {
     bool isSlider = false;
     bool isIntField = false;
     std::optional<SettingsRange> range;
+    /// Counted in graphemes, the letters that the player sees.
     int characterLimit = -1;
     /// The name of the screen's own element that draws the field.
     std::string customDrawer;

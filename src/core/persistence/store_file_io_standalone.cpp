@@ -28,8 +28,8 @@ RunLocal<int> openListings;
 RunLocal<std::map<std::string, std::string>> listedProblems;
 
 std::string RootPath() {
-    const PlatformIntegration& platform = PlatformIntegration::Instance();
-    return fmt::format("{}/{}{}/", System::DataFolder(), platform.Platform(), platform.IsPlaytest() ? " Playtest" : "");
+    return fmt::format("{}/{}{}/", System::DataFolder(), PlatformIntegration::Instance().Platform(),
+                       PlatformIntegration::PlaytestMark());
 }
 
 FileIOResult<std::string> ReadFile(const std::string& path) {

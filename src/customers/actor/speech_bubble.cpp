@@ -1,5 +1,7 @@
 #include "customers/actor/speech_bubble.h"
 
+#include "core/shop/shop_manager.h"
+#include "engine/base/time.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -14,7 +16,13 @@ void SpeechBubble::OnAttach() {
     renderer->SetLayer(Layers::Markers);
 
     Object().Add<Animator>().AddEntry(Clip().Scale(picture, {{0, {0.3f, 0.3f}}, {0.25f, {1, 1}, Tween::Overshoot}}));
-    picture.Add<Animator>().AddEntry(Clip().Position(picture, {{0, {}}, {0.55f, {0, 0.12f}}, {1.1f, {}}}).Loop());
+    bobbing = picture.Add<Animator>();
+    bobbing->AddEntry(Clip().Position(picture, {{0, {}}, {0.55f, {0, 0.12f}}, {1.1f, {}}}).Loop());
+    bobbing->updatesItself = false;
+}
+
+void SpeechBubble::Update() {
+    if (!ShopManager::HoldsStill()) bobbing->Advance(Time::DeltaTime());
 }
 
 void SpeechBubble::Show(Sprite picture) {

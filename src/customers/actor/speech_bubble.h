@@ -6,9 +6,11 @@
 
 namespace gleanwick {
 
+class Animator;
 class SpriteRenderer;
 
-/// A sign that pops up over somebody's head and bobs there, in front of all furniture. It starts hidden.
+/// A sign that pops up over somebody's head and bobs there, in front of all furniture. It starts hidden. The bobbing
+/// holds still while `ShopManager::HoldsStill`, as the sky does.
 class SpeechBubble : public Component {
 public:
     void Show(Sprite picture);
@@ -23,8 +25,10 @@ public:
 
 private:
     void OnAttach() override;
+    void Update() override;
 
     Handle<SpriteRenderer> renderer;
+    Handle<Animator> bobbing;
 };
 
 } // namespace gleanwick

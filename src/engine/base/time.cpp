@@ -26,6 +26,10 @@ double MonotonicSeconds() {
 
 } // namespace
 
+FrameClock::time_point FrameClock::now() {
+    return time_point(std::chrono::duration_cast<duration>(FractionalSeconds(clocks->sinceStart)));
+}
+
 float Time::DeltaTime() {
     return clocks->deltaTime;
 }

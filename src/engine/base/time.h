@@ -6,6 +6,20 @@
 
 namespace gleanwick {
 
+/// The frames' own clock, which `Time::SinceStart` reads: it runs with the machine's clock in the game's loop, and with
+/// the frames alone when a player is simulated. Its time points are of a type of their own, so that they cannot be
+/// mixed with the machine's.
+struct FrameClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<FrameClock>;
+    static constexpr bool is_steady = true;
+
+    /// When this frame began.
+    static time_point now();
+};
+
 /// Real time as the frames see it.
 namespace Time {
 

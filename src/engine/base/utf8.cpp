@@ -1,72 +1,61 @@
 #include "engine/base/utf8.h"
 
-#include <unicode/ubrk.h>
-#include <unicode/utext.h>
-#include <utf8proc.h>
+#include "engine/base/break_iterators.h"
 
-#include <memory>
-#include <stdexcept>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
 
 namespace gleanwick {
 namespace {
 
 constexpr char32_t Replacement = U'\uFFFD';
 
-/// Walks the grapheme boundaries of one text. Opening a break iterator costs far more than a walk, so each thread
-/// keeps one; walks cannot nest.
+/// Walks the grapheme boundaries of one text. Broken bytes are read as ICU reads them: each longest start of a
+/// character that is not completed, and each stray byte, is one character. Walks cannot nest.
 class GraphemeWalk {
 public:
     explicit GraphemeWalk(std::string_view text) : text(text) {
         UErrorCode status = U_ZERO_ERROR;
         utext_openUTF8(&source, this->text.data(), static_cast<std::int64_t>(this->text.size()), &status);
-        ubrk_setUText(Iterator(), &source, &status);
-        if (U_FAILURE(status)) {
-            utext_close(&source);
-            throw std::runtime_error(std::string("Cannot find graphemes: ") + u_errorName(status));
-        }
+        if (U_SUCCESS(status)) iterator = BreakIterators::Over(BreakIterators::Kind::Grapheme, source);
     }
     ~GraphemeWalk() { utext_close(&source); }
     GraphemeWalk(const GraphemeWalk&) = delete;
     GraphemeWalk& operator=(const GraphemeWalk&) = delete;
 
     /// The first boundary after `offset`, or the text's size.
-    std::size_t After(std::size_t offset) { return Answer(ubrk_following(Iterator(), Native(offset)), text.size()); }
+    std::size_t After(std::size_t offset) {
+        if (!iterator) return CharacterEnd(offset);
+        return Answer(ubrk_following(iterator, Native(offset)), text.size());
+    }
     /// The last boundary before `offset`, or 0.
     std::size_t Before(std::size_t offset) {
         // The iterator moves an offset inside a character to its start, which may be the boundary asked for.
         const std::size_t start = CharacterStart(offset);
         if (start < offset && IsBoundary(start)) return start;
-        return Answer(ubrk_preceding(Iterator(), Native(start)), 0);
+        if (!iterator) return start == 0 ? 0 : CharacterStart(start - 1);
+        return Answer(ubrk_preceding(iterator, Native(start)), 0);
     }
     bool IsBoundary(std::size_t offset) {
-        return CharacterStart(offset) == offset && ubrk_isBoundary(Iterator(), Native(offset)) != 0;
+        return CharacterStart(offset) == offset && (!iterator || ubrk_isBoundary(iterator, Native(offset)) != 0);
     }
 
 private:
-    static UBreakIterator* Iterator() {
-        struct Close {
-            void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
-        };
-        thread_local const std::unique_ptr<UBreakIterator, Close> iterator = [] {
-            UErrorCode status = U_ZERO_ERROR;
-            UBreakIterator* opened = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
-            if (U_FAILURE(status)) throw std::runtime_error(std::string("No grapheme rules: ") + u_errorName(status));
-            return std::unique_ptr<UBreakIterator, Close>(opened);
-        }();
-        return iterator.get();
-    }
-
     std::int32_t Native(std::size_t offset) const { return static_cast<std::int32_t>(std::min(offset, text.size())); }
 
     std::size_t CharacterStart(std::size_t offset) const {
-        offset = std::min(offset, text.size());
-        const auto continues = [this](std::size_t at) {
-            return (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80;
-        };
-        for (int back = 0; back < 3 && offset > 0 && offset < text.size() && continues(offset); ++back) {
-            --offset;
-        }
-        return offset;
+        if (offset >= text.size()) return text.size();
+        std::int32_t start = Native(offset);
+        U8_SET_CP_START(reinterpret_cast<const std::uint8_t*>(text.data()), 0, start);
+        return static_cast<std::size_t>(start);
+    }
+
+    std::size_t CharacterEnd(std::size_t offset) const {
+        std::size_t end = CharacterStart(offset);
+        if (end < text.size()) Utf8::Next(text, end);
+        return end;
     }
 
     static std::size_t Answer(std::int32_t boundary, std::size_t otherwise) {
@@ -75,6 +64,7 @@ private:
 
     UText source = UTEXT_INITIALIZER;
     std::string_view text;
+    UBreakIterator* iterator = nullptr;
 };
 
 /// Break iterators count in 32-bit offsets; longer texts are never the player's.
@@ -83,28 +73,43 @@ std::string_view Walkable(std::string_view text) {
     return text.substr(0, std::min(text.size(), Longest));
 }
 
-std::string Map(std::string_view text, utf8proc_int32_t (*change)(utf8proc_int32_t)) {
+std::string Map(std::string_view text, UChar32 (*change)(UChar32)) {
     std::string changed;
     for (std::size_t offset = 0; offset < text.size();) {
-        Utf8::Append(changed, static_cast<char32_t>(change(static_cast<utf8proc_int32_t>(Utf8::Next(text, offset)))));
+        Utf8::Append(changed, static_cast<char32_t>(change(static_cast<UChar32>(Utf8::Next(text, offset)))));
     }
     return changed;
+}
+
+/// The character at the byte `offset`, negative when the bytes there are broken, and moves the offset past it.
+UChar32 Read(std::string_view text, std::size_t& offset) {
+    // No character takes more than four bytes, which keeps the offsets of a long text within ICU's reach.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + offset);
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - offset, U8_MAX_LENGTH));
+    std::int32_t read = 0;
+    UChar32 character = 0;
+    U8_NEXT(bytes, read, length, character);
+    offset += static_cast<std::size_t>(read);
+    return character;
+}
+
+bool IsScalar(char32_t character) {
+    return character <= 0x10FFFF && !U_IS_SURROGATE(character);
 }
 
 } // namespace
 
 char32_t Utf8::Next(std::string_view text, std::size_t& offset) {
-    utf8proc_int32_t character = -1;
-    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + offset),
-                                         static_cast<utf8proc_ssize_t>(text.size() - offset), &character);
-    offset += length > 0 ? static_cast<std::size_t>(length) : 1;
-    return length > 0 ? static_cast<char32_t>(character) : Replacement;
+    const UChar32 character = Read(text, offset);
+    return character < 0 ? Replacement : static_cast<char32_t>(character);
 }
 
 void Utf8::Append(std::string& text, char32_t character) {
-    if (!utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(character))) character = Replacement;
-    utf8proc_uint8_t bytes[4];
-    text.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes));
+    if (!IsScalar(character)) character = Replacement;
+    std::uint8_t bytes[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, static_cast<UChar32>(character));
+    text.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
 }
 
 std::u32string Utf8::Decode(std::string_view text) {
@@ -143,13 +148,9 @@ bool Utf8::IsValid(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();) {
         if (static_cast<unsigned char>(text[offset]) < 0x80) {
             ++offset;
-            continue;
+        } else if (Read(text, offset) < 0) {
+            return false;
         }
-        utf8proc_int32_t character = -1;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + offset),
-                                             static_cast<utf8proc_ssize_t>(text.size() - offset), &character);
-        if (length <= 0) return false;
-        offset += static_cast<std::size_t>(length);
     }
     return true;
 }
@@ -192,14 +193,14 @@ std::size_t Utf8::PreviousGrapheme(std::string_view text, std::size_t offset) {
     return offset == 0 ? 0 : GraphemeWalk(text).Before(std::min(offset, text.size()));
 }
 
-std::size_t Utf8::GraphemeStart(std::string_view text, std::size_t offset) {
+std::size_t Utf8::GraphemeStartByte(std::string_view text, std::size_t offset) {
     text = Walkable(text);
     if (offset == 0 || offset >= text.size()) return std::min(offset, text.size());
     GraphemeWalk walk(text);
     return walk.IsBoundary(offset) ? offset : walk.Before(offset);
 }
 
-std::vector<std::size_t> Utf8::GraphemeStarts(std::string_view text) {
+std::vector<std::size_t> Utf8::GraphemeStartBytes(std::string_view text) {
     text = Walkable(text);
     std::vector<std::size_t> starts;
     if (text.empty()) return starts;
@@ -211,37 +212,35 @@ std::vector<std::size_t> Utf8::GraphemeStarts(std::string_view text) {
 }
 
 bool Utf8::IsIgnorable(char32_t character) {
-    const utf8proc_property_t* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(character));
-    return property->ignorable || property->category == UTF8PROC_CATEGORY_CC;
+    const auto c = static_cast<UChar32>(character);
+    return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0 || u_charType(c) == U_CONTROL_CHAR;
 }
 
 bool Utf8::IsVisible(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();) {
         const char32_t character = Next(text, offset);
-        const auto category =
-            static_cast<utf8proc_category_t>(utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->category);
+        const auto type = u_charType(static_cast<UChar32>(character));
         // A mark shows only on a letter, and the text is not visible by its marks alone.
-        const bool hidden = IsWhiteSpace(character) || IsIgnorable(character) || category == UTF8PROC_CATEGORY_CF ||
-                            category == UTF8PROC_CATEGORY_CN || category == UTF8PROC_CATEGORY_MN ||
-                            category == UTF8PROC_CATEGORY_ME;
+        const bool hidden = IsWhiteSpace(character) || IsIgnorable(character) || type == U_FORMAT_CHAR ||
+                            type == U_UNASSIGNED || type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
         if (!hidden) return true;
     }
     return false;
 }
 
 std::string Utf8::ToLower(std::string_view text) {
-    return Map(text, utf8proc_tolower);
+    return Map(text, u_tolower);
 }
 
 std::string Utf8::ToUpper(std::string_view text) {
-    // A sharp s has no capital in ordinary writing.
-    return Map(text, [](utf8proc_int32_t c) { return c == U'\u00DF' ? c : utf8proc_toupper(c); });
+    // Letter by letter, so that a sharp s, which has no capital of its own in ordinary writing, stays as it is.
+    return Map(text, u_toupper);
 }
 
 bool Utf8::IsWhiteSpace(char32_t character) {
     if ((character >= U'\t' && character <= U'\r') || character == U'\u0085') return true;
-    const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
-    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+    const auto type = u_charType(static_cast<UChar32>(character));
+    return type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
 }
 
 std::string_view Utf8::Trim(std::string_view text) {

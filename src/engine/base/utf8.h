@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-/// Text is UTF-8 everywhere. Lengths and counts here are in characters; a broken byte counts as one U+FFFD.
+/// Text is UTF-8 everywhere. Lengths and counts here are in characters. Broken bytes are read as ICU reads them, in
+/// counting characters and graphemes alike: the longest start of a character that is not completed counts as one
+/// U+FFFD, and so does each byte that starts nothing.
 /// A grapheme is what a reader takes for one letter: a flag, a family of emoji, a Thai syllable with its marks. Text
 /// that is cut for the player is cut between graphemes, never inside one.
 namespace gleanwick::Utf8 {
@@ -39,10 +41,10 @@ std::string_view LeftGraphemes(std::string_view text, std::size_t count, std::si
 /// The byte offset of the grapheme boundary after `offset`, or before it; the text's end or start stays where it is.
 std::size_t NextGrapheme(std::string_view text, std::size_t offset);
 std::size_t PreviousGrapheme(std::string_view text, std::size_t offset);
-/// The boundary at `offset`, or the last one before it.
-std::size_t GraphemeStart(std::string_view text, std::size_t offset);
+/// The byte offset of the boundary at `offset`, or of the last one before it.
+std::size_t GraphemeStartByte(std::string_view text, std::size_t offset);
 /// The byte offset at which each grapheme starts, in order; none for an empty text.
-std::vector<std::size_t> GraphemeStarts(std::string_view text);
+std::vector<std::size_t> GraphemeStartBytes(std::string_view text);
 
 /// Whether the character shows nothing by itself: a control, a joiner, a variation selector or another ignorable one.
 bool IsIgnorable(char32_t character);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_solver.h"
+#include "engine/canvas/one_picture.h"
 #include "engine/canvas/painter.h"
 #include "engine/canvas/selectable.h"
 #include "engine/render/draw_list.h"
@@ -203,8 +204,22 @@ void Element::Draw(Painter painter) {
     painter.alpha *= alpha;
     if (painter.alpha <= 0) return;
     painter.transform = painter.transform * LocalToParent();
-    const Rect area{{}, frame.Size()};
     if (!interactable) painter.dimness = 1;
+    const bool wasAmbient = painter.list.IsAmbient();
+    if (isAmbient) painter.list.SetAmbient(true);
+    if (!isDrawnAsOnePicture) {
+        onePicture.reset();
+        DrawInPlace(painter);
+    } else {
+        painter.transform.origin = {std::round(painter.transform.origin.x), std::round(painter.transform.origin.y)};
+        if (!onePicture) onePicture = std::make_shared<OnePicture>();
+        if (!onePicture->Draw(painter, [this](const Painter& inside) { DrawInPlace(inside); })) DrawInPlace(painter);
+    }
+    painter.list.SetAmbient(wasAmbient);
+}
+
+void Element::DrawInPlace(Painter painter) {
+    const Rect area{{}, frame.Size()};
 
     for (const auto& graphic : graphics)
         graphic->Prepare(painter, area);

@@ -12,6 +12,7 @@ namespace gleanwick {
 class CanvasRoot;
 class DrawList;
 class Graphic;
+class OnePicture;
 class Selectable;
 struct Painter;
 
@@ -34,6 +35,12 @@ public:
     bool clipsChildren = false;
     /// Tells `FindLayoutFaults` that it and its children may lie over others, or off the screen, on purpose.
     bool mayOverlap = false;
+    /// Draws it and its children as one picture at whole pixels, made again only when they draw differently: for a
+    /// large group that moves as a whole. See `OnePicture`.
+    bool isDrawnAsOnePicture = false;
+    /// It and its children move slowly, as the clouds do, and the window shows their motion on the beat alone. See
+    /// `DrawList::SetAmbient`.
+    bool isAmbient = false;
 
     /// The object's element, added if it has none.
     static Element& Of(SceneObject& object);
@@ -118,6 +125,7 @@ private:
     Rect ClipRect() const;
     void CollectParts();
     void CollectChildren(const SceneObject& object);
+    void DrawInPlace(Painter painter);
 
     Layout layout;
     Measures measures;
@@ -132,6 +140,7 @@ private:
     CanvasRoot* root = nullptr;
     Vec2 solvedForRoom;
     std::unique_ptr<ElementEvents> events;
+    std::shared_ptr<OnePicture> onePicture;
 };
 
 } // namespace gleanwick

@@ -1,15 +1,9 @@
 #include "engine/canvas/line_editor.h"
 
 #include "engine/base/utf8.h"
+#include "engine/text/outside_text.h"
 
 namespace gleanwick {
-namespace {
-
-bool IsControl(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
-}
-
-} // namespace
 
 void LineEditor::SetText(std::string_view value) {
     if (value == text) return;
@@ -23,20 +17,18 @@ void LineEditor::Insert(std::string_view typed) {
     const bool followsRefused = caret == mark && start == refusedAt;
     refusedAt = std::string::npos;
     text.erase(start, SelectionEnd() - start);
-    std::string accepted;
-    for (const char32_t character : Utf8::Decode(typed)) {
-        if (!IsControl(character)) Utf8::Append(accepted, character);
-    }
+    std::string accepted = OutsideText::WithoutControls(typed);
     const size_t wanted = accepted.size();
     if (followsRefused && !accepted.empty()) {
         // A vowel sign, virama, skin tone or joiner typed after a refused letter would stack onto the letter before.
         const std::string joined = text.substr(0, start) + accepted;
-        const size_t letter = Utf8::GraphemeStart(joined, start) == start ? start : Utf8::NextGrapheme(joined, start);
+        const size_t letter =
+            Utf8::GraphemeStartByte(joined, start) == start ? start : Utf8::NextGrapheme(joined, start);
         accepted.erase(0, letter - start);
     }
-    if (characterLimit > 0) {
+    if (graphemeLimit > 0) {
         // A mark joins the letter before it, so what fits is counted in the whole text.
-        const auto limit = static_cast<size_t>(characterLimit);
+        const auto limit = static_cast<size_t>(graphemeLimit);
         const size_t byteLimit = limit * Utf8::GraphemeBytes;
         const auto fits = [&](std::string_view part) {
             const size_t bytes = text.size() + part.size();
@@ -67,7 +59,7 @@ void LineEditor::Move(bool forwards, Step step, bool extendsSelection) {
 
 void LineEditor::MoveTo(size_t place, bool extendsSelection) {
     refusedAt = std::string::npos;
-    caret = Utf8::GraphemeStart(text, place);
+    caret = Utf8::GraphemeStartByte(text, place);
     if (!extendsSelection) mark = caret;
 }
 

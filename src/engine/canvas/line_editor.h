@@ -13,7 +13,7 @@ public:
 
     /// In graphemes, the letters that the player sees; 0 or less is no limit. The text also keeps to
     /// `Utf8::GraphemeBytes` bytes for each.
-    int characterLimit = 0;
+    int graphemeLimit = 0;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);

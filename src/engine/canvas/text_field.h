@@ -21,8 +21,8 @@ public:
     const std::string& GetText() const { return editor.GetText(); }
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
-    /// In graphemes, as `LineEditor::characterLimit`; 0 or less is no limit.
-    void SetCharacterLimit(int limit) { editor.characterLimit = limit; }
+    /// In graphemes, as `LineEditor::graphemeLimit`; 0 or less is no limit.
+    void SetGraphemeLimit(int limit) { editor.graphemeLimit = limit; }
     void SetFont(Font font);
 
     /// The field that is being typed in, or null.

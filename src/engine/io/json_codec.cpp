@@ -235,11 +235,11 @@ template struct JsonKey<std::uint32_t>;
 template struct JsonKey<std::int64_t>;
 template struct JsonKey<Vec2i>;
 
-void WarnEntryLeftOut(const JsonInput& entry, std::string_view problem) {
-    const std::string path = entry.Path();
-    // A failure deeper down already names its path.
+void WarnFallback(const JsonInput& at, std::string_view outcome, std::string_view problem) {
+    const std::string path = at.Path();
+    // A failure at that very place already names its path.
     if (problem.starts_with(path + ": ")) problem.remove_prefix(path.size() + 2);
-    Log::Warning("[Json] {} is left out: {}", path, problem);
+    Log::Warning("[Json] {} {}: {}", path, outcome, problem);
 }
 
 void ForEachJsonEntry(const JsonInput& input,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -144,7 +145,7 @@ struct JsonCodec<std::array<T, Size>> {
         if (count != Size) {
             const std::string problem = "expected " + std::to_string(Size) + " elements";
             // The player's settings keep a default rather than a value made up of what was there.
-            if (input.ReadsMemberByMember()) input.Fail(problem);
+            if (input.IsMemberByMember()) input.Fail(problem);
             input.FailIfStrict(problem);
         }
         for (std::size_t i = 0; i < count && i < Size; ++i) {
@@ -187,8 +188,21 @@ struct JsonKey<T*> {
     }
 };
 
-/// Says that a dictionary's entry was left out, and why.
-void WarnEntryLeftOut(const JsonInput& entry, std::string_view problem);
+/// FromJson that gives the problem, as the error says it, instead of throwing. What `value` holds after a problem is
+/// only partly read, so a caller that keeps going reads into a copy.
+template <class T>
+std::optional<std::string> TryFromJson(const JsonInput& input, T& value) {
+    try {
+        FromJson(input, value);
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+/// Warns that lenient reading fell back at `at` with `outcome`, such as "is left out", because of `problem`. The path
+/// is named once, also when the problem already begins with it.
+void WarnFallback(const JsonInput& at, std::string_view outcome, std::string_view problem);
 
 /// Visits a dictionary's entries. It is an array of one-member objects; a data file may use one plain object.
 void ForEachJsonEntry(const JsonInput& input,
@@ -215,7 +229,7 @@ struct JsonCodec<OrderedMap<Key, Value>> {
             }
             if (map.Contains(*key)) {
                 value.FailIfStrict("repeated key");
-            } else if (input.ReadsMemberByMember()) {
+            } else if (input.IsMemberByMember()) {
                 ReadEntryAlone(value, map, *key);
             } else {
                 FromJson(value, map[*key]);
@@ -227,10 +241,8 @@ private:
     /// An entry that cannot be read is left out alone, so that one bad binding costs no other.
     static void ReadEntryAlone(const JsonInput& value, OrderedMap<Key, Value>& map, const Key& key) {
         Value read{};
-        try {
-            FromJson(value, read);
-        } catch (const JsonError& error) {
-            return WarnEntryLeftOut(value, error.what());
+        if (const std::optional<std::string> problem = TryFromJson(value, read)) {
+            return WarnFallback(value, "is left out", *problem);
         }
         map[key] = std::move(read);
     }

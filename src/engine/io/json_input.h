@@ -27,8 +27,9 @@ public:
     JsonInput Element(std::size_t elementIndex) const;
 
     const Json& Value() const { return json; }
+    Reading Way() const { return reading; }
     bool IsStrict() const { return reading == Reading::Strict; }
-    bool ReadsMemberByMember() const { return reading == Reading::MemberByMember; }
+    bool IsMemberByMember() const { return reading == Reading::MemberByMember; }
     /// The same value, read in another way.
     JsonInput ReadAs(Reading otherReading) const {
         JsonInput copy = *this;

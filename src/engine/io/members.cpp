@@ -1,7 +1,5 @@
 #include "engine/io/members.h"
 
-#include "engine/base/log.h"
-
 #include <algorithm>
 
 namespace gleanwick {
@@ -25,16 +23,6 @@ void Members::RejectUnknown() const {
     for (const JsonMember& member : input->Value().AsObject()) {
         Check(std::ranges::find(taken, &member.value) != taken.end(), member.name, "unknown or repeated member");
     }
-}
-
-void Members::KeepValue(std::string_view name, std::string_view problem) const {
-    static const Json Nothing;
-    const std::string path = input->Member(name, Nothing).Path();
-    // A failure deeper down already names its path.
-    if (problem.starts_with(path + ": ")) {
-        problem.remove_prefix(path.size() + 2);
-    }
-    Log::Warning("[Json] {} keeps its default: {}", path, problem);
 }
 
 const Json* Members::Take(std::string_view name) {

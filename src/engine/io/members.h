@@ -34,7 +34,7 @@ public:
     void operator()(std::string_view name, T& value) {
         if (output) {
             output->Add(name, ToJson(value));
-        } else if (input->ReadsMemberByMember()) {
+        } else if (input->IsMemberByMember()) {
             ReadAlone(name, value);
         } else if (const Json* member = Take(name)) {
             FromJson(input->Member(name, *member), value);
@@ -88,18 +88,16 @@ private:
     void ReadAlone(std::string_view name, T& value) {
         const Json* member = Take(name);
         if (!member) {
-            return KeepValue(name, "it is missing");
+            return WarnFallback(input->Member(name, Json()), KeepsDefault, "it is missing");
         }
         const JsonInput memberInput = input->Member(name, *member);
         if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
             T read = value;
-            try {
-                FromJson(memberInput, read);
-            } catch (const JsonError& error) {
-                return KeepValue(name, error.what());
+            if (const std::optional<std::string> problem = TryFromJson(memberInput, read)) {
+                return WarnFallback(memberInput, KeepsDefault, *problem);
             }
             if (const char* problem = ProblemWith(*member, read)) {
-                return KeepValue(name, problem);
+                return WarnFallback(memberInput, KeepsDefault, problem);
             }
             value = std::move(read);
         } else {
@@ -119,7 +117,7 @@ private:
         }
     }
 
-    void KeepValue(std::string_view name, std::string_view problem) const;
+    static constexpr std::string_view KeepsDefault = "keeps its default";
 
     Json* output = nullptr;
     const JsonInput* input = nullptr;
@@ -129,9 +127,12 @@ private:
 template <class T>
 concept Described = requires(T& record, Members& members) { record.Describe(members); };
 
-/// A record that is always read member by member (`Reading::MemberByMember`) unless it is read strictly.
+/// A record that names the way in which it is read unless it is read strictly:
+///     static constexpr Reading LenientReading = Reading::MemberByMember;
 template <class T>
-concept ReadMemberByMember = requires { requires T::ReadsMemberByMember; };
+concept ChoosesLenientReading = requires {
+    { T::LenientReading } -> std::convertible_to<Reading>;
+};
 
 template <Described T>
 struct JsonCodec<T> {
@@ -147,9 +148,9 @@ struct JsonCodec<T> {
         if (input.Value().IsNull() && !input.IsStrict()) {
             return;
         }
-        if constexpr (ReadMemberByMember<T>) {
-            if (!input.IsStrict() && !input.ReadsMemberByMember()) {
-                return Read(input.ReadAs(Reading::MemberByMember), record);
+        if constexpr (ChoosesLenientReading<T>) {
+            if (!input.IsStrict() && input.Way() != T::LenientReading) {
+                return Read(input.ReadAs(T::LenientReading), record);
             }
         }
         Members members(input);

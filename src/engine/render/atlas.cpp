@@ -81,11 +81,20 @@ Atlas::Key Atlas::KeyOf(const Paint& paint) {
 bool Atlas::TryPlaceAll(std::span<const DrawList::Run> runs, bool mayDefer, std::vector<Place>& places) {
     const std::size_t budgetEnd = texelsUsed + TexelsPerFrame;
     places.clear();
-    for (const DrawList::Run& run : runs) {
-        const auto found = entries.find(KeyOf(run.paint));
-        Entry* entry = found == entries.end() ? nullptr : &found->second;
+    // Mostly the runs are those of the last picture, in the same order, which spares looking each one up.
+    remembered.resize(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const DrawList::Run& run = runs[i];
+        const Key key = KeyOf(run.paint);
+        Entry* entry = remembered[i].entry && remembered[i].key == key ? remembered[i].entry : nullptr;
+        if (!entry) {
+            const auto found = entries.find(key);
+            entry = found == entries.end() ? nullptr : &found->second;
+        }
+        // One shown at another size for now is looked for again next time.
+        remembered[i] = {key, entry};
         if (!entry && mayDefer && texelsUsed > budgetEnd && run.paint.picture) entry = FindOtherSize(run.paint);
-        if (!entry) entry = Add(run.paint);
+        if (!entry) remembered[i].entry = entry = Add(run.paint);
         if (!entry) return false;
         const bool isRepainted =
             run.paint.texture && entry->version != run.paint.texture->version && Refresh(*entry, run.paint);
@@ -160,6 +169,7 @@ void Atlas::StartOver(std::size_t pageCount) {
     for (auto& page : pages)
         page = std::make_unique<Page>();
     entries.clear();
+    remembered.clear();
     texelsUsed = 0;
     ++generation;
 }

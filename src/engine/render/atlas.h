@@ -68,6 +68,12 @@ private:
     unsigned texture = 0;
     std::vector<std::unique_ptr<Page>> pages;
     std::unordered_map<Key, Entry, KeyHash> entries;
+    // The entries of the runs of the last list placed, in its order. They stay where they are until it starts over.
+    struct Remembered {
+        Key key;
+        Entry* entry = nullptr;
+    };
+    std::vector<Remembered> remembered;
     std::size_t texelsUsed = 0;
     std::uint64_t generation = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -20,6 +21,12 @@ bool IsSame(const DrawnTriangle& a, const DrawnTriangle& b) {
     // Bit for bit, which is stricter than the floats' own comparison and so never misses a change.
     return ((a.mode ^ b.mode) & ~DrawnTriangle::Repainted) == 0 &&
            std::memcmp(a.corners.data(), b.corners.data(), sizeof(a.corners)) == 0;
+}
+
+bool IsFinite(const DrawnTriangle& triangle) {
+    return std::ranges::all_of(triangle.corners, [](const DrawnTriangle::Corner& corner) {
+        return std::isfinite(corner.position.x) && std::isfinite(corner.position.y);
+    });
 }
 
 std::uint64_t HashOf(const DrawnTriangle& triangle) {
@@ -90,7 +97,12 @@ public:
                   std::size_t j) {
         const DrawnTriangle& a = kept[i];
         const DrawnTriangle& b = next[j];
-        if (a.mode != b.mode) return false;
+        // Repainted texels are new wherever the triangle lies, and the kept picture shows the old ones.
+        if ((b.mode & DrawnTriangle::Repainted) != 0 || ((a.mode ^ b.mode) & ~DrawnTriangle::Repainted) != 0) {
+            return false;
+        }
+        // How far a corner that is not a number moved is no number either.
+        if (!IsFinite(a) || !IsFinite(b)) return false;
         float motion = 0;
         int steps = 0;
         for (std::size_t corner = 0; corner < a.corners.size(); ++corner) {
@@ -105,15 +117,17 @@ public:
                               std::abs(from.color.b - to.color.b), std::abs(from.color.a - to.color.a)});
         }
         const float share = std::max(motion / MotionPerPicture, static_cast<float>(steps) / ColorStepsPerPicture);
-        changes.urgency = std::max(changes.urgency, share);
+        const bool isAmbient = (b.mode & DrawnTriangle::Ambient) != 0;
+        float& urgency = isAmbient ? changes.ambientUrgency : changes.urgency;
+        urgency = std::max(urgency, share);
         const auto from = BoxOf(a);
         const auto to = BoxOf(b);
         if (!from && !to) return true;
         const PixelBox pixels = from && to ? from->Union(*to) : from ? *from : *to;
         const auto move = static_cast<std::uint32_t>(changes.moves.size());
-        const bool goesOn =
-            !changes.moves.empty() && changes.moves.back().kept + 1 == i && changes.moves.back().next + 1 == j;
-        if (!goesOn) changes.groups.push_back({move, move});
+        const bool goesOn = !changes.moves.empty() && changes.moves.back().kept + 1 == i &&
+                            changes.moves.back().next + 1 == j && changes.groups.back().isAmbient == isAmbient;
+        if (!goesOn) changes.groups.push_back({.firstMove = move, .endMove = move, .isAmbient = isAmbient});
         Changes::Group& group = changes.groups.back();
         group.endMove = move + 1;
         group.urgency = std::max(group.urgency, share);
@@ -126,18 +140,15 @@ public:
 
 private:
     std::optional<PixelBox> BoxOf(const DrawnTriangle& triangle) const {
-        Vec2 low = triangle.corners[0].position;
-        Vec2 high = low;
-        for (const DrawnTriangle::Corner& corner : triangle.corners) {
-            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
-        }
+        // Where a rasteriser draws such a triangle, if at all, is its own affair.
+        if (!IsFinite(triangle)) return PixelBox{{}, size};
+        const Rect bounds = triangle.Bounds();
         // A pixel more all around, for the rounding of the rasteriser.
         const auto clamp = [](float value, int limit) {
             return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
         };
-        const PixelBox box{{clamp(std::floor(low.x) - 1, size.x), clamp(std::floor(low.y) - 1, size.y)},
-                           {clamp(std::ceil(high.x) + 1, size.x), clamp(std::ceil(high.y) + 1, size.y)}};
+        const PixelBox box{{clamp(std::floor(bounds.min.x) - 1, size.x), clamp(std::floor(bounds.min.y) - 1, size.y)},
+                           {clamp(std::ceil(bounds.max.x) + 1, size.x), clamp(std::ceil(bounds.max.y) + 1, size.y)}};
         if (box.max.x <= box.min.x || box.max.y <= box.min.y) return std::nullopt;
         return box;
     }
@@ -147,6 +158,13 @@ private:
 };
 
 } // namespace
+
+Rect DrawnTriangle::Bounds() const {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Corner& corner : corners)
+        bounds = bounds.Union({corner.position, corner.position});
+    return bounds;
+}
 
 PixelBox PixelBox::Union(const PixelBox& other) const {
     return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},

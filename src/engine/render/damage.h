@@ -20,9 +20,14 @@ struct DrawnTriangle {
 
     /// Set on a triangle whose texels were painted over since the last frame: it looks new where it lies.
     static constexpr std::uint32_t Repainted = 1u << 31;
+    /// Set on one of slow motion in the background, whose moves may wait for the frames' beat.
+    static constexpr std::uint32_t Ambient = 1u << 30;
 
     std::array<Corner, 3> corners;
     std::uint32_t mode = 0;
+
+    /// Around its corners, which a box must overlap for the triangle to reach into it.
+    Rect Bounds() const;
 };
 
 /// Whole pixels from the bottom left; `max` lies just outside.
@@ -30,6 +35,7 @@ struct PixelBox {
     Vec2i min;
     Vec2i max;
 
+    bool operator==(const PixelBox&) const = default;
     int Area() const { return (max.x - min.x) * (max.y - min.y); }
     PixelBox Union(const PixelBox& other) const;
 };
@@ -58,7 +64,9 @@ private:
 /// when a triangle came, went, or shows other texels; outside its boxes the same triangles then cover every pixel in
 /// the same order in both, with the same atlas, so the kept pixels are right there. A triangle that only drifted by a
 /// fraction of a pixel, or changed its colours by a step or so, is a move: it may wait for a later picture, and the
-/// kept picture then still shows it as it was.
+/// kept picture then still shows it as it was. A triangle repainted since the last frame, or with a corner that is not
+/// a finite number, is always a change in full. Moves of ambient triangles are counted apart, as they may wait for the
+/// frames' beat even once they are worth a picture.
 struct Changes {
     struct Move {
         std::uint32_t kept = 0;
@@ -71,18 +79,22 @@ struct Changes {
         std::uint32_t endMove = 0;
         /// How far it has come towards being worth a picture of its own: 1 or more wants one now.
         float urgency = 0;
-        int area = 0; // in pixels, roughly
+        bool isAmbient = false;
+        std::int64_t area = 0; // in pixels, roughly, which many large moves take past what an int holds
     };
 
     explicit Changes(Vec2i size, float wholeShare = 0.85f) : changed(size, wholeShare) {}
 
     bool IsNone() const { return changed.IsEmpty() && groups.empty(); }
+    /// Whether a picture is due now; while ambient moves wait for the beat, whether one is due without them.
+    bool IsDue(bool holdsAmbient) const { return urgency >= 1 || (!holdsAmbient && ambientUrgency >= 1); }
 
     DamagedArea changed;
     std::vector<Move> moves;
     std::vector<Group> groups;
-    /// The most of any change's.
+    /// The most of any change's but the ambient moves', and the most of those.
     float urgency = 0;
+    float ambientUrgency = 0;
 };
 
 /// Drawn motion of less than this, in pixels, can wait for a later picture.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/render/system_window.h"
@@ -28,22 +29,9 @@ struct Display {
     float saturation = 1;
     Event<> onResized;
     DrawList frame;
-    bool hasShownPicture = false;
     /// The window lost its picture, or some of it, and has to be shown the kept one again.
     bool isExposed = false;
-    /// The frame to come answers input.
-    bool isAnswering = false;
-    std::chrono::steady_clock::time_point nextFrame;
-    /// The last frame let the game rest past the frame cap, so the pace starts anew.
-    bool hasRested = false;
-    /// These four on the frames' clock, `Time::SinceStart`.
-    std::chrono::steady_clock::time_point lastPicture;
-    /// Since when some small change has waited for a picture, and since when it has grown: from the frame before.
-    std::optional<std::chrono::steady_clock::time_point> waitingSince;
-    std::chrono::steady_clock::time_point growingSince;
-    std::chrono::steady_clock::time_point lastFrame;
-    /// When something that the frame drew steps next by itself; see `Screen::StepsIn`.
-    std::optional<std::chrono::steady_clock::time_point> nextStep;
+    FramePacing pacing;
     /// As the system's window events told.
     bool isWithoutFocus = false;
     bool isHidden = false;

@@ -72,6 +72,7 @@ void DrawList::Reset(Vec2i targetSize, Color backgroundColor) {
     size = targetSize;
     background = backgroundColor;
     transform = {};
+    isAmbient = false;
     clips.assign(1, Rect{{}, size.ToVec2()});
     TakeOverFollowers();
     vertices.swap(previous.vertices);
@@ -338,7 +339,13 @@ void DrawList::AddPolygon(const Paint& paint) {
     if (polygon.size() < 3) return;
 
     const auto first = static_cast<uint32_t>(vertices.size());
-    AddRun(paint, first, static_cast<uint32_t>(indices.size()));
+    if (isAmbient) {
+        Paint ambient = paint;
+        ambient.isAmbient = true;
+        AddRun(ambient, first, static_cast<uint32_t>(indices.size()));
+    } else {
+        AddRun(paint, first, static_cast<uint32_t>(indices.size()));
+    }
     for (const Vertex& corner : polygon)
         vertices.push_back(corner);
     // A fan from the first corner.

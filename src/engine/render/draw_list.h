@@ -46,6 +46,8 @@ public:
         const Picture* picture = nullptr;
         const Texture* texture = nullptr;
         const ColorSwap* colorSwap = nullptr;
+        /// Drawn by `SetAmbient`.
+        bool isAmbient = false;
 
         bool operator==(const Paint&) const = default;
     };
@@ -85,6 +87,10 @@ public:
     Vec2i Size() const { return size; }
 
     void SetTransform(const Affine& localToPixels) { transform = localToPixels; }
+    /// What is added from now on moves slowly in the background, like clouds: the window shows its motion only on the
+    /// frames' beat, a few times a second, however fast it moves, all of it at once.
+    void SetAmbient(bool ambient) { isAmbient = ambient; }
+    bool IsAmbient() const { return isAmbient; }
     const Affine& GetTransform() const { return transform; }
 
     float PixelsPerLocalUnit() const;
@@ -161,6 +167,7 @@ private:
     Vec2i size;
     Color background;
     Affine transform;
+    bool isAmbient = false;
     std::vector<Rect> clips{Rect{}};
     std::vector<Vertex> polygon; // scratch space for clipping
     std::vector<Vertex> clipped;

@@ -74,6 +74,15 @@ GLuint BuildProgram(bool isTextured, bool isGraded) {
     return program;
 }
 
+// As the graded shader would draw the background, premultiplied.
+void ClearToBackground(const DrawList& list, float saturation) {
+    const Color back = list.Background();
+    const float grey = back.r * 0.30f + back.g * 0.59f + back.b * 0.11f;
+    const Color clear = Lerp(Color{grey, grey, grey}, back, saturation) * back.a;
+    glClearColor(clear.r, clear.g, clear.b, back.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
@@ -116,11 +125,7 @@ void GlDevice::Prepare(const DrawList& list, bool mayDefer) {
 }
 
 int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
-    const Color back = list.Background();
-    const float grey = back.r * 0.30f + back.g * 0.59f + back.b * 0.11f;
-    const Color clear = Lerp(Color{grey, grey, grey}, back, saturation) * back.a;
-    glClearColor(clear.r, clear.g, clear.b, back.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearToBackground(list, saturation);
     for (const Batch& batch : batches) {
         UseProgram(batch.mode.isTextured, list.Size(), saturation);
         (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
@@ -137,25 +142,12 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
 
 // Only the triangles that reach into the box, in their order, which spares the others' corners and setup.
 int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat) {
-    const Color back = list.Background();
-    const float grey = back.r * 0.30f + back.g * 0.59f + back.b * 0.11f;
-    const Color clear = Lerp(Color{grey, grey, grey}, back, saturation) * back.a;
-    glClearColor(clear.r, clear.g, clear.b, back.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearToBackground(list, saturation);
     const auto indices = list.Indices();
     const auto reaches = [&box](const DrawnTriangle& triangle) {
-        float low = triangle.corners[0].position.x;
-        float high = low;
-        float bottom = triangle.corners[0].position.y;
-        float top = bottom;
-        for (const DrawnTriangle::Corner& corner : triangle.corners) {
-            low = std::min(low, corner.position.x);
-            high = std::max(high, corner.position.x);
-            bottom = std::min(bottom, corner.position.y);
-            top = std::max(top, corner.position.y);
-        }
-        return low <= static_cast<float>(box.max.x) && high >= static_cast<float>(box.min.x) &&
-               bottom <= static_cast<float>(box.max.y) && top >= static_cast<float>(box.min.y);
+        const Rect bounds = triangle.Bounds();
+        return bounds.min.x <= static_cast<float>(box.max.x) && bounds.max.x >= static_cast<float>(box.min.x) &&
+               bounds.min.y <= static_cast<float>(box.max.y) && bounds.max.y >= static_cast<float>(box.min.y);
     };
     boxIndices.clear();
     boxBatches.clear();
@@ -191,7 +183,7 @@ int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
     return DrawBatches(list, saturation);
 }
 
-GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait) {
+GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait, bool holdsAmbient) {
     Prepare(list, true);
     BuildTriangles(list);
     const bool isNew = kept.isStale || !kept.isDrawn || kept.size != list.Size() ||
@@ -202,11 +194,12 @@ GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool
         changes.changed.AddWhole();
         changes.urgency = 1;
     }
-    Kept result{.isStill = changes.IsNone()};
+    Redrawn result{.isStill = changes.IsNone()};
     if (result.isStill) return result;
-    if (mayWait && changes.urgency < 1) {
+    if (mayWait && !changes.IsDue(holdsAmbient)) {
         result.hasWaiting = true;
         result.urgency = changes.urgency;
+        result.ambientUrgency = changes.ambientUrgency;
         return result;
     }
 
@@ -219,7 +212,8 @@ GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool
         const Changes::Group& group = changes.groups[i];
         waits[i] = mayWait && group.urgency < 1 && static_cast<float>(group.area) > smallArea;
         if (waits[i]) {
-            result.urgency = std::max(result.urgency, group.urgency);
+            float& urgency = group.isAmbient ? result.ambientUrgency : result.urgency;
+            urgency = std::max(urgency, group.urgency);
             continue;
         }
         for (std::uint32_t move = group.firstMove; move < group.endMove; ++move)
@@ -231,7 +225,7 @@ GlDevice::Kept GlDevice::UpdateKept(const DrawList& list, float saturation, bool
     BindTarget(Target::Window, list.Size());
     if (area.IsWhole()) {
         result.drawCalls = DrawBatches(list, saturation);
-        result.urgency = 0;
+        result.urgency = result.ambientUrgency = 0;
     } else {
         // What waits is still shown as it was, here too, and the next frame is compared with that.
         for (std::size_t i = 0; i < changes.groups.size(); ++i) {
@@ -344,7 +338,8 @@ void GlDevice::BuildTriangles(const DrawList& list) {
     triangles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i < runModes.size(); ++i) {
         const std::uint32_t mode = (runModes[i].isTextured ? 1u : 0u) | (runModes[i].isBlended ? 2u : 0u) |
-                                   (places[i].isRepainted ? DrawnTriangle::Repainted : 0u);
+                                   (places[i].isRepainted ? DrawnTriangle::Repainted : 0u) |
+                                   (runs[i].paint.isAmbient ? DrawnTriangle::Ambient : 0u);
         const std::size_t end = i + 1 == runs.size() ? indices.size() : runs[i + 1].firstIndex;
         for (std::size_t index = runs[i].firstIndex; index + 3 <= end; index += 3) {
             triangles.push_back(

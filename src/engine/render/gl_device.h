@@ -20,13 +20,15 @@ public:
     enum class Target { Window, Offscreen };
 
     /// What a frame did to the kept picture.
-    struct Kept {
+    struct Redrawn {
         /// Nothing at all had changed.
         bool isStill = false;
         bool isDrawn = false;
-        /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come.
+        /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come: of
+        /// those that are not ambient, and of the ambient moves, which may be worth a picture and wait for the beat.
         bool hasWaiting = false;
         float urgency = 0;
+        float ambientUrgency = 0;
         /// What was drawn, when it was not the whole picture.
         std::vector<PixelBox> boxes;
         int drawCalls = 0;
@@ -41,8 +43,9 @@ public:
     /// The whole list. Returns the number of draw calls.
     int Draw(const DrawList& list, Target target, float saturation);
     /// Brings the kept picture up to date with a list, drawing only where they differ. While `mayWait`, changes that
-    /// are too small to be worth a picture of their own wait for more; see `Damage::urgency`.
-    Kept UpdateKept(const DrawList& list, float saturation, bool mayWait);
+    /// are too small to be worth a picture of their own wait for more; see `Changes::urgency`. So do ambient moves
+    /// that are worth one, while `holdsAmbient`, unless the picture is made anyway.
+    Redrawn UpdateKept(const DrawList& list, float saturation, bool mayWait, bool holdsAmbient = false);
     /// Copies the kept picture into the window's own framebuffer, unless that is where it is kept.
     void ShowKept() const;
     /// The next frame draws the whole picture, as the window's buffers may have been made anew.

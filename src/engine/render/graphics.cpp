@@ -45,36 +45,25 @@ Bitmap Capture(const DrawList& list, float saturation) {
 
 using Clock = std::chrono::steady_clock;
 
-// Slow changes wait at most this long for a picture, so that what came to rest soon shows exactly where it stopped.
-constexpr auto LongestWait = std::chrono::milliseconds(500);
-// While nothing moves the game still looks this often whether something has started to.
-constexpr auto IdleRest = std::chrono::milliseconds(100);
-
 Clock::duration FrameLength(int framesPerSecond) {
     return Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
-}
-
-// The frame cap, which keeps an even pace.
-Clock::time_point NextFrame(Clock::duration length) {
-    Clock::time_point& next = Display::Instance().nextFrame;
-    next = std::max(next + length, Clock::now());
-    return next;
-}
-
-// How long the game may rest after a frame that drew nothing: until the slow changes have grown to a picture's worth,
-// as fast as they grew so far, and never past the longest wait.
-Clock::duration RestAfter(const GlDevice::Kept& kept, Clock::duration frame, Clock::duration grown,
-                          Clock::duration waited) {
-    if (kept.isStill) return IdleRest;
-    const double share = std::clamp(static_cast<double>(kept.urgency), 1e-3, 1.0);
-    const auto expected = std::chrono::duration_cast<Clock::duration>(grown * ((1 - share) / share));
-    return std::clamp(expected, frame, std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - waited)));
 }
 
 int FrameCap(bool withVSync) {
     if (Screen::TargetFrameRate() > 0) return Screen::TargetFrameRate();
     // Some drivers ignore vertical sync. A cap a little above the display's rate stops those from spinning.
     return Screen::RefreshRate() * (withVSync ? 9 : 8) / 8;
+}
+
+bool IsExposing(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+    }
 }
 
 Vec2 PixelsPerPoint() {
@@ -121,11 +110,12 @@ void HandleEvent(const SDL_Event& event) {
     }
     if (display.window) {
         // A window that changed its size may have new buffers, even when it came back to the size it had.
-        if (display.window->Refresh() || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            display.window->Device().ForgetKept();
-        }
+        const bool isResized = display.window->Refresh() || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        if (isResized) display.window->Device().ForgetKept();
         display.Resize(display.window->PixelSize());
-        display.isExposed = true;
+        // What may have lost some of the picture shows it again; the pointer coming and going, the focus and a move of
+        // the window change nothing that shows.
+        if (isResized || IsExposing(event.window.event)) display.isExposed = true;
     }
 }
 
@@ -157,42 +147,32 @@ Shown ShowFrame() {
         window->Device().ForgetKept();
         display.Resize(window->PixelSize());
     }
-    if (display.isBusy && display.hasShownPicture && now < display.nextFrame) return {.due = now, .until = now};
+    FramePacing& pacing = display.pacing;
+    if (pacing.IsEarly(now, display.isBusy)) return {.due = now, .until = now};
     const DrawList& frame = BuildFrame();
-    const std::optional<Clock::time_point> nextStep = std::exchange(display.nextStep, std::nullopt);
     // Starting up takes a number of frames, and none of them is worth waiting for the display.
-    if (!display.hasShownPicture && frame.Runs().empty()) {
-        const Clock::time_point due = NextFrame(FrameLength(StartUpFrameRate));
-        return {.due = due, .until = due};
+    if (!pacing.HasShownPicture() && frame.Runs().empty()) {
+        const FramePacing::Rest rest = pacing.StartingUp(FrameLength(StartUpFrameRate));
+        return {.due = rest.due, .until = rest.until};
     }
 
     // Off screen nothing waits for the display, and a busy frame does not.
     const bool withVSync = window && Screen::VSync() && !display.isBusy;
-    // How long things waited is told by the frames' own clock, which runs with the machine's in the game's loop and
-    // with the frames alone when a player is simulated.
-    const Clock::time_point played{
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::SinceStart()))};
-    const bool mayWait = !std::exchange(display.isAnswering, false) && !display.isBusy && display.hasShownPicture &&
-                         (!display.waitingSince || played - *display.waitingSince < LongestWait);
     GlDevice& device = Device();
-    const GlDevice::Kept kept = device.UpdateKept(frame, Screen::Saturation(), mayWait);
-    Shown shown{.isNew = kept.isDrawn || std::exchange(display.isExposed, false), .isStill = kept.isStill};
-    if (!kept.hasWaiting) {
-        display.waitingSince.reset();
-    } else if (!display.waitingSince) {
-        // What waits now began to grow after the frame before, which drew it where it was.
-        display.waitingSince = played;
-        display.growingSince = std::max(display.lastFrame, display.lastPicture);
-    }
-    display.lastFrame = played;
+    GlDevice::Redrawn redrawn =
+        device.UpdateKept(frame, Screen::Saturation(), pacing.MayWait(display.isBusy), pacing.HoldsAmbient());
+    Shown shown{.isNew = redrawn.isDrawn || std::exchange(display.isExposed, false),
+                .isStill = redrawn.isStill,
+                .drawCalls = redrawn.drawCalls};
     Counts& counts = display.counts;
     ++counts.frames;
     const auto area = [](const PixelBox& box) { return static_cast<std::int64_t>(box.Area()); };
     const std::int64_t whole = area({{}, frame.Size()});
-    if (kept.isDrawn) counts.pixelsDrawn += kept.boxes.empty() ? whole : Sum(kept.boxes, area);
+    if (redrawn.isDrawn) counts.pixelsDrawn += redrawn.boxes.empty() ? whole : Sum(redrawn.boxes, area);
     if (shown.isNew) {
         // A window that lost its picture is shown all of it again.
-        const std::span<const PixelBox> boxes = kept.isDrawn ? std::span(kept.boxes) : std::span<const PixelBox>{};
+        const std::span<const PixelBox> boxes =
+            redrawn.isDrawn ? std::span(redrawn.boxes) : std::span<const PixelBox>{};
         if (window) {
             device.ShowKept();
             window->Present(boxes, withVSync);
@@ -201,26 +181,14 @@ Shown ShowFrame() {
         }
         ++counts.pictures;
         counts.pixelsShown += window && window->PresentsInParts() && !boxes.empty() ? Sum(boxes, area) : whole;
-        display.lastPicture = played;
-        if (!std::exchange(display.hasShownPicture, true)) Log::Info("{}", FirstPictureLine);
+        if (!pacing.HasShownPicture()) Log::Info("{}", FirstPictureLine);
     }
-    const Clock::duration length = FrameLength(FrameCap(withVSync));
-    if (display.isBusy) {
-        display.nextFrame = Clock::now() + length;
-        return {.isNew = shown.isNew, .isStill = shown.isStill, .due = now, .until = now};
-    }
-    // After a rest the frame cap counts from this frame, which would otherwise make up for the rest at once.
-    if (std::exchange(display.hasRested, false)) display.nextFrame = now;
-    shown.due = NextFrame(length);
-    const Clock::time_point waitingSince = display.waitingSince.value_or(display.lastPicture);
-    shown.until = kept.isDrawn ? now
-                               : now + RestAfter(kept, length, played - std::min(display.growingSince, waitingSince),
-                                                 played - waitingSince);
-    if (display.waitingSince) shown.until = std::min(shown.until, now + (*display.waitingSince + LongestWait - played));
-    if (nextStep) shown.until = std::min(shown.until, *nextStep);
-    shown.rest = std::max(shown.until - now, Clock::duration{});
-    shown.until = std::max(shown.until, shown.due);
-    display.hasRested = shown.until > shown.due;
+    const FramePacing::Rest rest =
+        pacing.Ended(redrawn, shown.isNew, display.isBusy, now, FrameLength(FrameCap(withVSync)));
+    shown.due = rest.due;
+    shown.until = rest.until;
+    shown.rest = rest.length;
+    shown.boxes = std::move(redrawn.boxes);
     return shown;
 }
 
@@ -240,7 +208,7 @@ Counts Counted() {
 
 void AnswerInput() {
     Display& display = Display::Instance();
-    display.isAnswering = true;
+    display.pacing.AnswerInput();
     // The pointer moving over a window without the focus is a player looking at it.
     if (display.unattendedSince) display.unattendedSince = Time::SinceStart();
 }

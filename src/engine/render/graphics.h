@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/assets/bitmap.h"
+#include "engine/render/damage.h"
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -45,12 +47,16 @@ struct Shown {
     Clock::time_point until;
     /// How long the frame allows the game to rest from its end, the frame cap aside: zero while things move.
     Clock::duration rest{};
+    /// Where the picture was drawn anew, when that was not all of it, and with how many draw calls.
+    std::vector<PixelBox> boxes;
+    int drawCalls = 0;
 };
 
 /// Brings the window's picture up to date with what the screen shows, without waiting. Only what changed is drawn,
 /// and a picture in which nothing changed is neither drawn nor shown. Motion of a fraction of a pixel and small steps
 /// of colour wait for a later picture, for half a second at most, so that slow things are drawn only as often as they
-/// move visibly. Without a window it draws off screen, as a benchmark of the frame loop needs. See `Screen::SetBusy`.
+/// move visibly, and ambient motion waits for the beat (see `FramePacing`). Without a window it draws off screen, as a
+/// benchmark of the frame loop needs. See `Screen::SetBusy`.
 Shown ShowFrame();
 /// What the frames have done since the run began, for measuring.
 struct Counts {

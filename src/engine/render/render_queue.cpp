@@ -11,6 +11,17 @@ namespace {
 
 RunLocal<RenderQueue> instance;
 
+// The members lie all over memory, and a frame visits thousands of them: each is fetched a few ahead, and then its
+// object, while the ones before are drawn. `at` counts in the direction of the walk.
+void Prefetch(const std::vector<Sortable*>& members, std::size_t at, bool isBackwards = false) {
+    constexpr std::size_t MemberAhead = 8;
+    constexpr std::size_t ObjectAhead = 4;
+    const std::size_t count = members.size();
+    const auto member = [&](std::size_t ahead) { return members[isBackwards ? count - 1 - at - ahead : at + ahead]; };
+    if (at + MemberAhead < count) __builtin_prefetch(member(MemberAhead));
+    if (at + ObjectAhead < count) __builtin_prefetch(&member(ObjectAhead)->Object());
+}
+
 } // namespace
 
 RenderQueue& RenderQueue::Instance() {
@@ -90,7 +101,9 @@ const std::vector<Sortable*>& RenderQueue::SortedMembers(SortingGroup& group) {
 }
 
 void RenderQueue::Draw(const std::vector<Sortable*>& members, const View& view) {
-    for (Sortable* member : members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        Prefetch(members, i);
+        Sortable* member = members[i];
         if (member->isGroup) {
             auto& group = static_cast<SortingGroup&>(*member);
             // Sorted first, so that the outline is laid down in one order whenever the members were reordered.
@@ -123,6 +136,7 @@ Renderer* RenderQueue::Prepare(Sortable& sortable, const View& view) {
 
 std::optional<Color32> RenderQueue::Pick(const std::vector<Sortable*>& members, Vec2 worldPoint, LayerMask mask) {
     for (auto member = members.rbegin(); member != members.rend(); ++member) {
+        Prefetch(members, static_cast<std::size_t>(member - members.rbegin()), true);
         std::optional<Color32> id;
         if ((*member)->isGroup) {
             id = Pick(SortedMembers(static_cast<SortingGroup&>(**member)), worldPoint, mask);

@@ -104,10 +104,9 @@ void SetKeepAwake(bool on) {
 }
 
 void StepsIn(double seconds) {
-    auto& next = Display::Instance().nextStep;
-    const auto at = Time::FrameBegan() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                             std::chrono::duration<double>(std::max(seconds, 0.0)));
-    next = next ? std::min(*next, at) : at;
+    Display::Instance().pacing.StepsAt(Time::FrameBegan() +
+                                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>(std::max(seconds, 0.0))));
 }
 
 bool IsUnattended() {

@@ -1,5 +1,6 @@
 #include "engine/text/font_face.h"
 
+#include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/base/utf8.h"
 
@@ -20,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace gleanwick {
 namespace {
@@ -126,39 +129,84 @@ std::optional<size_t> ScriptPairOf(char32_t codePoint) {
     return std::nullopt;
 }
 
-std::filesystem::path FindFontFile(const char* name) {
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
+
+/// Every file under `folder` by its name, where no earlier one took the name. A folder that cannot be read is left
+/// out and the rest are still searched; folders that links lead to are not, so that no loop can hold the walk.
+void FindFontFiles(const fs::path& folder, std::unordered_map<std::string, fs::path>& found, int depth = 0) {
+    constexpr int Deepest = 16;
     std::error_code error;
-    for (const fs::path& folder : {fs::path("/usr/share/fonts"), fs::path("/usr/local/share/fonts")})
-        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-            if (it->path().filename() == name) return it->path();
-    return {};
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+            if (depth < Deepest) FindFontFiles(it->path(), found, depth + 1);
+        } else {
+            found.try_emplace(it->path().filename().string(), it->path());
+        }
+    }
 }
 
-/// Opens each font file when a character first needs it.
+std::vector<fs::path> SystemFontFolders() {
+    return {"/usr/share/fonts", "/usr/local/share/fonts"};
+}
+
+/// Opens each font file when a character first needs it. The font folders are walked once, when the first file is
+/// looked for. A file that cannot be used is logged once and left out, so that its characters fall back.
 class FontLibrary {
 public:
     FontLibrary() {
-        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType could not be started");
+        if (FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+            Log::Warning("FreeType could not be started, so no text is shown");
+        }
     }
 
     ~FontLibrary() {
         faces = {};
-        FT_Done_FreeType(library);
+        if (library) FT_Done_FreeType(library);
+    }
+
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    void LookFirstIn(fs::path folder) {
+        faces = {};
+        searched = {};
+        files.reset();
+        folders.insert(folders.begin(), std::move(folder));
+    }
+
+    fs::path FileOf(size_t index) {
+        if (!files) {
+            files.emplace();
+            for (const fs::path& folder : folders)
+                FindFontFiles(folder, *files);
+        }
+        const auto found = files->find(Files[index].name);
+        return found == files->end() ? fs::path() : found->second;
     }
 
     FontFace* Face(size_t index) {
-        if (!searched[index]) {
-            searched[index] = true;
-            if (const auto file = FindFontFile(Files[index].name); !file.empty())
-                faces[index] =
-                    std::make_unique<FontFace>(library, file, Files[index].extraWeight, static_cast<int>(index));
+        if (std::exchange(searched[index], true) || !library) return faces[index].get();
+        const fs::path file = FileOf(index);
+        if (file.empty()) {
+            // Fallbacks may well be missing, but the game's own fonts are always installed with it.
+            if (index < FallbackPair)
+                Log::Warning("The font {} is not installed, so other fonts stand in", Files[index].name);
+            return nullptr;
+        }
+        try {
+            faces[index] = std::make_unique<FontFace>(library, file, Files[index].extraWeight, static_cast<int>(index));
+        } catch (const std::exception& problem) {
+            Log::Warning("{}, so other fonts stand in for it", problem.what());
         }
         return faces[index].get();
     }
 
 private:
     FT_Library library = nullptr;
+    std::vector<fs::path> folders = SystemFontFolders();
+    std::optional<std::unordered_map<std::string, fs::path>> files;
     std::array<std::unique_ptr<FontFace>, Files.size()> faces;
     std::array<bool, Files.size()> searched{};
 };
@@ -191,15 +239,19 @@ FontFace::Bitmap Copy(const FT_BitmapGlyphRec& glyph) {
 } // namespace
 
 std::filesystem::path FontFace::FileOf(Font font, bool bold) {
-    return FindFontFile(Files[(font == Font::Clear ? ClearPair : 0) + (bold ? 1 : 0)].name);
+    return fonts->FileOf((font == Font::Clear ? ClearPair : 0) + (bold ? 1 : 0));
 }
 
-FontFace& FontFace::For(Font font, bool bold, std::span<const uint32_t> cluster) {
+void FontFace::LookFirstIn(std::filesystem::path folder) {
+    fonts->LookFirstIn(std::move(folder));
+}
+
+FontFace* FontFace::For(Font font, bool bold, std::span<const uint32_t> cluster) {
     const size_t weight = bold ? 1 : 0;
     const size_t own = static_cast<size_t>(font) * 2 + weight;
     const char32_t base = cluster.empty() ? U' ' : cluster.front();
     if (IsEmoji(cluster))
-        if (FontFace* face = fonts->Face(Emoji); face && face->Has(base)) return *face;
+        if (FontFace* face = fonts->Face(Emoji); face && face->Has(base)) return face;
     // The first face that has the letter and all its marks, or else the first that has the letter.
     const auto hasAll = [&](const FontFace& face) {
         return std::ranges::all_of(cluster, [&](uint32_t codePoint) {
@@ -214,12 +266,14 @@ FontFace& FontFace::For(Font font, bool bold, std::span<const uint32_t> cluster)
         for (const size_t index : order)
             if (FontFace* face = fonts->Face(index);
                 face && face->Has(base) && (!needsAll || cluster.size() < 2 || hasAll(*face)))
-                return *face;
-    if (FontFace* face = fonts->Face(own)) return *face;
-    throw std::runtime_error(fmt::format("The font {} is not installed", Files[own].name));
+                return face;
+    // No face has it: the first that can be used shows a box.
+    for (const size_t index : order)
+        if (FontFace* face = fonts->Face(index)) return face;
+    return nullptr;
 }
 
-FontFace& FontFace::For(Font font, bool bold, char32_t codePoint) {
+FontFace* FontFace::For(Font font, bool bold, char32_t codePoint) {
     const uint32_t cluster[] = {codePoint};
     return For(font, bold, cluster);
 }
@@ -227,12 +281,19 @@ FontFace& FontFace::For(Font font, bool bold, char32_t codePoint) {
 FontFace::FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, float extraWeight, int id)
     : library(library), extraWeight(extraWeight), id(id) {
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
-        throw std::runtime_error(fmt::format("{} is not a font", file.string()));
-    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+        throw std::runtime_error(fmt::format("FreeType cannot read the font {}", file.string()));
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
     hb_face_t* shapingFace = hb_face_create(blob, 0);
     shaper = hb_font_create(shapingFace);
+    const bool isShapeable = blob && hb_face_get_glyph_count(shapingFace) > 0;
     hb_face_destroy(shapingFace);
     hb_blob_destroy(blob);
+    if (!isShapeable) {
+        // Its every glyph would be shaped as glyph 0, a box.
+        hb_font_destroy(shaper);
+        FT_Done_Face(face);
+        throw std::runtime_error(fmt::format("HarfBuzz cannot read the font {}", file.string()));
+    }
     isColour = FT_HAS_COLOR(face) && face->num_fixed_sizes > 0;
 }
 

@@ -18,7 +18,7 @@ class FontFace {
 public:
     struct Glyph {
         uint32_t index = 0;
-        uint32_t character = 0; ///< The first character that it stands for.
+        uint32_t characterIndex = 0; ///< Where in the text the first character that it stands for is.
         float advance = 0;
         float offsetX = 0;
         float offsetY = 0;
@@ -36,13 +36,18 @@ public:
     };
 
     /// The face that draws a grapheme cluster for `font`: its own when it has the first character, else the first
-    /// fallback that has it; emoji come in colour. When none has it, its own face shows a box.
-    static FontFace& For(Font font, bool bold, std::span<const uint32_t> cluster);
-    static FontFace& For(Font font, bool bold, char32_t codePoint);
+    /// fallback that has it; emoji come in colour. When none has it, its own face shows a box. Faces that cannot be
+    /// used are left out, the box then coming from the first that can; none when no face at all can be.
+    static FontFace* For(Font font, bool bold, std::span<const uint32_t> cluster);
+    static FontFace* For(Font font, bool bold, char32_t codePoint);
     /// Empty when the font is not installed.
     static std::filesystem::path FileOf(Font font, bool bold);
+    /// Font files are looked for in `folder` before the system's font folders until the run ends. Faces opened so far
+    /// are forgotten.
+    static void LookFirstIn(std::filesystem::path folder);
 
-    /// `extraWeight` thickens the strokes by that share of an em.
+    /// `extraWeight` thickens the strokes by that share of an em. Throws when FreeType or HarfBuzz cannot read the
+    /// file.
     FontFace(FT_LibraryRec_* library, const std::filesystem::path& file, float extraWeight, int id);
     ~FontFace();
     FontFace(const FontFace&) = delete;

@@ -1,8 +1,7 @@
 #include "engine/text/markup.h"
 
+#include "engine/base/utf8.h"
 #include "engine/text/outside_text.h"
-
-#include <utf8proc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +10,6 @@ namespace gleanwick {
 namespace {
 
 constexpr size_t LongestTag = 96;
-constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 std::string_view Unquote(std::string_view value) {
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
@@ -62,18 +60,13 @@ public:
 
 private:
     size_t ReadCharacter(std::string_view rest) {
-        utf8proc_int32_t codePoint = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(rest.data()),
-                                             static_cast<utf8proc_ssize_t>(rest.size()), &codePoint);
-        if (length <= 0) {
-            Emit(ReplacementCharacter);
-            return 1;
-        }
+        size_t length = 0;
+        const char32_t codePoint = Utf8::Next(rest, length);
         if (codePoint == '\t')
             Emit(' ');
-        else if (codePoint >= ' ' || OutsideText::IsLineEnd(static_cast<char32_t>(codePoint)))
-            Emit(static_cast<char32_t>(codePoint));
-        return static_cast<size_t>(length);
+        else if (codePoint >= ' ' || OutsideText::IsLineEnd(codePoint))
+            Emit(codePoint);
+        return length;
     }
 
     /// The length of the tag that `rest` starts with, or 0 when it starts with none that we know.

@@ -104,6 +104,17 @@ std::string OutsideText::Name(std::string_view text) {
     return name;
 }
 
+std::string OutsideText::WithoutControls(std::string_view text) {
+    std::string kept;
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t character = Utf8::Next(text, offset);
+        const bool isControl = u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR ||
+                               character == U'\u2028' || character == U'\u2029';
+        if (!isControl) Utf8::Append(kept, character);
+    }
+    return kept;
+}
+
 bool OutsideText::IsLineEnd(char32_t character) {
     return (character >= U'\n' && character <= U'\r') || character == U'\u0085' || character == U'\u2028' ||
            character == U'\u2029';

@@ -19,6 +19,10 @@ std::string Isolated(std::string_view text);
 /// NEL, U+2028, U+2029) one space, so that words stay apart on one line.
 std::string Name(std::string_view text);
 
+/// The text without controls (C0, DEL and C1) and line or paragraph separators, what one line of typed or shown text
+/// leaves out; broken bytes become U+FFFD.
+std::string WithoutControls(std::string_view text);
+
 /// Whether the character ends a line: LF, VT, FF, CR, NEL, U+2028 or U+2029. CR before LF makes one end with it.
 bool IsLineEnd(char32_t character);
 

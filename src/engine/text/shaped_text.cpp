@@ -1,10 +1,10 @@
 #include "engine/text/shaped_text.h"
 
+#include "engine/base/break_iterators.h"
 #include "engine/base/utf8.h"
 #include "engine/text/font_face.h"
 #include "engine/text/outside_text.h"
 
-#include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace gleanwick {
@@ -43,33 +44,16 @@ bool HasRightToLeft(const std::vector<uint32_t>& codePoints) {
     });
 }
 
-/// Each thread keeps its own, since making one reads the rules afresh.
-icu::BreakIterator* LineBreaker() {
-    thread_local const std::unique_ptr<icu::BreakIterator> lines = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-        return U_SUCCESS(status) ? std::move(made) : nullptr;
-    }();
-    return lines.get();
-}
-
-/// Whether each character starts a grapheme cluster.
-std::vector<bool> GraphemeStarts(const std::vector<uint32_t>& codePoints) {
-    std::string text;
-    std::vector<size_t> byteOf;
-    for (const uint32_t codePoint : codePoints) {
-        byteOf.push_back(text.size());
-        Utf8::Append(text, static_cast<char32_t>(codePoint));
-    }
-    std::vector<bool> starts(codePoints.size());
-    size_t character = 0;
-    for (const size_t byte : Utf8::GraphemeStarts(text)) {
-        while (character < byteOf.size() && byteOf[character] < byte)
-            ++character;
-        if (character < byteOf.size() && byteOf[character] == byte) starts[character] = true;
-    }
-    return starts;
+/// The UTF-16 offset of each boundary that `kind` finds in `text`, in order, the text's ends left out; none when ICU
+/// cannot look.
+std::optional<std::vector<int32_t>> Boundaries(BreakIterators::Kind kind, const icu::UnicodeString& text) {
+    UBreakIterator* iterator =
+        BreakIterators::Over(kind, std::u16string_view(text.getBuffer(), static_cast<size_t>(text.length())));
+    if (!iterator) return std::nullopt;
+    std::vector<int32_t> found;
+    for (int32_t at = ubrk_first(iterator); at != UBRK_DONE; at = ubrk_next(iterator))
+        if (at > 0 && at < text.length()) found.push_back(at);
+    return found;
 }
 
 } // namespace
@@ -97,13 +81,24 @@ struct ShapedText::Analysis {
         }
         characterAt.push_back(static_cast<int32_t>(codePoints.size()));
 
-        if (icu::BreakIterator* breaker = LineBreaker()) {
-            breaker->setText(text);
-            for (int32_t at = breaker->first(); at != icu::BreakIterator::DONE; at = breaker->next())
-                if (at > 0 && at < text.length() && characterAt[static_cast<size_t>(at)] > 0)
-                    breaksAfter[static_cast<size_t>(characterAt[static_cast<size_t>(at)]) - 1] = true;
+        const auto characterBefore = [&](int32_t at) { return characterAt[static_cast<size_t>(at)] - 1; };
+        std::optional<std::vector<int32_t>> lineBreaks = Boundaries(BreakIterators::Kind::Line, text);
+        if (!lineBreaks) {
+            // Without the rules of line breaking, a line may still break after each blank.
+            lineBreaks.emplace();
+            for (size_t i = 0; i + 1 < codePoints.size(); ++i)
+                if (codePoints[i] == ' ' || codePoints[i] == U'\u3000') lineBreaks->push_back(start[i + 1]);
         }
-        const std::vector<bool> startsCluster = GraphemeStarts(codePoints);
+        for (const int32_t at : *lineBreaks)
+            if (characterBefore(at) >= 0) breaksAfter[static_cast<size_t>(characterBefore(at))] = true;
+        // Without the rules of graphemes, each character is one.
+        std::vector<bool> startsCluster(codePoints.size(), true);
+        if (const auto graphemes = Boundaries(BreakIterators::Kind::Grapheme, text)) {
+            std::fill(startsCluster.begin(), startsCluster.end(), false);
+            startsCluster[0] = true;
+            for (const int32_t at : *graphemes)
+                if (characterBefore(at) >= 0) startsCluster[static_cast<size_t>(characterBefore(at)) + 1] = true;
+        }
         for (size_t i = 1; i < cluster.size(); ++i)
             cluster[i] = startsCluster[i] ? i : cluster[i - 1];
         if (HasRightToLeft(codePoints)) FindLevels(text, start);
@@ -149,7 +144,7 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
         // Once for each cluster, which may be long: a letter can carry any number of marks.
         if (first != last.first || isBold != last.isBold)
             last = {first, isBold,
-                    &FontFace::For(font, isBold, std::span(codePoints).subspan(first, clusterEnd - first))};
+                    FontFace::For(font, isBold, std::span(codePoints).subspan(first, clusterEnd - first))};
         faces[i] = last.face;
     }
 
@@ -182,7 +177,7 @@ ShapedText::ShapedText(StyledText text, Font font, bool bold, const PictureAspec
                characters[end].style == characters[first].style && analysis.levels[end] == analysis.levels[first])
             ++end;
         for (const auto& glyph : faces[first]->Shape(codePoints, first, end - first, analysis.levels[first] % 2 == 1))
-            add(std::min<size_t>(glyph.character, characters.size() - 1), glyph.index, glyph.advance,
+            add(std::min<size_t>(glyph.characterIndex, characters.size() - 1), glyph.index, glyph.advance,
                 {glyph.offsetX, glyph.offsetY});
     }
 
@@ -254,7 +249,7 @@ std::vector<ShapedText::Line> ShapedText::Wrap(float limit) const {
             const Glyph& glyph = glyphs[end];
             pen += glyph.advance;
             if (pen > limit + Slack && end > first && !glyph.isBlank && glyph.advance > 0) {
-                end = lastBreak > first ? lastBreak : GraphemeStart(first, end);
+                end = lastBreak > first ? lastBreak : CutBetweenGraphemes(first, end);
                 break;
             }
             ++end;
@@ -286,7 +281,7 @@ std::vector<size_t> ShapedText::VisualOrder(const Line& line) const {
     return order;
 }
 
-size_t ShapedText::GraphemeStart(size_t first, size_t at) const {
+size_t ShapedText::CutBetweenGraphemes(size_t first, size_t at) const {
     // When one grapheme is wider than the line, it still stays whole.
     size_t start = at;
     while (start > first && start < glyphs.size() && glyphs[start].joinsPrevious)

@@ -80,8 +80,9 @@ private:
                     const std::vector<size_t>& characterOfGlyph);
     void MeasureWidths();
     Line MakeLine(size_t first, size_t end) const;
-    /// Where a cut at glyph `at` falls to keep graphemes whole: at `at` or before it, after `first`; else after it.
-    size_t GraphemeStart(size_t first, size_t at) const;
+    /// The glyph where a cut at glyph `at` falls to keep graphemes whole: at `at` or before it, after `first`; else
+    /// after it.
+    size_t CutBetweenGraphemes(size_t first, size_t at) const;
 
     std::vector<Glyph> glyphs;
     std::vector<TextStyle> styles;

@@ -3,7 +3,6 @@
 #include "core/shop/shop_manager.h"
 #include "engine/base/time.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +37,6 @@ constexpr std::array<Drifter, 8> Drifters{{{"sky/cloud_small", {0.36f, 0.88f}, 0
                                            {"sky/cloud_long", {0.73f, 0.78f}, 0.32f, 0.8f, 0.85f},
                                            {"sky/cloud_tall", {0.98f, 0.6f}, 0.24f, 0.9f, 0.9f}}};
 
-// The clouds move all at once, this often and evenly: the fastest, at about 23 pixels a second on a wide screen,
-// moves about three pixels each time, and the filtered picture shows the slower ones' fractions of a pixel. A
-// picture costs the same whether one cloud moved in it or all of them, and slow clouds in the background need no
-// more pictures than this to look smooth, so more ticks cost much and show little.
-constexpr double TicksPerSecond = 8;
-// A tick that falls on a frame must not be put a frame behind by a rounding error.
-constexpr double TickRounding = 1e-6;
-
 } // namespace
 
 CloudScroll::CloudScroll() {
@@ -66,22 +57,21 @@ void CloudScroll::Draw(DrawList& list) {
     list.SetTransform({});
     DrawLandscape(list);
 
-    // They go round a loop that is wider than the view, so they enter and leave it whole.
+    // They go round a loop that is wider than the view, so they enter and leave it whole. The window shows them all
+    // at once, a few times a second: the fastest, at about 23 pixels a second on a wide screen, moves about three
+    // pixels each time, and the filtered picture shows the slower ones' fractions of a pixel.
     const Vec2 view = list.Size().ToVec2();
     const float margin = view.y * 0.2f;
-    // In ticks, so that a slow cloud's fraction of a pixel goes with the picture that the fast ones need anyway,
-    // instead of wanting one of its own a moment later.
-    const double ticks = std::floor(drifted * TicksPerSecond + TickRounding);
-    const double ticked = ticks / TicksPerSecond;
-    if (!ShopManager::HoldsStill()) Screen::StepsIn((ticks + 1) / TicksPerSecond - drifted);
+    list.SetAmbient(true);
     for (std::size_t i = 0; i < Drifters.size(); ++i) {
         const Drifter& drifter = Drifters[i];
-        const double travelled = drifter.place.x - ticked * speed * drifter.pace;
+        const double travelled = drifter.place.x - drifted * speed * drifter.pace;
         const float x = static_cast<float>(travelled - std::floor(travelled)) * (view.x + 2 * margin) - margin;
         const Vec2 size = drifters[i].Size() * (drifter.width * view.y / drifters[i].Size().x);
         list.AddSprite(drifters[i], Rect::FromSize({x - size.x / 2, drifter.place.y * view.y}, size),
                        Color::White().WithAlpha(drifter.alpha));
     }
+    list.SetAmbient(false);
 }
 
 void CloudScroll::DrawLandscape(DrawList& list) const {

@@ -27,6 +27,7 @@ namespace {
 using Strings::Contains;
 
 RunLocal<std::unique_ptr<PlatformIntegration>> instance;
+RunLocal<std::optional<bool>> isPlaytestRun;
 
 std::string JoinedCommandLine(std::string_view separator) {
     return fmt::format("{}", fmt::join(CommandLine::Arguments(), separator));
@@ -49,7 +50,6 @@ PlatformIntegration& PlatformIntegration::Instance() {
     if (!*instance) {
         instance = std::make_unique<AndroidIntegration>();
         PlatformIntegration& platform = **instance;
-        platform.isPlaytest = IsPlaytestRun();
         platform.Initialize();
         platform.Log("Platform Integration initialization finished.");
     }
@@ -57,7 +57,9 @@ PlatformIntegration& PlatformIntegration::Instance() {
 }
 
 bool PlatformIntegration::IsPlaytestRun() {
-    return Contains(JoinedCommandLine(", "), "Brindlewood-Playtest");
+    // Read once: the files of a run stay apart, or not, from its start to its end.
+    if (!isPlaytestRun->has_value()) *isPlaytestRun = Contains(JoinedCommandLine(", "), "Brindlewood-Playtest");
+    return **isPlaytestRun;
 }
 
 std::string PlatformIntegration::PlaytestMark() {

@@ -32,7 +32,6 @@ public:
     virtual std::string SavegameFolderName() const { return "Savegame"; }
     virtual bool InternalDevelopmentMode() const { return false; }
     virtual bool DevelopmentMode() const { return false; }
-    bool IsPlaytest() const { return isPlaytest; }
     /// Whether "Brindlewood-Playtest" is on the command line. Such a run keeps its saves, settings, logs, crash reports
     /// and store apart from those of the normal runs, so that neither sees nor changes the other's.
     static bool IsPlaytestRun();
@@ -98,9 +97,6 @@ protected:
 
     /// The one-shot achievements that were unlocked in this run.
     std::vector<std::string> achievementsDone;
-
-private:
-    bool isPlaytest = false;
 };
 
 } // namespace gleanwick

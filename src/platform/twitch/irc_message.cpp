@@ -30,13 +30,7 @@ std::string_view TakeWord(std::string_view& rest) {
 
 /// A name is one line that shows something, of at most as many letters as chat allows, and turns round nothing.
 std::string ShownName(std::string_view name) {
-    std::string oneLine;
-    const std::string cleaned = OutsideText::Name(name);
-    for (std::size_t offset = 0; offset < cleaned.size();) {
-        const char32_t character = Utf8::Next(cleaned, offset);
-        const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
-        if (!isControl) Utf8::Append(oneLine, character);
-    }
+    const std::string oneLine = OutsideText::WithoutControls(OutsideText::Name(name));
     const std::string_view trimmed = Utf8::Trim(oneLine);
     if (!Utf8::IsVisible(trimmed)) return {};
     // The letters that are kept may leave out what closed a control among them.

@@ -16,7 +16,7 @@ void ShowForInputType::Refresh(InputType type) const {
 }
 
 void ShowWithPlaytest::Awake() {
-    Object().SetActive(PlatformIntegration::Instance().IsPlaytest());
+    Object().SetActive(PlatformIntegration::IsPlaytestRun());
 }
 
 } // namespace gleanwick

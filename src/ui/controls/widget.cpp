@@ -182,6 +182,16 @@ Widget& Widget::Fill(Insets margin) {
     });
 }
 
+Widget& Widget::AboveParent(float gap) {
+    return EditLayout([=](Layout& layout) {
+        layout.isAnchored = true;
+        layout.anchorMin = Anchors::TopLeft;
+        layout.anchorMax = Anchors::TopRight;
+        layout.pivot = Anchors::Bottom;
+        layout.anchoredPosition = {0, gap};
+    });
+}
+
 Widget& Widget::Rotated(float degrees) {
     return Then([=](SceneObject& object) { object.SetLocalRotation(degrees); });
 }

@@ -92,6 +92,8 @@ public:
     Widget& Pivot(Vec2 pivot);
     /// Out of the parent's flow and over all of it.
     Widget& Fill(Insets margin = {});
+    /// Stands on the parent, as wide as it, `gap` above its top edge.
+    Widget& AboveParent(float gap = 0);
     Widget& Rotated(float degrees);
     /// Makes it a canvas of its own, above or below the others.
     Widget& OnCanvas(int order);

@@ -292,13 +292,13 @@ Widget DropdownList(std::string name, std::vector<std::string> options) {
         .Edit<Dropdown>([options = std::move(options)](Dropdown& dropdown) { dropdown.SetOptions(options); });
 }
 
-Widget InputField(std::string name, int characterLimit) {
+Widget InputField(std::string name, int graphemeLimit) {
     return ControlWidget<TextField>(std::move(name))
         .OnPlate(Theme::Field, {.radius = Theme::ControlRadius, .lip = 0})
         .Padding({18, 8})
         .MinHeight(Theme::ControlHeight - 4)
         .Add<FieldFontSwitcher>()
-        .Edit<TextField>([=](TextField& field) { field.SetCharacterLimit(characterLimit); });
+        .Edit<TextField>([=](TextField& field) { field.SetGraphemeLimit(graphemeLimit); });
 }
 
 } // namespace gleanwick

@@ -128,6 +128,6 @@ Widget SliderBar(std::string name, float minValue = 0, float maxValue = 1);
 /// A `BrindlewoodDropdown`; the options are terms.
 Widget DropdownList(std::string name, std::vector<std::string> options = {});
 /// A `TextField`.
-Widget InputField(std::string name, int characterLimit = 0);
+Widget InputField(std::string name, int graphemeLimit = 0);
 
 } // namespace gleanwick

@@ -21,16 +21,13 @@
 #include "platform/integration/platform_integration.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
-#include "ui/hud/ingame_ui.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
 namespace {
 
 constexpr float HandheldBinSize = 108;
-/// As the HUD's column of buttons, on top of which the bins stand.
-constexpr float ColumnWidth = 126;
-/// Room for that column on a handheld.
+/// Room for the HUD's column of buttons on a handheld.
 constexpr float HandheldBinInset = 166;
 
 bool IsRecyclable(const Furniture& piece) {
@@ -48,17 +45,21 @@ void Bin::OnAttach() {
                         BinButton("DecorationBin", &Bin::DeleteItem).As(itemFurnitureStyleBin),
                         BinButton("FurnitureBin", &Bin::DeleteFurniture).As(furnitureBin));
     // On top of the HUD's column of buttons, which covers that strip of the shop at every zoom anyway: anywhere else
-    // the bin would lie over a box, a shelf or a rail that the player means to click. A handheld's short screen has
-    // no room there below the cards, and its bin stays up while a finger has something selected: it stands beside
-    // the lowest button, well off the middle where the boxes are delivered.
+    // the bin would lie over a box, a shelf or a rail that the player means to click. It is laid out with the column,
+    // as wide as it, and shows and hides with the HUD. A handheld's short screen has no room there below the cards,
+    // and its bin stays up while a finger has something selected: it stands beside the lowest button, well off the
+    // middle where the boxes are delivered.
     if (IsHandheld()) {
         bins.At(Anchors::BottomRight)
             .Size(HandheldBinSize + HandheldBinInset, HandheldBinSize + Theme::ScreenMargin)
-            .Padding({0, 0, HandheldBinInset, Theme::ScreenMargin});
+            .Padding({0, 0, HandheldBinInset, Theme::ScreenMargin})
+            .Named("Bins")
+            .OnCanvas(CanvasOrder::Hud)
+            .As(holder)
+            .Build(Object());
     } else {
-        bins.InCorner(Anchors::BottomRight).Width(ColumnWidth);
+        bins.AboveParent(Theme::Gap).Named("Bins").As(holder).Build(*hudColumn);
     }
-    bins.Named("Bins").OnCanvas(CanvasOrder::Hud).As(holder).Build(Object());
 
     Question("Recycle", Switch("DontShowAgain", "Game/DontAskAgain").As(dontShowAgainToggle), &Bin::Yes, &recycleText)
         .As(deletePopup)
@@ -90,17 +91,6 @@ Widget Bin::BinButton(const std::string& name, void (Bin::*drop)()) {
     Widget bin = Column(std::move(button)).Gap(4).AlignX(Align::Center);
     if (!IsHandheld()) bin.With(Label("Game/" + name).Bold().FontSize(21).Outlined().Centered().MaxLines(2));
     return bin.Named(name + "Holder").Appears(Entrance::FromRight).Hidden();
-}
-
-void Bin::LateUpdate() {
-    if (IsHandheld() || !holder->Object().IsActiveSelf() || !Game().uiManager || !Game().uiManager->ingameUI) return;
-    SceneObject* column = Game().uiManager->ingameUI->Object().Find("ScreenButtons");
-    Element* columnElement = column && column->IsActiveInHierarchy() ? column->Get<Element>() : nullptr;
-    if (!columnElement) return;
-    const Rect rect = columnElement->ScreenRect();
-    const Vec2 corner{rect.max.x, rect.max.y + Theme::Gap * rect.Size().x / ColumnWidth};
-    const Rect bin = holder->ScreenRect();
-    if (Distance(Vec2{bin.max.x, bin.min.y}, corner) > 0.5f) holder->MoveToScreenPoint(corner);
 }
 
 Widget Bin::Question(const std::string& name, Widget extra, void (Bin::*confirm)(), Handle<Locale>* text) {

@@ -20,6 +20,9 @@ class Widget;
 /// The recycling bin that shows during a drag, with its two questions. A piece earns a little of its price back.
 class Bin : public Component {
 public:
+    /// Off a handheld the bins stand on `hudColumn`, the HUD's column of buttons.
+    explicit Bin(Handle<SceneObject> hudColumn) : hudColumn(std::move(hudColumn)) {}
+
     float recycleMoney = 0.1f;
 
     SoundEvent lidOpen = "bin/lid_open";
@@ -49,8 +52,6 @@ public:
 
 private:
     void OnAttach() override;
-    /// Keeps the bins on top of the HUD's column of buttons.
-    void LateUpdate() override;
 
     Widget BinButton(const std::string& name, void (Bin::*drop)());
     Widget Question(const std::string& name, Widget extra, void (Bin::*confirm)(), Handle<Locale>* text = nullptr);
@@ -65,6 +66,7 @@ private:
     void Recycle(Furniture& piece) const;
     int Refund(const Furniture& piece) const;
 
+    Handle<SceneObject> hudColumn;
     Handle<SceneObject> deletePopup;
     Handle<Locale> recycleText;
     Handle<SceneObject> noDeletePopup;

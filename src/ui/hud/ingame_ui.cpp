@@ -141,7 +141,8 @@ Widget IngameUI::ScreenButtons() {
                             "Game/HudResearch"))
         .Named("ScreenButtons")
         .Width(126)
-        .Gap(12);
+        .Gap(12)
+        .As(screenButtons);
 }
 
 void IngameUI::OpenPhone() {

@@ -22,6 +22,8 @@ public:
     Handle<TimeUI> timeUI;
     Handle<Text> shopNameText;
     Handle<Element> topButtons;
+    /// The column of buttons to the screens, at the bottom right.
+    Handle<SceneObject> screenButtons;
     /// What a phone has no room for.
     std::vector<Handle<SceneObject>> extras;
 

@@ -30,8 +30,8 @@ namespace {
 
 RunLocal<bool> folderIsChecked;
 
-/// Why the data folder cannot be written: a term where the cause is a common one, so that it follows the player's
-/// language, else as the system says it.
+/// Why the data folder, or a file in it, cannot be written: a term where the cause is a common one, so that it follows
+/// the player's language, else as the system says it.
 std::string FolderReason(int error) {
     switch (error) {
     case EACCES:
@@ -121,6 +121,11 @@ void MainMenuManager::OnAttach() {
         Column(Title("Menu/FolderProblemTitle"), Paragraph("Menu/FolderProblemText").Named("Text").As(folderText)), 720,
         folderPopup)
         .BuildInto(Object().AddChild("FolderPopup"));
+    MessagePopup(this, "SettingsFilePopup",
+                 Column(Title("Menu/SettingsFileProblemTitle"),
+                        Paragraph("Menu/SettingsFileProblemText").Named("Text").As(settingsFileText)),
+                 720, settingsFilePopup)
+        .BuildInto(Object().AddChild("SettingsFilePopup"));
 }
 
 void MainMenuManager::ShowDamaged(const std::string& shopName, bool isGone) {
@@ -169,13 +174,18 @@ void MainMenuManager::Awake() {
 void MainMenuManager::Start() {
     Game().stateManager->gameState.Push(GameState::Menu);
     BackToMainMenu();
-    // Once a run, at the start: what the player makes would otherwise be lost without a word.
+    // Once a run, at the start: what the player makes would otherwise be lost without a word. A folder that cannot be
+    // written keeps the settings as well, so it says enough.
     if (std::exchange(*folderIsChecked, true)) return;
     if (const int error = System::DataFolderError(); error != 0) {
         Log::Warning("[App] The data folder {} cannot be written: {}", System::DataFolder(), std::strerror(error));
         folderText->SetTerm("Menu/FolderProblemText",
                             {{"Folder", Literal(System::DataFolder())}, {"Reason", FolderReason(error)}});
         folderPopup->SetActive(true);
+    } else if (const int settingsError = GameSettings::Instance().UnmovableFileError(); settingsError != 0) {
+        settingsFileText->SetTerm("Menu/SettingsFileProblemText", {{"File", Literal(GameSettings::FilePath())},
+                                                                   {"Reason", FolderReason(settingsError)}});
+        settingsFilePopup->SetActive(true);
     }
 }
 

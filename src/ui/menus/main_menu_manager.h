@@ -59,6 +59,8 @@ private:
     Handle<Locale> damagedText;
     Handle<SceneObject> folderPopup;
     Handle<Locale> folderText;
+    Handle<SceneObject> settingsFilePopup;
+    Handle<Locale> settingsFileText;
 };
 
 } // namespace gleanwick

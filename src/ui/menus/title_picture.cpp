@@ -1,10 +1,14 @@
 #include "ui/menus/title_picture.h"
 
 #include "customers/looks/npc_visual_definition.h"
+#include "engine/base/time.h"
+#include "engine/canvas/element.h"
 #include "engine/io/asset_files.h"
-#include "engine/render/animator.h"
+#include "engine/render/screen.h"
 #include "ui/controls/look_image.h"
 #include "ui/controls/widgets.h"
+
+#include <numbers>
 
 namespace gleanwick {
 namespace {
@@ -47,8 +51,28 @@ Widget OnStreet(const Prop& prop) {
         .Then([mirrored = prop.mirrored](SceneObject& object) { object.SetLocalScale({mirrored ? -1.0f : 1.0f, 1}); });
 }
 
+/// Floats the street up and down. It is ambient motion, which the window shows on the beat with the clouds, so that it
+/// never needs a picture of its own, and its element shows it at whole pixels.
+class Floating : public Component {
+public:
+    void Update() override {
+        if (Screen::IsUnattended()) held += Time::DeltaTime();
+        const double phase = (Time::SinceStart() - held) / Period * 2 * std::numbers::pi;
+        const Vec2 place{0, static_cast<float>(Height / 2 * (1 - std::cos(phase)))};
+        if (place != Object().LocalPosition()) Object().SetLocalPosition(place);
+    }
+
+private:
+    static constexpr double Period = 6; // seconds
+    static constexpr double Height = 10;
+
+    double held = 0;
+};
+
 void Float(SceneObject& object) {
-    object.Add<Animator>().AddEntry(Clip().Position(object, {{0, {0, 0}}, {3, {0, 10}}, {6, {0, 0}}}).Loop());
+    object.Add<Floating>();
+    Element::Of(object).isDrawnAsOnePicture = true;
+    Element::Of(object).isAmbient = true;
 }
 
 Widget Lettering(std::string word, float size, Color color) {

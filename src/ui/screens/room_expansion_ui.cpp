@@ -10,7 +10,7 @@
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
-#include "ui/screens/till_is_short.h"
+#include "ui/screens/too_little_money.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -25,7 +25,7 @@ void RoomExpansionUI::OnAttach() {
     Dialog("RoomExpansion",
            Column(Art("ui/new_room").Height(190), Title("Game/RoomExpansionTitle"),
                   Paragraph("Game/RoomExpansionText").Centered(), PriceTag().As(priceText).AlignSelf(Align::Center),
-                  TillIsShort(shortText),
+                  TooLittleMoneyLine(shortText),
                   Row(Button("Cancel", "Game/StorageExpansionCancel").Silent().OnClick(this, &RoomExpansionUI::Close),
                       Button("Buy", "Game/RoomExpansionBuy")
                           .Primary()
@@ -57,7 +57,7 @@ void RoomExpansionUI::Open(int price, Room& offered) {
 
 void RoomExpansionUI::TryBuy() {
     ProgressionManager& progression = *Game().progressionManager;
-    if (!progression.CanUnlockNextRoom()) return SayTillIsShort(*shortText, progression.NextRoomPrice());
+    if (!progression.CanUnlockNextRoom()) return RefuseForTooLittleMoney(*shortText, progression.NextRoomPrice());
 
     room->DisableUnlockButton();
     progression.UnlockNextRoom(*room);

@@ -3,7 +3,12 @@
 #include "core/persistence/store_file_io.h"
 #include "engine/audio/audio.h"
 #include "engine/io/files.h"
+#include "localisation/terms/brin_loca.h"
 #include "support/game_test.h"
+#include "support/refused_renames.h"
+
+#include <cerrno>
+#include <optional>
 
 namespace gleanwick {
 namespace {
@@ -179,6 +184,41 @@ TEST_F(SettingsFile, AnUnreadableFileIsKeptWithoutItsSecrets) {
         }
         ForgetLoggedLines();
     }
+}
+
+// As on a folder where files can be made but not renamed, or a file that another program holds.
+TEST_F(SettingsFile, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    ExpectLoggedError("Serializer error: ");
+    ExpectLoggedError("GameSettings.brin.broken");
+    std::optional<RefusedRenames> refused(std::in_place, ".broken", EACCES);
+    const std::string text = R"({"general": {"Language": 15, "ClearFont": true}, "twitchSettings": )";
+    LaunchWith(text);
+    EXPECT_EQ(Files::Read(Path()), text);
+    EXPECT_EQ(LoggedLines("[Settings] The settings file cannot be read, nor moved to " + Path() + ".broken").size(),
+              1U);
+    player.WaitFor("SettingsFilePopup");
+    EXPECT_THAT(Player::TextOf("SettingsFilePopup/Text"), testing::HasSubstr(Path()));
+    EXPECT_THAT(Player::TextOf("SettingsFilePopup/Text"),
+                testing::HasSubstr(BrinLoca::Translate("Menu/FolderReasonNoPermission")));
+    player.Click("SettingsFilePopup/Okay").Step(2);
+    EXPECT_FALSE(Player::Sees("SettingsFilePopup"));
+
+    // What the player changes holds for this run and leaves the file alone.
+    player.Click("MainMenu/Settings").Click("Settings/general").Click("Settings/ShowControlHints");
+    EXPECT_FALSE(GameSettings::Instance().general.ShowControlHints);
+    EXPECT_EQ(GameSettings::Instance().Save(), FileIOStatus::FailWrite);
+    player.Press("Escape").Step(2).Press("Escape").Step(2);
+    EXPECT_FALSE(Player::Sees("SettingsFilePopup")) << "it is told once";
+    Shutdown();
+    EXPECT_EQ(Files::Read(Path()), text);
+    EXPECT_THAT(Files::List(dataFolder.Path() + "/Android/Settings"), testing::ElementsAre("GameSettings.brin"));
+
+    // Once it can be moved, it is, and the defaults are written.
+    refused.reset();
+    Launch();
+    EXPECT_FALSE(Player::Sees("SettingsFilePopup"));
+    EXPECT_EQ(Files::Read(Path() + ".broken"), text);
+    EXPECT_EQ(Stored()["general"]["VirtualCursorSpeed"].AsNumber(), 0.5);
 }
 
 // As an earlier version kept one aside, tokens and all.

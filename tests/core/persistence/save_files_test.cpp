@@ -160,7 +160,7 @@ TEST_F(SaveFiles, TheHeaderEndsWithinThePeekWhateverTheNames) {
             EXPECT_TRUE(full.starts_with(cut));
             EXPECT_EQ(Utf8::Encode(Utf8::Decode(cut)), cut) << "cut between two characters";
             if (Utf8::NextGrapheme(full, 0) < cut.size()) {
-                EXPECT_EQ(Utf8::GraphemeStart(full, cut.size()), cut.size()) << "cut between two graphemes";
+                EXPECT_EQ(Utf8::GraphemeStartByte(full, cut.size()), cut.size()) << "cut between two graphemes";
             }
         }
         const auto loaded = Reload(*save);

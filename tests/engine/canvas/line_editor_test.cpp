@@ -9,7 +9,7 @@ using enum LineEditor::Step;
 
 TEST(LineEditor, CountsAndCutsWholeCharacters) {
     LineEditor editor;
-    editor.characterLimit = 4;
+    editor.graphemeLimit = 4;
     editor.Insert("ä\n店\t😀bc");
     EXPECT_EQ(editor.GetText(), "ä店😀b");
     editor.Move(false, Character, false);
@@ -23,7 +23,7 @@ TEST(LineEditor, TypesStepsAndErasesWholeGraphemes) {
     for (const std::string letter : {"🇩🇪", "👨\u200D👩\u200D👧", "กี่", "e\u0301\u0323"}) {
         SCOPED_TRACE(letter);
         LineEditor editor;
-        editor.characterLimit = 2;
+        editor.graphemeLimit = 2;
         editor.Insert(letter + letter + letter);
         EXPECT_EQ(editor.GetText(), letter + letter);
         editor.Move(false, Character, false);
@@ -36,7 +36,7 @@ TEST(LineEditor, TypesStepsAndErasesWholeGraphemes) {
 
     // The marks of a letter typed one by one join it, even at the limit; a heap of them stops at the byte limit.
     LineEditor editor;
-    editor.characterLimit = 2;
+    editor.graphemeLimit = 2;
     for (const char* typed : {"a", "ก", "\u0e35", "\u0e48", "b"}) {
         editor.Insert(typed);
     }

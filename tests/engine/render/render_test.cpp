@@ -117,7 +117,8 @@ TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) 
     blue.Object().SetPosition({-2.5f, -1});
     rack.Object().SetPosition({1, -2});
     const std::shared_ptr<Texture> paint = Plain(48, Red);
-    Root().AddChild("Painted").Add<SpriteRenderer>(Sprite(paint)).Object().SetPosition({-3, 3});
+    SpriteRenderer& painted = Root().AddChild("Painted").Add<SpriteRenderer>(Sprite(paint));
+    painted.Object().SetPosition({-3, 3});
     const auto expectShown = [](std::string_view what) {
         const Bitmap shown = Graphics::ShownPicture();
         const Bitmap whole = Graphics::Screenshot();
@@ -129,33 +130,75 @@ TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) 
     };
     // The first screenshot readies the atlas, which a window's first picture leaves for later.
     Graphics::Screenshot();
-    EXPECT_TRUE(Graphics::ShowFrame().isNew);
+    const Graphics::Shown first = Graphics::ShowFrame();
+    EXPECT_TRUE(first.isNew);
+    EXPECT_TRUE(first.boxes.empty()) << "the first picture is drawn whole";
+    EXPECT_EQ(first.drawCalls, 1);
     expectShown("the first picture");
 
     const Graphics::Shown still = Graphics::ShowFrame();
     EXPECT_FALSE(still.isNew) << "nothing changed";
+    EXPECT_EQ(still.drawCalls, 0);
     EXPECT_GE(still.rest, std::chrono::milliseconds(50)) << "and nothing needs the next frame soon";
 
-    // Each of these changes what shows.
-    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
-        {"a move", [&] { red.Object().SetPosition({0.5f, 0.25f}); }},
-        {"a tint", [&] { green.SetColor({1, 1, 0, 0.5f}); }},
-        {"an order", [&] { blue.SetSortingOrder(0); }},
-        {"one more", [&] { AddSquare(Root(), Blue, 5).Object().SetPosition({-1, 2}); }},
-        {"one less", [&] { green.Object().SetActive(false); }},
-        {"a mirror", [&] { rack.Object().SetLocalScale({-1, 1}); }},
-        {"a repaint", [&] { paint->Write(8, 8, Bitmap(16, 16, Green.ToColor32())); }},
+    // Each of these changes what shows, within the bounds of what it changes before and after, which is all that is
+    // drawn again; or all of the picture.
+    const auto around = [](Vec2 place) { return [place] { return Rect::Around(place, {1, 1}); }; };
+    const struct {
+        std::string_view what;
+        std::function<void()> change;
+        std::function<Rect()> where;
+    } changes[] = {
+        {"a move", [&] { red.Object().SetPosition({0.5f, 0.25f}); }, [&] { return red.WorldBounds(); }},
+        {"a tint", [&] { green.SetColor({1, 1, 0, 0.5f}); }, [&] { return green.WorldBounds(); }},
+        {"an order", [&] { blue.SetSortingOrder(0); }, [&] { return blue.WorldBounds(); }},
+        {"one more", [&] { AddSquare(Root(), Blue, 5).Object().SetPosition({-1, 2}); }, around({-1, 2})},
+        {"one less", [&] { green.Object().SetActive(false); }, around({2, 1})},
+        {"a mirror", [&] { rack.Object().SetLocalScale({-1, 1}); }, [&] { return rack.WorldBounds(); }},
+        {"a repaint", [&] { paint->Write(8, 8, Bitmap(16, 16, Green.ToColor32())); }, around({-3, 3})},
         // The screenshot sends the repainted texels to the device first, where the kept picture cannot see them.
         {"a repaint before a screenshot",
          [&] {
              paint->Write(20, 20, Bitmap(16, 16, Blue.ToColor32()));
              Graphics::Screenshot();
-         }},
+         },
+         nullptr},
+        // Repainted on two frames in a row, while its sprite drifts by a fraction of a pixel: the texels are new.
+        {"a repaint that drifts",
+         [&] {
+             paint->Write(8, 8, Bitmap(16, 16, Red.ToColor32()));
+             Graphics::ShowFrame();
+             paint->Write(8, 8, Bitmap(16, 16, Blue.ToColor32()));
+             painted.Object().SetPosition({-3, 3 + 0.3f / 48});
+         },
+         around({-3, 3})},
     };
-    for (const auto& [what, change] : changes) {
+    const auto pixelsOf = [&](const Rect& world) {
+        const Vec2 low = camera.WorldToScreenPoint(world.min);
+        const Vec2 high = camera.WorldToScreenPoint(world.max);
+        // The rasteriser's rounding, and a shadow or outline just outside the sprite's bounds.
+        return Rect{low, high}.Grown(3);
+    };
+    for (const auto& [what, change, where] : changes) {
+        const Rect before = where ? where() : Rect{};
         change();
-        EXPECT_TRUE(Graphics::ShowFrame().isNew) << what;
+        const Graphics::Shown shown = Graphics::ShowFrame();
+        EXPECT_TRUE(shown.isNew) << what;
         expectShown(what);
+        if (where) {
+            const Rect bounds = pixelsOf(before.Union(where()));
+            EXPECT_FALSE(shown.boxes.empty()) << what << " is drawn in part";
+            for (const PixelBox& box : shown.boxes) {
+                EXPECT_TRUE(bounds.Union(Rect{box.min.ToVec2(), box.max.ToVec2()}) == bounds)
+                    << what << ": " << box.min.x << ", " << box.min.y << " to " << box.max.x << ", " << box.max.y;
+            }
+            // Each box draws the triangles that reach into it, which share one draw call here.
+            EXPECT_GE(shown.drawCalls, 1) << what;
+            EXPECT_LE(shown.drawCalls, std::ssize(shown.boxes)) << what;
+        } else {
+            EXPECT_TRUE(shown.boxes.empty()) << what << " is drawn whole";
+            EXPECT_EQ(shown.drawCalls, 1) << what;
+        }
         EXPECT_FALSE(Graphics::ShowFrame().isNew) << what;
     }
 

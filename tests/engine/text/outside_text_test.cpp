@@ -25,5 +25,11 @@ TEST(OutsideTextCleaning, LosesTheDirectionalControlsThatArePairedWithNothing) {
     EXPECT_EQ(OutsideText::Name("\u202eAnna\r\nLee\u2028\u2029Bo\vX\fY\u0085Z"), "Anna Lee Bo X Y Z");
 }
 
+// What a typed line and a viewer's name leave out alike.
+TEST(OutsideTextCleaning, LosesControlsAndSeparatorsButKeepsFormatCharacters) {
+    EXPECT_EQ(OutsideText::WithoutControls("a\tb\n\x01\x7f\u0085\u009fc\u2028\u2029d"), "abcd");
+    EXPECT_EQ(OutsideText::WithoutControls("\u200d\u00a0\u202e\xff"), "\u200d\u00a0\u202e\uFFFD");
+}
+
 } // namespace
 } // namespace gleanwick

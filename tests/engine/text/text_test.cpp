@@ -1,10 +1,20 @@
+#include "engine/base/break_iterators.h"
 #include "engine/base/random.h"
+#include "engine/base/run_local.h"
 #include "engine/base/utf8.h"
+#include "engine/io/files.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/font_face.h"
 #include "engine/text/outside_text.h"
 #include "engine/text/text_block.h"
 #include "support/engine_test.h"
+#include "support/log_watch.h"
+#include "support/temporary_data_folder.h"
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace gleanwick {
 namespace {
@@ -27,7 +37,7 @@ TEST(Markup, KnownTagsVanishAndEverythingElseShows) {
         {"<size=big><size=-5%><color=#12><color=>", "<size=big><size=-5%><color=#12><color=>"},
         {"a\xff"
          "b\xe2\x82",
-         "a\uFFFDb\uFFFD\uFFFD"},
+         "a\uFFFDb\uFFFD"},
     };
     for (const auto& [source, shown] : cases)
         EXPECT_EQ(Shown(ParseMarkup(source)), shown);
@@ -83,6 +93,24 @@ TEST_F(Typesetting, BreaksBetweenWordsAndInsideOneOnlyWhenItMust) {
     EXPECT_THAT(Lines("a\n\nb", "a b c"), ElementsAre("a\n", "\n", "b"));
     EXPECT_THAT(Lines("ööööö", "öö"), ElementsAre("öö", "öö", "ö"));
     EXPECT_THAT(Lines("旧货商店", "旧货"), ElementsAre("旧货", "商店"));
+}
+
+TEST_F(Typesetting, WithoutRulesOfBreakingLinesBreakAtBlanksAndGraphemesAreCharacters) {
+    for (const auto refused : {BreakIterators::Kind::Line, BreakIterators::Kind::Grapheme}) {
+        BreakIterators::OpenWith([refused](BreakIterators::Kind kind, UErrorCode& status) -> UBreakIterator* {
+            if (kind != refused)
+                return ubrk_open(kind == BreakIterators::Kind::Line ? UBRK_LINE : UBRK_CHARACTER, "", nullptr, 0,
+                                 &status);
+            status = U_MISSING_RESOURCE_ERROR;
+            return nullptr;
+        });
+        EXPECT_THAT(Lines("one two three", "one two"), ElementsAre("one two ", "three"));
+        const ShapedText marked = Shape("a\u0332");
+        ASSERT_EQ(marked.Glyphs().size(), 2U);
+        EXPECT_EQ(marked.Glyphs()[1].joinsPrevious, refused == BreakIterators::Kind::Line);
+    }
+    EXPECT_THAT(LoggedLines("ICU cannot find line breaks"), testing::SizeIs(1));
+    EXPECT_THAT(LoggedLines("ICU cannot find graphemes"), testing::SizeIs(1));
 }
 
 TEST_F(Typesetting, SpacingWidensCharactersWordsLinesAndParagraphs) {
@@ -158,6 +186,61 @@ TEST_F(Typesetting, KernsAndFallsBackForMissingCharacters) {
     ASSERT_EQ(ki.Glyphs().size(), 2U);
     EXPECT_EQ(ki.Glyphs()[1].index, Shape("क").Glyphs()[0].index);
     EXPECT_EQ(ki.Glyphs()[0].face, ki.Glyphs()[1].face);
+}
+
+// A font that cannot be used is left out, which the log says once, and its characters fall back to the next face.
+TEST_F(Typesetting, AFontThatCannotBeReadIsLeftOutOnce) {
+    const std::string notAFont(400, 'x');
+    // FreeType reads a bitmap font, which has no tables for HarfBuzz to shape with.
+    std::string bitmapFont = "STARTFONT 2.1\nFONT -misc-fixed-medium-r-normal--8-80-75-75-c-80-iso10646-1\n"
+                             "SIZE 8 75 75\nFONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 4\nCHARSET_REGISTRY \"ISO10646\"\n"
+                             "CHARSET_ENCODING \"1\"\nFONT_ASCENT 8\nFONT_DESCENT 0\nENDPROPERTIES\nCHARS 1\n"
+                             "STARTCHAR smile\nENCODING 9786\nSWIDTH 1000 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n";
+    for (int row = 0; row < 8; ++row)
+        bitmapFont += "3C\n";
+    bitmapFont += "ENDCHAR\nENDFONT\n";
+
+    size_t lines = 0;
+    for (const std::string& file : {notAFont, bitmapFont}) {
+        const TemporaryDataFolder folder;
+        Files::Write(folder.Path() + "/DejaVuSans.ttf", file);
+        FontFace::LookFirstIn(folder.Path());
+        for (int time = 0; time < 2; ++time) {
+            const ShapedText text = Shape("a☺b");
+            ASSERT_EQ(text.Glyphs().size(), 3U);
+            EXPECT_NE(text.Glyphs()[1].index, 0U) << "another face draws it";
+        }
+        EXPECT_THAT(LoggedLines("DejaVuSans.ttf"), testing::SizeIs(++lines));
+    }
+}
+
+// The font folders are walked once, and a folder that cannot be read hides nothing that lies beside it.
+TEST(FontSearch, AFolderThatCannotBeReadHidesNothingBesideIt) {
+    const TemporaryDataFolder folder;
+    const std::filesystem::path root = folder.Path();
+    constexpr auto readable = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                              std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                              std::filesystem::perms::others_exec;
+    std::filesystem::permissions(root, readable);
+    std::filesystem::create_directories(root / "quicksand");
+    Files::Write((root / "quicksand" / "Quicksand-Medium.ttf").string(), "");
+    std::filesystem::permissions(root / "quicksand", readable);
+    // Made after the font, since some file systems list the newest first.
+    const auto locked = {"a", "c", "e", "g", "i", "k", "m", "o"};
+    for (const char* name : locked) {
+        std::filesystem::create_directories(root / name / "inside");
+        std::filesystem::permissions(root / name, std::filesystem::perms::none);
+    }
+    FontFace::LookFirstIn(root);
+    // The superuser reads any folder: the search goes as somebody else.
+    const auto user = static_cast<uid_t>(setfsuid(geteuid() == 0 ? 65534 : geteuid()));
+    const std::filesystem::path found = FontFace::FileOf(Font::Rounded, false);
+    setfsuid(user);
+    EXPECT_EQ(found, root / "quicksand" / "Quicksand-Medium.ttf");
+    EXPECT_EQ(FontFace::FileOf(Font::Clear, false).filename(), "OpenSans-Regular.ttf");
+    for (const char* name : locked)
+        std::filesystem::permissions(root / name, std::filesystem::perms::owner_all);
+    EndRun();
 }
 
 TEST_F(Typesetting, EachEmojiSequenceIsOneColourGlyphAndStaysWhole) {

@@ -10,6 +10,7 @@
 #include "engine/canvas/element.h"
 #include "engine/canvas/plate.h"
 #include "engine/io/files.h"
+#include "engine/io/members.h"
 #include "engine/scene/scenes.h"
 #include "floor/furniture/furniture.h"
 #include "input/actions/brin_input.h"
@@ -18,6 +19,7 @@
 #include "support/goods.h"
 #include "ui/controls/brindlewood_button.h"
 #include "ui/hud/counter_roll.h"
+#include "ui/hud/hover_info/item_info_tag.h"
 #include "ui/screens/fullscreen_fade.h"
 #include "ui/ui_manager.h"
 
@@ -49,6 +51,15 @@ TEST(CounterRoll, RollsForATimeThatGrowsWithTheDifference) {
     EXPECT_EQ(roll.Displayed(), 130) << "a new target bends the running roll";
     roll.Advance(INT32_MAX - 1, 0.125f);
     EXPECT_EQ(roll.Displayed(), INT32_MAX - 1);
+}
+
+TEST(TagChipColours, AListOfTheWrongLengthIsNamed) {
+    for (const char* list : {"levelColors", "levelFillColors", "levelTextColors"}) {
+        const Json json = Json::Parse(fmt::format(R"({{"{}": ["#4a3340", "#fff6e5"]}})", list));
+        ItemInfoTagColors colors;
+        EXPECT_THAT([&] { FromJson(JsonInput(json, Reading::Strict), colors); },
+                    testing::ThrowsMessage<JsonError>(fmt::format("{}: need one colour for each level", list)));
+    }
 }
 
 TEST_F(Hud, TheSpeedsAreLockedFromEachMorningUntilTheShopOpens) {

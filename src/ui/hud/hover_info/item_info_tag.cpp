@@ -47,8 +47,10 @@ void ItemInfoTagColors::Describe(Members& members) {
     members("levelColors", levelColors);
     members("levelFillColors", levelFillColors);
     members("levelTextColors", levelTextColors);
-    for (const std::vector<Color>* list : {&levelColors, &levelFillColors, &levelTextColors}) {
-        members.Check(list->empty() || list->size() == LevelCount, "levelColors", "need one colour for each level");
+    for (const auto& [name, list] :
+         {std::pair{"levelColors", &levelColors}, std::pair{"levelFillColors", &levelFillColors},
+          std::pair{"levelTextColors", &levelTextColors}}) {
+        members.Check(list->empty() || list->size() == LevelCount, name, "need one colour for each level");
     }
 }
 

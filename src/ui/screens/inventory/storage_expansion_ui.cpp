@@ -12,7 +12,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/inventory/item_inventory_ui.h"
-#include "ui/screens/till_is_short.h"
+#include "ui/screens/too_little_money.h"
 #include "ui/ui_manager.h"
 
 namespace gleanwick {
@@ -21,7 +21,7 @@ void StorageExpansionUI::OnAttach() {
     Dialog("StorageExpansion",
            Column(Icon("ui/storage", 120).AlignSelf(Align::Center), Title("Game/StorageExpansionTitle"),
                   Paragraph("Game/StorageExpansionText").Centered(), PriceTag().As(priceText).AlignSelf(Align::Center),
-                  TillIsShort(shortText),
+                  TooLittleMoneyLine(shortText),
                   Row(Button("Cancel", "Game/StorageExpansionCancel").OnClick(this, &StorageExpansionUI::Close),
                       Button("Buy", "General/BuyBoxButton")
                           .Primary()
@@ -52,7 +52,7 @@ void StorageExpansionUI::Open(int boxPrice, ItemInventoryUI& panel) {
 
 void StorageExpansionUI::TryBuy() {
     ShopManager& shop = *Game().shopManager;
-    if (!shop.HasMoney(price)) return SayTillIsShort(*shortText, price);
+    if (!shop.HasMoney(price)) return RefuseForTooLittleMoney(*shortText, price);
 
     shop.RemoveMoney(price);
     const std::shared_ptr<InventoryBox> box = Game().itemInventory->NewBox();

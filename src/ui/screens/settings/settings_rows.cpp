@@ -88,14 +88,14 @@ Widget SettingsTextInput(const SettingsField& field, std::string* value) {
     return InputField(field.name).Width(ControlWidth).Edit<TextField>([=](TextField& input) {
         // The limit comes second, so that a longer name from an older save shows whole.
         input.SetTextWithoutNotify(*value);
-        input.SetCharacterLimit(field.attribute.characterLimit);
+        input.SetGraphemeLimit(field.attribute.characterLimit);
         input.onValueChanged.AddUnowned(
             [write = Writer(field, value)](const std::string& typed) { write(StripSizeTags(typed)); });
         // What was refused while typing shows as what was kept, whole as when the field opened.
         input.onEndEdit.AddUnowned([&input, value, limit = field.attribute.characterLimit](const std::string&) {
-            input.SetCharacterLimit(0);
+            input.SetGraphemeLimit(0);
             input.SetTextWithoutNotify(*value);
-            input.SetCharacterLimit(limit);
+            input.SetGraphemeLimit(limit);
         });
     });
 }

@@ -1,4 +1,4 @@
-#include "ui/screens/till_is_short.h"
+#include "ui/screens/too_little_money.h"
 
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
@@ -11,7 +11,7 @@
 
 namespace gleanwick {
 
-Widget TillIsShort(Handle<Locale>& line) {
+Widget TooLittleMoneyLine(Handle<Locale>& line) {
     return Paragraph("Game/TillIsShort")
         .Named("TooLittleMoney")
         .TextColor(Theme::WarningTextColor)
@@ -20,7 +20,7 @@ Widget TillIsShort(Handle<Locale>& line) {
         .Hidden();
 }
 
-void SayTillIsShort(Locale& line, int price) {
+void RefuseForTooLittleMoney(Locale& line, int price) {
     ShopManager& shop = *Game().shopManager;
     const std::int64_t missing = std::max<std::int64_t>(std::int64_t{price} - shop.Money(), 0);
     line.SetTermWithParameter("Game/TillIsShort", "Amount", BrinLoca::ThousandSeparatorCultureInfo().FormatN0(missing));

@@ -1,0 +1,82 @@
+#include "engine/assets/texture.h"
+#include "engine/canvas/element.h"
+#include "engine/canvas/image.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "support/screen_test.h"
+
+namespace gleanwick {
+namespace {
+
+class OnePictureTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Show(Widget("Group")
+                 .With({Widget("Back").Size(300, 200).OnPlate(Palette::Sage),
+                        Art("items/teddy_bear").Named("Bear").Size(160, 160).At(Anchors::Center, {40, 10}),
+                        Label().Named("Words").Showing("Lovely shop").At(Anchors::Bottom, {0, 20})})
+                 .Size(300, 200)
+                 .At(Anchors::Center, {-200, 50}));
+        group = &Element::Of(Player::Find("Group"));
+    }
+
+    /// The frame's textures that are as wide as the group, and not as tall, unlike a page of glyphs.
+    static std::vector<const Texture*> Pictures() {
+        std::vector<const Texture*> found;
+        for (const DrawList::Run& run : Graphics::BuildFrame().Runs()) {
+            const Texture* texture = run.paint.texture;
+            if (texture && texture->Width() >= 300 && texture->Width() > texture->Height()) found.push_back(texture);
+        }
+        return found;
+    }
+
+    static int WorstDifference(const Bitmap& a, const Bitmap& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+            const Color32 x = a.Pixels()[i];
+            const Color32 y = b.Pixels()[i];
+            most = std::max({most, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+        }
+        return most;
+    }
+
+    /// A screenshot of the group drawn shape by shape, and one of it drawn as one picture.
+    std::pair<Bitmap, Bitmap> BothWays() {
+        group->isDrawnAsOnePicture = false;
+        Bitmap shapes = Graphics::Screenshot();
+        group->isDrawnAsOnePicture = true;
+        return {std::move(shapes), Graphics::Screenshot()};
+    }
+
+    Element* group = nullptr;
+};
+
+TEST_F(OnePictureTest, LooksAsItsShapesDoAndIsMadeAgainOnlyWhenTheyDrawDifferently) {
+    group->isDrawnAsOnePicture = true;
+    ASSERT_EQ(Pictures().size(), 1u) << "all of the group in one picture";
+    const Texture* first = Pictures()[0];
+
+    // Its place snaps to whole pixels, where it shows what its shapes show, but for the rounding of the blend.
+    group->Object().SetLocalPosition({0.3f, -0.6f});
+    EXPECT_EQ(Pictures(), std::vector{first}) << "moved, it is the same picture";
+    for (const DrawList::Vertex& corner : Graphics::BuildFrame().Vertices())
+        EXPECT_EQ(corner.position, (Vec2{std::round(corner.position.x), std::round(corner.position.y)}));
+    group->Object().SetLocalPosition({});
+    auto [shapes, picture] = BothWays();
+    EXPECT_LE(WorstDifference(shapes, picture), 2);
+
+    // A child that looks different makes a new picture, which shows it.
+    Player::Find("Group/Bear").Get<Image>()->color = Palette::Rose;
+    ASSERT_EQ(Pictures().size(), 1u);
+    EXPECT_NE(Pictures()[0], first);
+    std::tie(shapes, picture) = BothWays();
+    EXPECT_LE(WorstDifference(shapes, picture), 2);
+
+    // Too large for one picture, it is drawn shape by shape.
+    Element::Of(Player::Find("Group/Back")).EditLayout().width = 2400;
+    EXPECT_TRUE(Pictures().empty());
+}
+
+} // namespace
+} // namespace gleanwick

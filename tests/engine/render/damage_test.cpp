@@ -1,0 +1,220 @@
+#include "engine/render/damage.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace gleanwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2i Size{480, 320};
+
+} // namespace
+
+void PrintTo(const PixelBox& box, std::ostream* out) {
+    *out << "(" << box.min.x << ", " << box.min.y << ")-(" << box.max.x << ", " << box.max.y << ")";
+}
+
+namespace {
+
+/// A right triangle with its corner at `at` and its sides `side` pixels long, showing texels of its own `texel`.
+DrawnTriangle Triangle(Vec2 at, float side = 10, float texel = 0, std::uint32_t mode = 1) {
+    const Color32 white{255, 255, 255, 255};
+    return {{{{at, {texel, 0, 0}, white},
+              {at + Vec2{side, 0}, {texel + 1, 0, 0}, white},
+              {at + Vec2{0, side}, {texel, 1, 0}, white}}},
+            mode};
+}
+
+DrawnTriangle Moved(DrawnTriangle triangle, Vec2 by) {
+    for (DrawnTriangle::Corner& corner : triangle.corners)
+        corner.position = corner.position + by;
+    return triangle;
+}
+
+/// Ten triangles apart from each other, in a row.
+std::vector<DrawnTriangle> Row() {
+    std::vector<DrawnTriangle> row;
+    for (int i = 0; i < 10; ++i)
+        row.push_back(Triangle({static_cast<float>(40 * i + 20), 100}, 10, static_cast<float>(i)));
+    return row;
+}
+
+// The box of the triangle at {x, 100} as `Row` makes it, a pixel more all around.
+PixelBox BoxAt(int x) {
+    return {{x - 1, 99}, {x + 11, 111}};
+}
+
+TEST(DamagedArea, MergesNearBoxesKeepsFarOnesApartAndTurnsWholePastItsShare) {
+    DamagedArea area(Size, 0.5f);
+    area.Add({{10, 10}, {20, 20}});
+    area.Add({{30, 10}, {40, 20}}); // within the gap
+    area.Add({{200, 200}, {210, 210}});
+    EXPECT_THAT(area.Boxes(), ElementsAre(PixelBox{{10, 10}, {40, 20}}, PixelBox{{200, 200}, {210, 210}}));
+    // One that joins two merges all three.
+    area.Add({{40, 20}, {200, 200}});
+    EXPECT_THAT(area.Boxes(), ElementsAre(PixelBox{{10, 10}, {210, 210}}));
+
+    // However many far apart, few boxes are drawn.
+    DamagedArea scattered(Size, 0.85f);
+    std::vector<PixelBox> added;
+    for (int i = 0; i < 40; ++i) {
+        added.push_back({{(i % 10) * 48, (i / 10) * 80}, {(i % 10) * 48 + 4, (i / 10) * 80 + 4}});
+        scattered.Add(added.back());
+    }
+    ASSERT_FALSE(scattered.IsWhole());
+    EXPECT_LE(scattered.Boxes().size(), 8u);
+    for (const PixelBox& box : added) {
+        EXPECT_TRUE(std::ranges::any_of(scattered.Boxes(), [&](const PixelBox& each) {
+            return each.Union(box) == each;
+        })) << testing::PrintToString(box);
+    }
+
+    DamagedArea most(Size, 0.5f);
+    most.Add({{0, 0}, {480, 150}});
+    EXPECT_FALSE(most.IsWhole());
+    most.Add({{0, 200}, {480, 220}});
+    EXPECT_TRUE(most.IsWhole());
+    EXPECT_THAT(most.Boxes(), IsEmpty());
+    most.Add({{0, 0}, {1, 1}});
+    EXPECT_TRUE(most.IsWhole());
+}
+
+TEST(FindChanges, FindsItsWayBackIntoStepAfterATriangleCameOrWent) {
+    const std::vector<DrawnTriangle> kept = Row();
+    EXPECT_TRUE(FindChanges(kept, kept, Size).IsNone());
+
+    // With a change at the end too, so that the lists do not simply begin and end alike.
+    std::vector<DrawnTriangle> added = kept;
+    added.insert(added.begin() + 2, Triangle({20, 200}, 10, 50));
+    added.back() = Moved(added.back(), {0.25f, 0});
+    const Changes more = FindChanges(kept, added, Size);
+    EXPECT_THAT(more.changed.Boxes(), ElementsAre(PixelBox{{19, 199}, {31, 211}}));
+    ASSERT_EQ(more.moves.size(), 1u);
+    EXPECT_EQ(more.moves[0].kept, 9u);
+    EXPECT_EQ(more.moves[0].next, 10u);
+    EXPECT_EQ(more.urgency, 1) << "what came is a change in full";
+
+    std::vector<DrawnTriangle> removed = kept;
+    removed.erase(removed.begin() + 3);
+    removed.back() = Moved(removed.back(), {0.25f, 0});
+    const Changes fewer = FindChanges(kept, removed, Size);
+    EXPECT_THAT(fewer.changed.Boxes(), ElementsAre(BoxAt(140)));
+    ASSERT_EQ(fewer.moves.size(), 1u);
+    EXPECT_EQ(fewer.moves[0].kept, 9u);
+    EXPECT_EQ(fewer.moves[0].next, 8u);
+}
+
+TEST(FindChanges, ASmallMoveMayWaitAndATriangleWithOtherTexelsOrRepaintedIsAChangeInFull) {
+    const std::vector<DrawnTriangle> kept = Row();
+    const auto changing = [&](std::size_t i, const DrawnTriangle& triangle) {
+        std::vector<DrawnTriangle> next = kept;
+        next[i] = triangle;
+        return FindChanges(kept, next, Size);
+    };
+    const Changes drift = changing(4, Moved(kept[4], {0.3f, -0.2f}));
+    EXPECT_TRUE(drift.changed.IsEmpty());
+    ASSERT_EQ(drift.groups.size(), 1u);
+    EXPECT_NEAR(drift.urgency, 0.3f, 1e-4f);
+    EXPECT_EQ(drift.moves[0].pixels, (PixelBox{{179, 98}, {192, 111}}));
+
+    const DrawnTriangle repainted = [&] {
+        DrawnTriangle triangle = kept[4];
+        triangle.mode |= DrawnTriangle::Repainted;
+        return triangle;
+    }();
+    const struct {
+        const char* what;
+        DrawnTriangle kept;
+        DrawnTriangle next;
+    } cases[] = {
+        {"other texels", kept[4], Triangle({180.3f, 100}, 10, 77)},
+        {"drawn otherwise", kept[4], Triangle({180.3f, 100}, 10, 4, 3)},
+        {"repainted", kept[4], Moved(repainted, {0.3f, 0})},
+        {"repainted on two pictures in a row", repainted, Moved(repainted, {0.3f, 0})},
+        {"repainted where it stood", repainted, repainted},
+    };
+    for (const auto& [what, before, after] : cases) {
+        std::vector<DrawnTriangle> keptHere = kept;
+        keptHere[4] = before;
+        std::vector<DrawnTriangle> next = kept;
+        next[4] = after;
+        const Changes changes = FindChanges(keptHere, next, Size);
+        EXPECT_THAT(changes.moves, IsEmpty()) << what;
+        EXPECT_EQ(changes.urgency, 1) << what;
+        EXPECT_FALSE(changes.changed.IsEmpty()) << what;
+    }
+}
+
+// Ambient moves are worth a picture as any other, but one that may wait for the beat.
+TEST(FindChanges, CountsAmbientMovesApart) {
+    std::vector<DrawnTriangle> kept = Row();
+    for (std::size_t i = 5; i < kept.size(); ++i)
+        kept[i].mode |= DrawnTriangle::Ambient;
+    std::vector<DrawnTriangle> next = kept;
+    next[4] = Moved(kept[4], {0.5f, 0});
+    next[5] = Moved(kept[5], {3, 0});
+    next[6] = Moved(kept[6], {0.25f, 0});
+    const Changes changes = FindChanges(kept, next, Size);
+    EXPECT_NEAR(changes.urgency, 0.5f, 1e-4f);
+    EXPECT_NEAR(changes.ambientUrgency, 3, 1e-4f);
+    ASSERT_EQ(changes.groups.size(), 2u) << "an ambient move starts a group of its own";
+    EXPECT_FALSE(changes.groups[0].isAmbient);
+    EXPECT_TRUE(changes.groups[1].isAmbient);
+    EXPECT_EQ(changes.groups[1].endMove - changes.groups[1].firstMove, 2u);
+    EXPECT_FALSE(changes.IsDue(true));
+    EXPECT_TRUE(changes.IsDue(false));
+}
+
+// Such positions come from a scale of zero or a runaway animation: they are drawn in full, or clamped to the picture.
+TEST(FindChanges, PositionsThatAreNotANumberOrHugeAreChangesOfTheirPlacesOrOfTheWholePicture) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<DrawnTriangle> kept = Row();
+    const auto changed = [&](const DrawnTriangle& from, const DrawnTriangle& to) {
+        std::vector<DrawnTriangle> before = kept;
+        before[4] = from;
+        std::vector<DrawnTriangle> after = kept;
+        after[4] = to;
+        return FindChanges(before, after, Size);
+    };
+    for (const float odd : {nan, infinity, -infinity}) {
+        SCOPED_TRACE(odd);
+        for (const auto& [from, to] : {std::pair{kept[4], Moved(kept[4], {odd, 0})},
+                                       {Moved(kept[4], {0, odd}), kept[4]},
+                                       {Moved(kept[4], {odd, odd}), Moved(kept[4], {odd, 1})}}) {
+            const Changes changes = changed(from, to);
+            EXPECT_THAT(changes.moves, IsEmpty());
+            EXPECT_EQ(changes.urgency, 1);
+            EXPECT_FALSE(changes.changed.IsEmpty());
+        }
+    }
+    // Where it went lies outside the picture.
+    const Changes far = changed(kept[4], Moved(kept[4], {1e30f, -1e30f}));
+    ASSERT_EQ(far.moves.size(), 1u);
+    EXPECT_EQ(far.moves[0].pixels, BoxAt(180));
+    EXPECT_GE(far.urgency, 1);
+}
+
+// Each of them covers the whole picture, and all of them far more pixels than an int can count.
+TEST(FindChanges, ManyLargeMovesAreCountedWithoutOverflow) {
+    constexpr Vec2i Wide{1920, 1080};
+    std::vector<DrawnTriangle> kept;
+    std::vector<DrawnTriangle> next;
+    for (int i = 0; i < 2000; ++i) {
+        kept.push_back(Triangle({-500, -500}, 4000, static_cast<float>(i)));
+        next.push_back(Moved(kept.back(), {0.1f, 0}));
+    }
+    const Changes changes = FindChanges(kept, next, Wide);
+    ASSERT_EQ(changes.groups.size(), 1u);
+    EXPECT_EQ(changes.groups[0].endMove, 2000u);
+    EXPECT_EQ(changes.groups[0].area, std::int64_t{2000} * Wide.x * Wide.y);
+    EXPECT_TRUE(changes.changed.IsEmpty());
+}
+
+} // namespace
+} // namespace gleanwick
