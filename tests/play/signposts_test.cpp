@@ -239,6 +239,32 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsTheNewsOfTheFirstTabBeforeAnyO
     EXPECT_TRUE(Player::Sees(decoration.ID->name + "/New"));
 }
 
+// One stamp may bring two decorations, one at the top of the category and one far below it.
+TEST_F(SignpostsOnTheFloor, TheCataloguesMarkStaysForNewFurnitureThatWasNeverScrolledTo) {
+    StartShop();
+    UnlockAllResearch();
+    const FurnitureTemplate& top = *FurnitureTemplate::Parse("BalloonBunch");
+    const FurnitureTemplate& low = *FurnitureTemplate::Parse("Aquarium");
+    top.ID->data.isNewlyUnlocked = true;
+    low.ID->data.isNewlyUnlocked = true;
+    const auto inView = [](const FurnitureTemplate& piece) {
+        const Rect shown = Player::Find("FurnitureShop/Offers").Parent()->Get<Element>()->ScreenRect();
+        const Rect offer = Player::Find(piece.ID->name).Get<Element>()->ScreenRect();
+        return offer.min.y >= shown.min.y - 1 && offer.max.y <= shown.max.y + 1;
+    };
+    player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop").Wait(0.5f);
+    ASSERT_TRUE(inView(top));
+    ASSERT_FALSE(inView(low)) << "the aquarium is below the fold";
+    player.Click("FurnitureShop/Close").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("FurnitureShop/Badge")) << "the aquarium is still to be seen";
+    player.Click("HUD/FurnitureShop").Wait(0.5f);
+    EXPECT_TRUE(inView(low));
+    EXPECT_TRUE(Player::Sees(low.ID->name + "/New"));
+    EXPECT_FALSE(Player::Sees(top.ID->name + "/New")) << "the balloons were seen the first time";
+    player.Click("FurnitureShop/Close").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
+}
+
 // Red and green as the rest of the game draws them, on the ink of the amount's plate.
 TEST_F(SignpostsOnTheFloor, TheDaysTakingsAreInTheColoursOfTheGame) {
     const auto luminance = [](Color color) {

@@ -188,6 +188,7 @@ void ChatPeer::Serve(int socket, const std::atomic<bool>& isStopping) {
     ++connections;
 
     std::string unheard;
+    bool hangingUp = false;
     while (!isStopping) {
         std::array<char, 16 * 1024> buffer{};
         const int count = IsReadableSoon(socket) ? SSL_read(tls.get(), buffer.data(), buffer.size()) : -2;
@@ -203,11 +204,18 @@ void ChatPeer::Serve(int socket, const std::atomic<bool>& isStopping) {
                 unheard.erase(0, end + 2);
             }
             sending = std::exchange(outgoing, {});
+            // Read with the lines, so that a hang-up never overtakes lines sent before it.
+            hangingUp = hangsUp.exchange(false);
         }
         // Without the lock, since a flood waits until the game reads, and the game may be adding to the flood.
         if (!sending.empty()) SSL_write(tls.get(), sending.data(), static_cast<int>(sending.size()));
-        if (hangsUp.exchange(false)) return;
+        if (hangingUp) return;
     }
+}
+
+void ChatPeer::HangUp() {
+    const std::lock_guard lock(mutex);
+    hangsUp = true;
 }
 
 void ChatPeer::Hear(const std::string& line) {

@@ -79,7 +79,8 @@ public:
     int Connections() const { return connections; }
 
     void SendLine(const std::string& line);
-    void HangUp() { hangsUp = true; }
+    /// Ends the connection once every line sent before has gone out.
+    void HangUp();
 
     /// Whether it welcomes a login and confirms a join, as the real service does for a good token.
     std::atomic<bool> acceptsLogin = true;

@@ -229,7 +229,9 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
     waits.assign(changes.groups.size(), false);
     for (std::size_t i = 0; i < changes.groups.size(); ++i) {
         const Changes::Group& group = changes.groups[i];
-        waits[i] = mayWait && group.urgency < 1 && static_cast<float>(group.area) > smallArea;
+        // Ambient motion waits for the beat even when a picture is made, or what else moves would draw it in every one.
+        waits[i] = mayWait && ((group.isAmbient && holdsAmbient) ||
+                               (group.urgency < 1 && static_cast<float>(group.area) > smallArea));
         if (waits[i]) {
             float& urgency = group.isAmbient ? result.ambientUrgency : result.urgency;
             urgency = std::max(urgency, group.urgency);

@@ -13,6 +13,7 @@ public:
     explicit FurnitureShopButton(FurnitureGoods offered) : goods(offered) {}
 
     void OnClick();
+    const FurnitureGoods& Goods() const { return goods; }
 
 protected:
     void OnAttach() override;

@@ -3,6 +3,7 @@
 #include "core/collections/collection_extensions.h"
 #include "core/lifecycle/game_manager.h"
 #include "core/state/state_manager.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/scroll_view.h"
 #include "floor/furniture/furniture_category.h"
 #include "input/navigation/navigation_group.h"
@@ -90,12 +91,23 @@ void FurnitureShopUI::ShowCategory(FurnitureShopCategory& tab) {
     content->DestroyChildren();
     for (const FurnitureGoods& goods : tab.Offers()) {
         content->AddChild(goods.Name()).Add<FurnitureShopButton>(goods);
-        goods.ClearNewlyUnlocked();
     }
     currentCategoryIndex = static_cast<int>(std::ranges::find(categories, Handle(&tab)) - categories.begin());
     contentScroll->ScrollToTop();
     tabScroll->ScrollTo(&tab.Object());
     UpdateNavigationGroup();
+}
+
+// An offer's news is seen once the offer has been in view, as a category may open with news below the fold. The
+// marks on the tabs and offers stay lit while they are shown.
+void FurnitureShopUI::LateUpdate() {
+    if (!screen->IsActiveSelf()) return;
+    const Rect shown = contentScroll->Viewport();
+    Element& scroll = Element::Of(contentScroll->Object());
+    for (SceneObject* offer : content->Children()) {
+        const FurnitureShopButton* button = offer->Get<FurnitureShopButton>();
+        if (button && shown.Contains(Element::Of(*offer).RectIn(scroll).Center())) button->Goods().ClearNewlyUnlocked();
+    }
 }
 
 FurnitureShopCategory* FurnitureShopUI::FirstCategoryWithNews() const {

@@ -21,13 +21,15 @@ public:
     void ShowCategory(FurnitureShopCategory& tab);
     void ShowNextCategory() { ShowCategoryByStep(1); }
     void ShowPreviousCategory() { ShowCategoryByStep(-1); }
-    /// Whether a piece of furniture that the shop offers is marked new: the shop clears the mark once it has shown it.
+    /// Whether a piece of furniture that the shop offers is marked new: the shop clears the mark once the piece has
+    /// been in view.
     bool HasNewFurniture() const;
 
     void GameStart(BrinSaveGame& save) override;
 
 protected:
     void OnAttach() override;
+    void LateUpdate() override;
 
 private:
     Widget TopBar();
