@@ -87,6 +87,26 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
+void ReleaseFramebuffer(GLuint& framebuffer, GLuint& renderbuffer) {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &renderbuffer);
+    framebuffer = renderbuffer = 0;
+}
+
+// A framebuffer with a colour buffer of that size of its own, in place of the one it had, and bound.
+void MakeFramebuffer(Vec2i size, GLuint& framebuffer, GLuint& renderbuffer) {
+    ReleaseFramebuffer(framebuffer, renderbuffer);
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("The graphics driver cannot draw a picture of that size.");
+    }
+}
+
 } // namespace
 
 GlDevice::GlDevice(bool windowKeepsPicture) {
@@ -107,8 +127,7 @@ GlDevice::GlDevice(bool windowKeepsPicture) {
 
 GlDevice::~GlDevice() {
     ReleaseOffscreen();
-    glDeleteFramebuffers(1, &kept.framebuffer);
-    glDeleteRenderbuffers(1, &kept.renderbuffer);
+    ReleaseFramebuffer(kept.framebuffer, kept.renderbuffer);
     for (const GLuint program : programs)
         glDeleteProgram(program);
     glDeleteBuffers(buffers.size(), buffers.data());
@@ -288,9 +307,7 @@ Bitmap GlDevice::ReadBack(Target target) const {
 }
 
 void GlDevice::ReleaseOffscreen() {
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &renderbuffer);
-    framebuffer = renderbuffer = 0;
+    ReleaseFramebuffer(framebuffer, renderbuffer);
     offscreenSize = {};
 }
 
@@ -353,31 +370,13 @@ void GlDevice::BuildTriangles(const DrawList& list) {
 void GlDevice::BindTarget(Target target, Vec2i size) {
     if (target == Target::Offscreen && size != offscreenSize) {
         ReleaseOffscreen();
-        glGenRenderbuffers(1, &renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            throw std::runtime_error("The graphics driver cannot draw a picture of that size.");
-        }
+        MakeFramebuffer(size, framebuffer, renderbuffer);
         offscreenSize = size;
     }
     if (target == Target::Window && kept.isInWindow) {
         kept.size = size;
     } else if (target == Target::Window && size != kept.size) {
-        glDeleteFramebuffers(1, &kept.framebuffer);
-        glDeleteRenderbuffers(1, &kept.renderbuffer);
-        glGenRenderbuffers(1, &kept.renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, kept.renderbuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glGenFramebuffers(1, &kept.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, kept.renderbuffer);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            throw std::runtime_error("The graphics driver cannot draw a picture of that size.");
-        }
+        MakeFramebuffer(size, kept.framebuffer, kept.renderbuffer);
         kept.size = size;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target == Target::Offscreen ? framebuffer : kept.framebuffer);
