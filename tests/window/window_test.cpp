@@ -164,7 +164,8 @@ TEST_F(WindowTest, ALimitedAddressSpaceIsEnoughToStartAndTooLittleIsToldAsMemory
     const Outcome enough = start(2'500'000);
     EXPECT_THAT(enough.output, HasSubstr("At the menu")) << enough.output;
 
-    const Outcome tooLittle = start(800'000);
+    // Well below what the menu needs, and above what the window alone takes, which fails before the game can say why.
+    const Outcome tooLittle = start(600'000);
     EXPECT_EQ(tooLittle.exitCode, 1) << tooLittle.output;
     EXPECT_THAT(tooLittle.output, HasSubstr("short of memory")) << tooLittle.output;
     EXPECT_THAT(tooLittle.output, testing::Not(HasSubstr("cannot be read")));
