@@ -25,6 +25,22 @@ protected:
         return pictures;
     }
 
+    /// The window shows a slow motion on the beat alone, eight pictures a second.
+    void ExpectEightPicturesASecondOver(float seconds) {
+        const int pictures = PicturesOver(seconds);
+        EXPECT_GE(pictures, CeilToInt(seconds * 7));
+        EXPECT_LE(pictures, CeilToInt(seconds * 9));
+    }
+
+    /// Left alone, the window holds still after a while, showing what a whole redraw makes.
+    void LeaveAloneAndExpectTheWholePictureAtRest(float seconds) {
+        Tell(SDL_WINDOWEVENT_FOCUS_LOST);
+        PicturesOver(seconds);
+        SettleAndExpectRest();
+        EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
+        Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
+    }
+
     /// What eases into place shows where it stopped, and then the screen stays still.
     void SettleAndExpectRest() {
         player.WaitUntil([] { return Graphics::ShowFrame().isStill; }, 5, "a still screen");
@@ -216,15 +232,9 @@ TEST_F(Resting, TheSkyGoesOnFromWhereItHeldWhenThePlayerComesBack) {
 TEST_F(Resting, TheMainMenuShowsEightPicturesASecondWhileItsStreetFloats) {
     Launch().WaitFor("MainMenu/Quit").Wait(3);
     const Vec2 low = Player::Find("Street").Position();
-    const int pictures = PicturesOver(3);
+    ExpectEightPicturesASecondOver(3);
     EXPECT_NE(Player::Find("Street").Position(), low) << "it floats";
-    EXPECT_GE(pictures, 3 * 7);
-    EXPECT_LE(pictures, 3 * 9);
-    Tell(SDL_WINDOWEVENT_FOCUS_LOST);
-    PicturesOver(4);
-    SettleAndExpectRest();
-    EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
-    Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
+    LeaveAloneAndExpectTheWholePictureAtRest(4);
 }
 
 // The window shows the clouds all at once, eight times a second, and the slowest needs no pictures of its own: far
@@ -233,14 +243,8 @@ TEST_F(Resting, TheMainMenuShowsEightPicturesASecondWhileItsStreetFloats) {
 TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsEightPicturesASecond) {
     StartShop();
     player.Wait(2);
-    const int pictures = PicturesOver(2);
-    EXPECT_GE(pictures, 2 * 7);
-    EXPECT_LE(pictures, 2 * 9);
-    Tell(SDL_WINDOWEVENT_FOCUS_LOST);
-    PicturesOver(3);
-    SettleAndExpectRest();
-    EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
-    Tell(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ExpectEightPicturesASecondOver(2);
+    LeaveAloneAndExpectTheWholePictureAtRest(3);
 }
 
 } // namespace

@@ -209,28 +209,36 @@ TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
     EXPECT_FALSE(Player::Sees("Tooltip/Refusal"));
 }
 
+/// A piece of furniture as the research that unlocks it leaves it: new to the catalogue.
+const FurnitureTemplate& NewlyUnlocked(const char* name) {
+    const FurnitureTemplate& piece = *FurnitureTemplate::Parse(name);
+    piece.ID->data.isNewlyUnlocked = true;
+    return piece;
+}
+
+/// Whether the furniture shop shows the piece's whole offer in its list, not above or below the fold.
+bool InViewOfTheShop(const FurnitureTemplate& piece) {
+    const Rect shown = Player::Find("FurnitureShop/Offers").Parent()->Get<Element>()->ScreenRect();
+    const Rect offer = Player::Find(piece.ID->name).Get<Element>()->ScreenRect();
+    return offer.min.y >= shown.min.y - 1 && offer.max.y <= shown.max.y + 1;
+}
+
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsNewFurnitureFarDownItsCategory) {
     StartShop();
     // With all that research unlocks, the aquarium is listed low among the decorations.
     UnlockAllResearch();
-    const FurnitureTemplate& piece = *FurnitureTemplate::Parse("Aquarium");
-    piece.ID->data.isNewlyUnlocked = true;
+    const FurnitureTemplate& piece = NewlyUnlocked("Aquarium");
     player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop").Wait(0.5f);
-    const Rect shown = Player::Find("FurnitureShop/Offers").Parent()->Get<Element>()->ScreenRect();
-    const Rect offer = Player::Find(piece.ID->name).Get<Element>()->ScreenRect();
     EXPECT_TRUE(Player::Sees(piece.ID->name + "/New"));
-    EXPECT_GE(offer.min.y, shown.min.y - 1) << piece.ID->name;
-    EXPECT_LE(offer.max.y, shown.max.y + 1) << piece.ID->name;
+    EXPECT_TRUE(InViewOfTheShop(piece)) << piece.ID->name;
 }
 
 // The first tab, which the shop shows on opening, may hold news of its own beside another tab's.
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsTheNewsOfTheFirstTabBeforeAnyOther) {
     StartShop();
     UnlockAllResearch();
-    const FurnitureTemplate& table = *FurnitureTemplate::Parse("CafeTable");
-    const FurnitureTemplate& decoration = *FurnitureTemplate::Parse("Aquarium");
-    table.ID->data.isNewlyUnlocked = true;
-    decoration.ID->data.isNewlyUnlocked = true;
+    const FurnitureTemplate& table = NewlyUnlocked("CafeTable");
+    const FurnitureTemplate& decoration = NewlyUnlocked("Aquarium");
     player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop").Wait(0.5f);
     EXPECT_TRUE(Player::Sees(table.ID->name + "/New")) << "the table's news is shown, not passed over unseen";
     player.Click("FurnitureShop/Close").Wait(0.5f);
@@ -243,22 +251,15 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkShowsTheNewsOfTheFirstTabBeforeAnyO
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkStaysForNewFurnitureThatWasNeverScrolledTo) {
     StartShop();
     UnlockAllResearch();
-    const FurnitureTemplate& top = *FurnitureTemplate::Parse("BalloonBunch");
-    const FurnitureTemplate& low = *FurnitureTemplate::Parse("Aquarium");
-    top.ID->data.isNewlyUnlocked = true;
-    low.ID->data.isNewlyUnlocked = true;
-    const auto inView = [](const FurnitureTemplate& piece) {
-        const Rect shown = Player::Find("FurnitureShop/Offers").Parent()->Get<Element>()->ScreenRect();
-        const Rect offer = Player::Find(piece.ID->name).Get<Element>()->ScreenRect();
-        return offer.min.y >= shown.min.y - 1 && offer.max.y <= shown.max.y + 1;
-    };
+    const FurnitureTemplate& top = NewlyUnlocked("BalloonBunch");
+    const FurnitureTemplate& low = NewlyUnlocked("Aquarium");
     player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop").Wait(0.5f);
-    ASSERT_TRUE(inView(top));
-    ASSERT_FALSE(inView(low)) << "the aquarium is below the fold";
+    ASSERT_TRUE(InViewOfTheShop(top));
+    ASSERT_FALSE(InViewOfTheShop(low)) << "the aquarium is below the fold";
     player.Click("FurnitureShop/Close").Wait(0.5f);
     EXPECT_TRUE(Player::Sees("FurnitureShop/Badge")) << "the aquarium is still to be seen";
     player.Click("HUD/FurnitureShop").Wait(0.5f);
-    EXPECT_TRUE(inView(low));
+    EXPECT_TRUE(InViewOfTheShop(low));
     EXPECT_TRUE(Player::Sees(low.ID->name + "/New"));
     EXPECT_FALSE(Player::Sees(top.ID->name + "/New")) << "the balloons were seen the first time";
     player.Click("FurnitureShop/Close").Wait(0.5f);

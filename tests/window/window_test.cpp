@@ -7,6 +7,7 @@
 #include "engine/render/x11_window.h"
 #include "support/game_test.h"
 #include "support/occurrences.h"
+#include "support/pictures.h"
 
 #include <SDL.h>
 
@@ -224,16 +225,7 @@ void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
     ASSERT_EQ(shown.Height(), whole.Height());
     // Mesa's software rasteriser takes other paths for a triangle that a box cuts, which round a step or two of 1/255
     // apart, in its window's format only.
-    const auto worstFrom = [](const Bitmap& picture, const Bitmap& whole) {
-        int most = 0;
-        for (std::size_t i = 0; i < picture.Pixels().size(); ++i) {
-            const Color32 a = picture.Pixels()[i];
-            const Color32 b = whole.Pixels()[i];
-            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        return most;
-    };
-    const auto worst = [&](const Bitmap& picture) { return worstFrom(picture, whole); };
+    const auto worst = [&](const Bitmap& picture) { return WorstColourDifference(picture, whole); };
     EXPECT_LE(worst(shown), 2) << "the picture kept";
     // And what the X server shows, which the boxes alone were sent to, before the whole picture was shown again.
     ASSERT_EQ(onServer.Width(), whole.Width());
@@ -279,7 +271,7 @@ void TheWindowShowsWhatAWholeRedrawMakes::TestBody() {
     ASSERT_EQ(onServerResized.Width(), resized.x);
     ASSERT_EQ(onServerResized.Height(), resized.y);
     ASSERT_EQ(wholeResized.Width(), resized.x);
-    EXPECT_LE(worstFrom(onServerResized, wholeResized), 2) << "the window on the X server at its new size";
+    EXPECT_LE(WorstColourDifference(onServerResized, wholeResized), 2) << "the window on the X server at its new size";
 }
 
 // Where GLX can show parts of the window, the picture is kept in its back buffer and only the parts that changed are

@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "support/pictures.h"
 #include "support/screen_test.h"
 
 namespace gleanwick {
@@ -31,16 +32,6 @@ protected:
         return found;
     }
 
-    static int WorstDifference(const Bitmap& a, const Bitmap& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
-            const Color32 x = a.Pixels()[i];
-            const Color32 y = b.Pixels()[i];
-            most = std::max({most, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
-        }
-        return most;
-    }
-
     /// A screenshot of the group drawn shape by shape, and one of it drawn as one picture.
     std::pair<Bitmap, Bitmap> BothWays() {
         group->isDrawnAsOnePicture = false;
@@ -64,14 +55,14 @@ TEST_F(OnePictureTest, LooksAsItsShapesDoAndIsMadeAgainOnlyWhenTheyDrawDifferent
         EXPECT_EQ(corner.position, (Vec2{std::round(corner.position.x), std::round(corner.position.y)}));
     group->Object().SetLocalPosition({});
     auto [shapes, picture] = BothWays();
-    EXPECT_LE(WorstDifference(shapes, picture), 2);
+    EXPECT_LE(WorstColourDifference(shapes, picture), 2);
 
     // A child that looks different makes a new picture, which shows it.
     Player::Find("Group/Bear").Get<Image>()->color = Palette::Rose;
     ASSERT_EQ(Pictures().size(), 1u);
     EXPECT_NE(Pictures()[0], first);
     std::tie(shapes, picture) = BothWays();
-    EXPECT_LE(WorstDifference(shapes, picture), 2);
+    EXPECT_LE(WorstColourDifference(shapes, picture), 2);
 
     // Too large for one picture, it is drawn shape by shape.
     Element::Of(Player::Find("Group/Back")).EditLayout().width = 2400;
