@@ -9,6 +9,7 @@
 #include "input/camera/camera_movement.h"
 #include "items/boxes/box_manager.h"
 #include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
 #include "support/log_watch.h"
 #include "support/shop_stage.h"
 #include "support/story_test.h"
@@ -204,6 +205,19 @@ TEST_F(CalendarEvents, AfterTheTalkTheViewGoesBackToWhereThePlayerHadIt) {
     EXPECT_LT(Distance(view(), players), 0.01f) << "and it stays";
 }
 
+// The gift comes with the opening, before any guest has come in, and so it says that it is the event's, not the
+// guests'.
+TEST_F(CalendarEvents, TheOpeningsGiftIsTheEventsByName) {
+    StartPartyDay();
+    player.Click("HUD/OpenShop");
+    ReadDialogue();
+    player.WaitFor("EventReward/Title");
+    EXPECT_EQ(Shop().stats.itemsSold, 0);
+    const std::string title = Player::TextOf("EventReward/Title");
+    EXPECT_NE(title.find(BrinLoca::Translate(TeaParty().LocaID())), std::string::npos) << title;
+    EXPECT_EQ(title.find("guests"), std::string::npos) << title;
+}
+
 TEST_F(CalendarEvents, AGuestWithAWishStrollsToThePieceThatHoldsIt) {
     StartPartyDay();
     Display({"teapot"});
@@ -334,6 +348,14 @@ TEST_F(ShotsOfEvents, TeaParty) {
     Reload();
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window").Press("Space").Press("Space").Press("Space").Wait(0.5f);
     ShootAll("event_dialogue");
+}
+
+TEST_F(ShotsOfEvents, TheOpeningsGift) {
+    StartPartyDay();
+    player.Click("HUD/OpenShop");
+    ReadDialogue();
+    player.WaitFor("EventReward/Title").Wait(0.6f);
+    ShootAll("event_gift");
 }
 
 TEST_F(ShotsOfEvents, TheBadgeOfANewEventOnTheClock) {
