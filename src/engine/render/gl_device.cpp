@@ -163,8 +163,7 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
 int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat) {
     ClearToBackground(list, saturation);
     const auto indices = list.Indices();
-    const auto reaches = [&box](const DrawnTriangle& triangle) {
-        const Rect bounds = triangle.Bounds();
+    const auto reaches = [&box](const Rect& bounds) {
         return bounds.min.x <= static_cast<float>(box.max.x) && bounds.max.x >= static_cast<float>(box.min.x) &&
                bounds.min.y <= static_cast<float>(box.max.y) && bounds.max.y >= static_cast<float>(box.min.y);
     };
@@ -173,7 +172,7 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
     for (const Batch& batch : batches) {
         const auto first = static_cast<std::uint32_t>(boxIndices.size());
         for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.endIndex; index += 3) {
-            if (!reaches(triangles[index / 3])) continue;
+            if (!reaches(triangleBounds[index / 3])) continue;
             for (std::uint32_t corner = index; corner < index + 3; ++corner)
                 boxIndices.push_back(isFlat ? corner : indices[corner]);
         }
@@ -263,6 +262,10 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
                 flatCorners.insert(flatCorners.end(), triangle.corners.begin(), triangle.corners.end());
             glBufferData(GL_ARRAY_BUFFER, std::ssize(flatCorners) * sizeof(Vertex), flatCorners.data(), GL_STREAM_DRAW);
         }
+        // Each box looks for the triangles that reach into it.
+        triangleBounds.clear();
+        for (const DrawnTriangle& triangle : triangles)
+            triangleBounds.push_back(triangle.Bounds());
         // The scissor only drops pixels: inside the boxes each one comes out as a whole redraw would make it.
         glEnable(GL_SCISSOR_TEST);
         for (const PixelBox& box : area.Boxes()) {
