@@ -167,6 +167,9 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
         return bounds.min.x <= static_cast<float>(box.max.x) && bounds.max.x >= static_cast<float>(box.min.x) &&
                bounds.min.y <= static_cast<float>(box.max.y) && bounds.max.y >= static_cast<float>(box.min.y);
     };
+    // Within a small box, sparing a large shape the texture or the blending saves less than another draw call costs.
+    // The pixels come out the same: those shapes are opaque, and the texture of a plain colour is white.
+    const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
     boxIndices.clear();
     boxBatches.clear();
     for (const Batch& batch : batches) {
@@ -177,7 +180,13 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
                 boxIndices.push_back(isFlat ? corner : indices[corner]);
         }
         const auto end = static_cast<std::uint32_t>(boxIndices.size());
-        if (end > first) boxBatches.push_back({batch.mode, first, end});
+        const Mode mode = isSmall ? Mode{} : batch.mode;
+        if (end == first) continue;
+        if (!boxBatches.empty() && boxBatches.back().mode == mode) {
+            boxBatches.back().endIndex = end;
+        } else {
+            boxBatches.push_back({mode, first, end});
+        }
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(boxIndices) * sizeof(std::uint32_t), boxIndices.data(),
                  GL_STREAM_DRAW);

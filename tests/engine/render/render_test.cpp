@@ -211,10 +211,11 @@ TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) 
 }
 
 // As customers walking over a shop floor: each is redrawn in a box of its own, however close they pass, and nothing
-// between them is.
+// between them is. So small a box takes a single draw call, although the whole picture draws its large floor apart.
 TEST_F(Render, FiguresThatMoveNearEachOtherAreRedrawnEachInABoxOfItsOwn) {
-    auto& floor = Root().AddChild("Floor").Add<SpriteRenderer>(Sprite(Plain(48, Green)));
-    floor.Object().SetLocalScale({10, 10});
+    auto& floor = Root().AddChild("Floor").Add<SpriteRenderer>(Sprite("paint/Linoleum"));
+    floor.Object().SetPosition({0, -5});
+    floor.SetPlane({{1, 0.5f}, {-1, 0.5f}, {10, 10}, {}});
     std::vector<SpriteRenderer*> figures;
     for (int i = 0; i < 11; ++i) {
         SpriteRenderer& figure = AddSquare(Root(), i % 2 == 0 ? Red : Blue, 1);
@@ -237,6 +238,7 @@ TEST_F(Render, FiguresThatMoveNearEachOtherAreRedrawnEachInABoxOfItsOwn) {
     const Graphics::Shown shown = Graphics::ShowFrame();
     ASSERT_TRUE(shown.isNew);
     EXPECT_EQ(shown.boxes.size(), figures.size());
+    EXPECT_EQ(shown.drawCalls, std::ssize(shown.boxes));
     for (const PixelBox& box : shown.boxes) {
         const Rect pixels{box.min.ToVec2(), box.max.ToVec2()};
         EXPECT_TRUE(std::ranges::any_of(bounds, [&](const Rect& figure) { return figure.Union(pixels) == figure; }))
