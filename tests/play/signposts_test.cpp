@@ -11,6 +11,8 @@
 #include "floor/rooms/progression_data.h"
 #include "floor/trash/trash_manager.h"
 #include "input/camera/camera_movement.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
@@ -368,6 +370,15 @@ TEST_F(ShotsOfSignpostsOnTheFloor, NothingIsForSale) {
     OpenQuietly();
     player.Wait(3);
     ShootAll("signpost_bare_shelves");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, AnItemThatFitsNowhereNear) {
+    StartShop();
+    Furniture& rack = Goods::Stand("ClothesRack", {20, 15}, true);
+    Goods::Fill(rack, "Clothes");
+    const auto box = Goods::Deliver({"sundress"});
+    player.Step().Click(*box->renderer).MoveToWorld(Goods::SlotOf(rack, {2, 0})).Wait(1);
+    ShootAll("signpost_put_back");
 }
 
 TEST_F(ShotsOfSignpostsOnTheFloor, AFullTrashCan) {
