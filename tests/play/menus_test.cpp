@@ -9,7 +9,9 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_faults.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
 #include "engine/io/files.h"
@@ -169,6 +171,34 @@ TEST_P(Menus, SettingsTakeEffectAtOnceAndSurviveARestart) {
     IsGamepad() ? player.PressPad("buttonEast") : player.Press("Escape");
     EXPECT_EQ(State(), GameState::Menu);
     EXPECT_EQ(Audio::TimesPlayed("ui/back"), backsBefore + 1) << "leaving from the top page sounds as going back";
+}
+
+TEST_F(MenuTest, DoneSaysWhereItLeadsAndALongVersionWrapsBetweenTheButtons) {
+    Launch().Click("MainMenu/Settings");
+    // A development build names its branch, its date and its flags.
+    const std::string version = "1.0.94516066 - a-rather-long-development-branch-name-for-testing - 2026-12-30 - 4211"
+                                "<br>Flags: Beta, Playtest, Windows, Steam";
+    const auto versionIsClear = [&] {
+        Player::Find("Settings/Version").Get<Text>()->SetText(version);
+        player.Step();
+        EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+        Element& line = Element::Of(Player::Find("Settings/Version"));
+        const Rect ink = line.LocalToScreen().Bounds(line.Object().Get<Text>()->InkRect());
+        for (const char* button : {"Settings/Done", "Settings/Back"}) {
+            if (Player::Sees(button)) EXPECT_FALSE(ink.Overlaps(Element::Of(Player::Find(button)).ScreenRect()));
+        }
+    };
+    versionIsClear();
+    EXPECT_EQ(Player::TextOf("Settings/Done"), "Done");
+
+    player.Click("Settings/general");
+    versionIsClear();
+    EXPECT_EQ(Player::TextOf("Settings/Done"), "Save") << "below the top page it leads one page up, as Back does";
+    player.Click("Settings/Done");
+    EXPECT_EQ(Player::TextOf("Settings/Title"), "Settings");
+    EXPECT_EQ(Player::TextOf("Settings/Done"), "Done");
+    player.Click("Settings/Done");
+    EXPECT_EQ(State(), GameState::Menu);
 }
 
 TEST_F(MenuTest, APageBringsItsNumbersIntoRangeAndKeepsAnUnlistedChoice) {
