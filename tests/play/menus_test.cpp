@@ -97,6 +97,32 @@ TEST_P(Menus, ANewShopStartsWithWhatWasChosen) {
     EXPECT_FALSE(Game().saveManager->Savegame()->tutorial.tutorialActive);
 }
 
+TEST_F(MenuTest, EverySlotTellsTheDayItsShopHasReached) {
+    Launch();
+    for (const auto& [name, day] : {std::pair{"Early", 3}, {"Later", 17}}) {
+        Play(BrinSaveGame::New(name, "Robin"));
+        Game().shopManager->day = day;
+        Game().saveManager->Save();
+        Restart();
+    }
+    const auto dayOf = [](const SceneObject& slot) {
+        for (const Text* text : slot.GetAllInChildren<Text>()) {
+            if (text->Object().name == "Day") return text->GetText();
+        }
+        return std::string("no day");
+    };
+    player.WaitFor("MainMenu/Continue");
+    EXPECT_EQ(dayOf(Player::Find("MainMenu/Continue")), "Day 17");
+    player.Click("MainMenu/Load");
+    EXPECT_EQ(dayOf(Slot(0)), "Day 17");
+    EXPECT_EQ(dayOf(Slot(1)), "Day 3");
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    BrinLoca::OnLanguageChanged().Raise();
+    player.Step();
+    EXPECT_EQ(dayOf(Slot(1)), "Tag 3");
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+}
+
 TEST_P(Menus, ShopsAreListedNewestFirstDeletedAndLoaded) {
     SaveShops({"Old", "Middle", "Newest"});
     player.Use(GetParam()).WaitFor("MainMenu/Continue");
@@ -528,7 +554,7 @@ TEST_F(MenuTest, AShopStampedInTheFutureCountsAsPlayedWhenFoundAndAgesFromThen) 
         ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 2U);
         EXPECT_EQ(Slot(0).GetAllInChildren<Text>().at(0)->GetText(), "Later");
         // Each run starts a day later.
-        EXPECT_THAT(Slot(1).GetAllInChildren<Text>().at(1)->GetText(), testing::HasSubstr("ago"));
+        EXPECT_THAT(Slot(1).GetAllInChildren<Text>().at(2)->GetText(), testing::HasSubstr("ago")) << "below the day";
         player.Click("LoadGames/Back");
     }
 }
