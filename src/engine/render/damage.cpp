@@ -10,12 +10,18 @@ namespace gleanwick {
 
 namespace {
 
-constexpr std::size_t MaxBoxes = 8;
-// Boxes closer than this are drawn as one, which costs less than walking the triangles once more.
-constexpr int Gap = 16;
+// Each box costs about as much as this many pixels of its own besides them: walking the triangles once more, and the
+// device's setting up of each of its draw calls. Two boxes are drawn as one where that costs no more.
+constexpr int PixelsPerBox = 2048;
+// Past this many, the two that cost least together are merged.
+constexpr std::size_t MaxBoxes = 32;
 constexpr int FewestSlots = 16;
 constexpr int LongestChain = 16;
 constexpr std::uint32_t NoPosition = std::numeric_limits<std::uint32_t>::max();
+
+bool IsWorthMerging(const PixelBox& a, const PixelBox& b) {
+    return a.Union(b).Area() <= a.Area() + b.Area() + PixelsPerBox;
+}
 
 bool IsSame(const DrawnTriangle& a, const DrawnTriangle& b) {
     // Bit for bit, which is stricter than the floats' own comparison and so never misses a change.
@@ -174,19 +180,17 @@ PixelBox PixelBox::Union(const PixelBox& other) const {
 DamagedArea::DamagedArea(Vec2i size, float wholeShare)
     : wholeArea(static_cast<float>(size.x) * static_cast<float>(size.y) * wholeShare) {}
 
-// Merges the box with all that lie near it, so that the boxes always lie apart.
+// Merges the box with each that it is cheaper to draw with than apart. Boxes that would cost more merged may overlap,
+// and their overlap is then drawn twice, which costs less than the pixels that a merge would add.
 void DamagedArea::Add(const PixelBox& box) {
     if (isWhole) return;
     PixelBox merged = box;
     for (std::size_t i = 0; i < boxes.size();) {
-        const PixelBox& other = boxes[i];
-        const bool isNear = merged.min.x <= other.max.x + Gap && other.min.x <= merged.max.x + Gap &&
-                            merged.min.y <= other.max.y + Gap && other.min.y <= merged.max.y + Gap;
-        if (!isNear) {
+        if (!IsWorthMerging(merged, boxes[i])) {
             ++i;
             continue;
         }
-        merged = merged.Union(other);
+        merged = merged.Union(boxes[i]);
         boxes[i] = boxes.back();
         boxes.pop_back();
         i = 0;

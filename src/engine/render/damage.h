@@ -40,7 +40,8 @@ struct PixelBox {
     PixelBox Union(const PixelBox& other) const;
 };
 
-/// Where pixels have to be drawn anew: boxes that lie apart, or the whole picture once too much would be.
+/// Where pixels have to be drawn anew: boxes, each merged with those that cost less drawn with it than apart, or the
+/// whole picture once too much would be.
 class DamagedArea {
 public:
     DamagedArea(Vec2i size, float wholeShare);

@@ -209,22 +209,30 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
 int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat) {
     if (!Covers(opaqueCover, box)) ClearToBackground(list, saturation);
     const auto indices = list.Indices();
-    const auto reaches = [&box](const DrawnTriangle& triangle) {
-        const Rect bounds = triangle.Bounds();
+    const auto reaches = [&box](const Rect& bounds) {
         return bounds.min.x <= static_cast<float>(box.max.x) && bounds.max.x >= static_cast<float>(box.min.x) &&
                bounds.min.y <= static_cast<float>(box.max.y) && bounds.max.y >= static_cast<float>(box.min.y);
     };
+    // Within a small box, sparing a large shape the texture or the blending saves less than another draw call costs.
+    // The pixels come out the same: those shapes are opaque, and the texture of a plain colour is white.
+    const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
     boxIndices.clear();
     boxBatches.clear();
     for (const Batch& batch : batches) {
         const auto first = static_cast<std::uint32_t>(boxIndices.size());
         for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.endIndex; index += 3) {
-            if (!reaches(triangles[index / 3])) continue;
+            if (!reaches(triangleBounds[index / 3])) continue;
             for (std::uint32_t corner = index; corner < index + 3; ++corner)
                 boxIndices.push_back(isFlat ? corner : indices[corner]);
         }
         const auto end = static_cast<std::uint32_t>(boxIndices.size());
-        if (end > first) boxBatches.push_back({batch.mode, first, end});
+        const Mode mode = isSmall ? Mode{} : batch.mode;
+        if (end == first) continue;
+        if (!boxBatches.empty() && boxBatches.back().mode == mode) {
+            boxBatches.back().endIndex = end;
+        } else {
+            boxBatches.push_back({mode, first, end});
+        }
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(boxIndices) * sizeof(std::uint32_t), boxIndices.data(),
                  GL_STREAM_DRAW);
@@ -307,6 +315,10 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
             glBufferData(GL_ARRAY_BUFFER, std::ssize(flatCorners) * sizeof(Vertex), flatCorners.data(), GL_STREAM_DRAW);
         }
         FindOpaqueCover();
+        // Each box looks for the triangles that reach into it.
+        triangleBounds.clear();
+        for (const DrawnTriangle& triangle : triangles)
+            triangleBounds.push_back(triangle.Bounds());
         // The scissor only drops pixels: inside the boxes each one comes out as a whole redraw would make it.
         glEnable(GL_SCISSOR_TEST);
         for (const PixelBox& box : area.Boxes()) {

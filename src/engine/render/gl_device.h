@@ -97,6 +97,7 @@ private:
     std::vector<Batch> batches;
     std::vector<Mode> runModes;
     std::vector<DrawnTriangle> triangles;
+    std::vector<Rect> triangleBounds;
     std::vector<bool> waitingGroups;
     std::vector<Vertex> flatCorners;
     std::vector<std::uint32_t> boxIndices;

@@ -52,12 +52,21 @@ PixelBox BoxAt(int x) {
 TEST(DamagedArea, MergesNearBoxesKeepsFarOnesApartAndTurnsWholePastItsShare) {
     DamagedArea area(Size, 0.5f);
     area.Add({{10, 10}, {20, 20}});
-    area.Add({{30, 10}, {40, 20}}); // within the gap
+    area.Add({{30, 10}, {40, 20}}); // the gap between them costs less than a box of its own
     area.Add({{200, 200}, {210, 210}});
     EXPECT_THAT(area.Boxes(), ElementsAre(PixelBox{{10, 10}, {40, 20}}, PixelBox{{200, 200}, {210, 210}}));
-    // One that joins two merges all three.
-    area.Add({{40, 20}, {200, 200}});
+    // One that covers most of what lies between two merges all three.
+    area.Add({{15, 15}, {205, 205}});
     EXPECT_THAT(area.Boxes(), ElementsAre(PixelBox{{10, 10}, {210, 210}}));
+
+    // Close boxes whose box around both would hold many more pixels than they do are drawn apart, such as two
+    // figures on the diagonal of the floor; where they overlap, that little is drawn twice.
+    DamagedArea diagonal(Size, 0.85f);
+    diagonal.Add({{100, 100}, {160, 200}});
+    diagonal.Add({{165, 195}, {225, 295}});
+    diagonal.Add({{50, 20}, {110, 110}});
+    EXPECT_THAT(diagonal.Boxes(), ElementsAre(PixelBox{{100, 100}, {160, 200}}, PixelBox{{165, 195}, {225, 295}},
+                                              PixelBox{{50, 20}, {110, 110}}));
 
     // However many far apart, few boxes are drawn.
     DamagedArea scattered(Size, 0.85f);

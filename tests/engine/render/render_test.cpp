@@ -210,6 +210,45 @@ TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) 
     expectShown("a slow move");
 }
 
+// As customers walking over a shop floor: each is redrawn in a box of its own, however close they pass, and nothing
+// between them is. So small a box takes a single draw call, although the whole picture draws its large floor apart.
+TEST_F(Render, FiguresThatMoveNearEachOtherAreRedrawnEachInABoxOfItsOwn) {
+    auto& floor = Root().AddChild("Floor").Add<SpriteRenderer>(Sprite("paint/Linoleum"));
+    floor.Object().SetPosition({0, -5});
+    floor.SetPlane({{1, 0.5f}, {-1, 0.5f}, {10, 10}, {}});
+    std::vector<SpriteRenderer*> figures;
+    for (int i = 0; i < 11; ++i) {
+        SpriteRenderer& figure = AddSquare(Root(), i % 2 == 0 ? Red : Blue, 1);
+        figure.Object().SetLocalScale({0.5f, 0.5f});
+        figure.Object().SetPosition(Vec2{-4, -4} + Vec2{0.8f, 0.8f} * static_cast<float>(i));
+        figures.push_back(&figure);
+    }
+    Graphics::Screenshot();
+    Graphics::ShowFrame();
+    ASSERT_FALSE(Graphics::ShowFrame().isNew);
+
+    std::vector<Rect> bounds;
+    for (SpriteRenderer* figure : figures) {
+        const Rect before = figure->WorldBounds();
+        figure->Object().SetPosition(figure->Object().Position() + Vec2{2.0f / 48, 1.0f / 48});
+        const Rect world = before.Union(figure->WorldBounds());
+        // The rasteriser's rounding.
+        bounds.push_back(Rect{camera.WorldToScreenPoint(world.min), camera.WorldToScreenPoint(world.max)}.Grown(2));
+    }
+    const Graphics::Shown shown = Graphics::ShowFrame();
+    ASSERT_TRUE(shown.isNew);
+    EXPECT_EQ(shown.boxes.size(), figures.size());
+    EXPECT_EQ(shown.drawCalls, std::ssize(shown.boxes));
+    for (const PixelBox& box : shown.boxes) {
+        const Rect pixels{box.min.ToVec2(), box.max.ToVec2()};
+        EXPECT_TRUE(std::ranges::any_of(bounds, [&](const Rect& figure) { return figure.Union(pixels) == figure; }))
+            << box.min.x << ", " << box.min.y << " to " << box.max.x << ", " << box.max.y;
+    }
+    const Bitmap kept = Graphics::ShownPicture();
+    EXPECT_TRUE(std::ranges::equal(kept.Pixels(), Graphics::Screenshot().Pixels()))
+        << "the kept picture is what a whole redraw draws";
+}
+
 TEST_F(Render, AmongEqualsTheLowerOneIsInFront) {
     AddSquare(Root(), Red).Object().SetPosition({0, -0.1f});
     SpriteRenderer& blue = AddSquare(Root(), Blue);
