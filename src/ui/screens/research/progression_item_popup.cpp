@@ -15,17 +15,6 @@ namespace {
 
 constexpr float SecondsBetweenSlots = 0.08f;
 
-std::vector<FurnitureGoods> GoodsOf(const ProgressionDataLevel& level) {
-    std::vector<FurnitureGoods> all;
-    for (const FurnitureTemplate* furniture : level.furnitures) {
-        all.push_back({.furnitureID = furniture->ID});
-    }
-    for (const RoomStyleEntry& entry : level.roomStyleEntries) {
-        all.push_back({.roomStyle = entry.style, .colorIndex = entry.index});
-    }
-    return all;
-}
-
 Widget Slot(const FurnitureGoods& goods, float delay) {
     return Well(Column(goods.Picture(170).AlignSelf(Align::Center),
                        Label(goods.LocaID()).FontSize(Theme::SmallTextSize).Centered().MaxLines(2))
@@ -63,7 +52,7 @@ void ProgressionItemPopup::Open(const ProgressionDataLevel& level) {
     Object().SetActive(true);
     title->SetTerm(titleTerm);
     slots->DestroyChildren();
-    const std::vector<FurnitureGoods> goods = GoodsOf(level);
+    const std::vector<FurnitureGoods> goods = FurnitureGoods::Of(level);
     for (std::size_t i = 0; i < std::min(goods.size(), SlotCount); ++i) {
         Slot(goods[i], SecondsBetweenSlots * static_cast<float>(i + 1)).Build(*slots);
     }
