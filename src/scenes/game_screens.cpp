@@ -7,6 +7,7 @@
 #include "ui/hud/community_points_ui.h"
 #include "ui/hud/full_game_screen_colorizer.h"
 #include "ui/hud/ingame_ui.h"
+#include "ui/hud/shop_framing.h"
 #include "ui/item_screens.h"
 #include "ui/screens/creator/character_creator_ui.h"
 #include "ui/screens/dialogue/dialog_ui.h"
@@ -31,6 +32,7 @@ void AddGameScreens(SceneObject& root, ShopManager& shop) {
     // Beside the HUD and not in it: hiding the HUD must not end a wait that still has points to pay.
     ui.communityPointsUI = screens.AddChild("ShopPoints").Add<CommunityPointsUI>();
     screens.AddChild("Colorizer").Add<FullGameScreenColorizer>();
+    screens.AddChild("Framing").Add<ShopFraming>();
 
     AddItemScreens(ui);
     AddFloorScreens(ui);

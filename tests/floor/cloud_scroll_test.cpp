@@ -11,9 +11,9 @@ namespace {
 
 class Clouds : public EngineTest {};
 
-// The sky is drawn where the time puts it in every frame, and a whole redraw shows that; the window's pictures of it
-// come on the beat alone, all clouds at once.
-TEST_F(Clouds, DriftInEveryFrameWhileTheWindowShowsThemEightTimesASecond) {
+// The clouds move on the beat alone, eight times a second and all at once, so that a whole redraw between two beats
+// shows the sky of the last one, and the window has a picture of each beat and none between.
+TEST_F(Clouds, MoveOnTheBeatAloneAndTheWindowShowsEachBeat) {
     Screen::SetResolution(1280, 720, FullScreenMode::Windowed);
     Root().AddChild("Camera").Add<Camera>();
     Root().AddChild("Sky").Add<CloudScroll>();
@@ -22,53 +22,66 @@ TEST_F(Clouds, DriftInEveryFrameWhileTheWindowShowsThemEightTimesASecond) {
         const Bitmap shot = Graphics::Screenshot();
         return std::vector(shot.Pixels().begin(), shot.Pixels().end());
     };
-    std::vector<Color32> before = shown();
-    for (int frame = 0; frame < 6; ++frame) {
+    // The first pictures bring in what the atlas put off.
+    for (int frame = 0; frame < 4; ++frame) {
         Step();
-        std::vector<Color32> now = shown();
-        EXPECT_NE(now, before) << "frame " << frame;
-        before = std::move(now);
+        Graphics::ShowFrame();
     }
-
-    Graphics::ShowFrame();
-    int pictures = 0;
+    std::vector<Color32> before = shown();
+    int skies = 0;
     for (int frame = 0; frame < 2 * 64; ++frame) {
         Step();
-        pictures += Graphics::ShowFrame().isNew ? 1 : 0;
+        const Graphics::Shown frameShown = Graphics::ShowFrame();
+        const bool isNew = frameShown.isNew;
+        std::vector<Color32> now = shown();
+        const bool moved = now != before;
+        skies += moved ? 1 : 0;
+        EXPECT_EQ(isNew, moved) << "frame " << frame;
+        // The next beat is an eighth of a second away, and nothing else moves.
+        EXPECT_GT(frameShown.rest, std::chrono::milliseconds(isNew ? 100 : 0)) << "frame " << frame;
+        before = std::move(now);
     }
-    EXPECT_GE(pictures, 2 * 7);
-    EXPECT_LE(pictures, 2 * 9);
+    EXPECT_GE(skies, 2 * 7);
+    EXPECT_LE(skies, 2 * 8);
 }
 
-// Something else that moves in every frame makes a picture in every frame, and still the sky in it moves on the beat
-// alone.
+// Something else that moves in every frame makes a picture in every frame, and a frame that answers input shows every
+// change at once: still the sky in it moves on the beat alone, and the window's picture is what a whole redraw makes.
 TEST_F(Clouds, GoOnTheBeatWhileSomethingElseMakesAPictureInEveryFrame) {
     Screen::SetResolution(1280, 720, FullScreenMode::Windowed);
     Root().AddChild("Camera").Add<Camera>();
     Root().AddChild("Sky").Add<CloudScroll>();
     auto& runner = Root().AddChild("Runner").Add<SpriteRenderer>(
         Sprite(std::make_shared<Texture>(Bitmap(16, 16, {255, 0, 0, 255}))));
-    Step();
-    Graphics::ShowFrame();
-    // The upper rows, where the clouds are and the runner is not.
-    const auto sky = [] {
-        const Bitmap shown = Graphics::ShownPicture();
-        return std::vector(shown.Pixels().begin(), shown.Pixels().begin() + shown.Width() * shown.Height() * 2 / 5);
-    };
-    std::vector<Color32> before = sky();
-    int pictures = 0;
-    int skies = 0;
-    for (int frame = 0; frame < 2 * 64; ++frame) {
-        runner.Object().SetPosition({static_cast<float>(frame % 40) * 0.2f - 4, -4});
+    for (const bool answersInput : {false, true}) {
+        SCOPED_TRACE(answersInput ? "answering input" : "without input");
         Step();
-        pictures += Graphics::ShowFrame().isNew ? 1 : 0;
-        std::vector<Color32> now = sky();
-        skies += now != before ? 1 : 0;
-        before = std::move(now);
+        Graphics::ShowFrame();
+        // The upper rows, where the clouds are and the runner is not.
+        const auto sky = [] {
+            const Bitmap shown = Graphics::ShownPicture();
+            return std::vector(shown.Pixels().begin(), shown.Pixels().begin() + shown.Width() * shown.Height() * 2 / 5);
+        };
+        std::vector<Color32> before = sky();
+        int pictures = 0;
+        int skies = 0;
+        for (int frame = 0; frame < 2 * 64; ++frame) {
+            runner.Object().SetPosition({static_cast<float>(frame % 40) * 0.2f - 4, -4});
+            Step();
+            if (answersInput) Graphics::AnswerInput();
+            pictures += Graphics::ShowFrame().isNew ? 1 : 0;
+            std::vector<Color32> now = sky();
+            skies += now != before ? 1 : 0;
+            before = std::move(now);
+            if (answersInput && frame % 5 == 0) {
+                EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()))
+                    << "frame " << frame;
+            }
+        }
+        EXPECT_GE(pictures, 2 * 60);
+        EXPECT_GE(skies, 2 * 7);
+        EXPECT_LE(skies, 2 * 8);
     }
-    EXPECT_GE(pictures, 2 * 60);
-    EXPECT_GE(skies, 2 * 7);
-    EXPECT_LE(skies, 2 * 9);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "support/game_test.h"
 #include "support/goods.h"
 
+#include <array>
+#include <cmath>
 #include <set>
 
 namespace gleanwick {
@@ -162,6 +164,34 @@ TEST_F(Catalogue, EveryEntryIsNamedAndFitsItsHeightClass) {
         EXPECT_LE(item->sprite.PaintedBounds().max.y - farCorner, Heights[static_cast<int>(item->itemHeight)] + Leeway);
     }
     EXPECT_EQ(ItemTag::GetAll().size(), Data().itemTags.size());
+}
+
+/// How far apart two colours look (CIE76 over sRGB with a D65 white): about 2 is the least one can see, and chips that
+/// stand side by side in a box's row must tell apart at a glance.
+float LooksApart(Color a, Color b) {
+    const auto lab = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        const float r = linear(c.r), g = linear(c.g), bl = linear(c.b);
+        const auto f = [](float v) { return v > 0.008856f ? std::cbrt(v) : 7.787f * v + 16.0f / 116; };
+        const float x = f((0.4124f * r + 0.3576f * g + 0.1805f * bl) / 0.95047f);
+        const float y = f(0.2126f * r + 0.7152f * g + 0.0722f * bl);
+        const float z = f((0.0193f * r + 0.1192f * g + 0.9505f * bl) / 1.08883f);
+        return std::array{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const auto [l1, a1, b1] = lab(a);
+    const auto [l2, a2, b2] = lab(b);
+    return std::hypot(l1 - l2, a1 - a2, b1 - b2);
+}
+
+TEST_F(Catalogue, EveryThemesChipTellsApartFromEveryOther) {
+    constexpr float AtAGlance = 9.5f;
+    const auto& tags = Data().itemTags;
+    for (auto first = tags.begin(); first != tags.end(); ++first) {
+        for (auto second = std::next(first); second != tags.end(); ++second) {
+            EXPECT_GE(LooksApart((*first)->color, (*second)->color), AtAGlance)
+                << (*first)->name << " and " << (*second)->name;
+        }
+    }
 }
 
 TEST_F(Catalogue, EveryThemeFillsItsBoxesAndEveryItemHasAPlace) {

@@ -9,6 +9,7 @@
 #include "input/camera/camera_movement.h"
 #include "items/boxes/box_manager.h"
 #include "items/placement/item_renderer.h"
+#include "localisation/terms/brin_loca.h"
 #include "support/log_watch.h"
 #include "support/shop_stage.h"
 #include "support/story_test.h"
@@ -175,21 +176,46 @@ TEST_F(CalendarEvents, AnOpeningSavedBeforeItsPointsShowPaysThemOnce) {
     EXPECT_EQ(paid[1], paid[0]);
 }
 
-// The opening looks at the party, and the shop goes on from there: the view does not jump back over the rooms.
-TEST_F(CalendarEvents, TheViewStaysOnThePartyWhenTheShopGoesOn) {
+// The opening looks at the party; once its talk is over, the view glides back to where the player had it, without a
+// jump, and stays there.
+TEST_F(CalendarEvents, AfterTheTalkTheViewGoesBackToWhereThePlayerHadIt) {
     StartPartyDay();
-    const auto view = [] { return Game().cameraMovement->Object().Position(); };
+    CameraMovement& camera = *Game().cameraMovement;
+    const auto view = [&camera] { return camera.Object().Position(); };
+    player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
+    const Vec2 players = view();
+    const float zoom = camera.Zoom();
+    ASSERT_GT(Distance(players, Events().focusPoint), 1) << "the party is elsewhere";
+    ASSERT_NE(zoom, Game().cameraMovement->startZoom) << "the player has zoomed";
+
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
     EXPECT_EQ(view(), Events().focusPoint);
     ReadDialogue();
     player.Click("EventReward/Close");
+    const float way = Distance(players, Events().focusPoint);
     for (int frame = 0; frame < 64; ++frame) {
         const Vec2 before = view();
         player.Step();
-        ASSERT_LT(Distance(view(), before), 0.01f) << "frame " << frame;
+        ASSERT_LT(Distance(view(), before), way / 4) << "no jump, frame " << frame;
     }
     EXPECT_EQ(State(), GameState::Game);
-    EXPECT_EQ(view(), Events().focusPoint);
+    EXPECT_LT(Distance(view(), players), 0.01f);
+    EXPECT_FLOAT_EQ(camera.Zoom(), zoom);
+    player.Wait(1);
+    EXPECT_LT(Distance(view(), players), 0.01f) << "and it stays";
+}
+
+// The gift comes with the opening, before any guest has come in, and so it says that it is the event's, not the
+// guests'.
+TEST_F(CalendarEvents, TheOpeningsGiftIsTheEventsByName) {
+    StartPartyDay();
+    player.Click("HUD/OpenShop");
+    ReadDialogue();
+    player.WaitFor("EventReward/Title");
+    EXPECT_EQ(Shop().stats.itemsSold, 0);
+    const std::string title = Player::TextOf("EventReward/Title");
+    EXPECT_NE(title.find(BrinLoca::Translate(TeaParty().LocaID())), std::string::npos) << title;
+    EXPECT_EQ(title.find("guests"), std::string::npos) << title;
 }
 
 TEST_F(CalendarEvents, AGuestWithAWishStrollsToThePieceThatHoldsIt) {
@@ -322,6 +348,14 @@ TEST_F(ShotsOfEvents, TeaParty) {
     Reload();
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window").Press("Space").Press("Space").Press("Space").Wait(0.5f);
     ShootAll("event_dialogue");
+}
+
+TEST_F(ShotsOfEvents, TheOpeningsGift) {
+    StartPartyDay();
+    player.Click("HUD/OpenShop");
+    ReadDialogue();
+    player.WaitFor("EventReward/Title").Wait(0.6f);
+    ShootAll("event_gift");
 }
 
 TEST_F(ShotsOfEvents, TheBadgeOfANewEventOnTheClock) {

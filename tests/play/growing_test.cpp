@@ -2,11 +2,13 @@
 #include "engine/audio/audio.h"
 #include "engine/base/enum_names.h"
 #include "engine/canvas/element.h"
+#include "engine/canvas/layout_faults.h"
 #include "engine/canvas/plate.h"
 #include "engine/canvas/text.h"
 #include "engine/io/system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "floor/furniture/change_sprite_on_click.h"
 #include "floor/furniture/cycling_decoration.h"
 #include "floor/grid/grid_settings.h"
@@ -92,6 +94,35 @@ TEST_P(Growing, StampACardAndBuyWhatItUnlocked) {
     SaveAndReload();
     EXPECT_EQ(Card("ShelfLife").GetSaveGameState(), 1);
     EXPECT_TRUE(PieceOf("LowShelf"));
+}
+
+// Before the hearts or the coins go, a rest of the pointer on a stamp or on the storage's buy button tells what it
+// gives.
+TEST_P(Growing, AStampAndTheStoragesBuyButtonSayWhatTheyGive) {
+    const auto note = [] {
+        for (const Text* text : Scenes::ActiveRoot().GetAllInChildren<Text>()) {
+            if (text->Object().Parent()->name == "HoverNote") return text->GetText();
+        }
+        return std::string("no note");
+    };
+    player.Click("HUD/Research").PointAt("Cards/ShelfLife/Button").Step();
+    EXPECT_EQ(note(), "Unlocks: Low shelf");
+    player.PointAt("Cards/Underfoot/Button").Step();
+    EXPECT_THAT(note(), testing::StartsWith("Unlocks: Herringbone"));
+    player.PointAt("Cards/ShelfLife/Button").Step();
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    BrinLoca::OnLanguageChanged().Raise();
+    player.Step();
+    EXPECT_EQ(note(), "Schaltet frei: Niedriges Regal") << "in the language of the moment";
+    player.PointAt("Cards/Underfoot/Button").PointAt("Cards/ShelfLife/Button").Step();
+    EXPECT_EQ(note(), "Schaltet frei: Niedriges Regal");
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+    Back();
+    EXPECT_EQ(note(), "no note") << "it leaves with the board";
+
+    player.Click("Inventory/Storage").PointAt("NewBox").Step();
+    EXPECT_EQ(note(), "Eine weitere Lagerkiste kaufen");
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
 }
 
 TEST_P(Growing, TheFifthStampBringsABonus) {
@@ -489,7 +520,9 @@ TEST_F(ShotsOfGrowth, StorageBoxWithAShortTill) {
     StartShop();
     ShopManager& shop = *Game().shopManager;
     shop.RemoveMoney(shop.Money() - (Game().progressionManager->NextStorageBoxPrice(1) - 40));
-    player.Click("Inventory/Storage").Click("NewBox").Click("StorageExpansion/Buy").Wait(0.3f);
+    player.Click("Inventory/Storage").PointAt("NewBox").Step();
+    ShootAll("storage_buy_note");
+    player.Click("NewBox").Click("StorageExpansion/Buy").Wait(0.3f);
     ShootAll("storage_expansion_too_little_money");
 }
 

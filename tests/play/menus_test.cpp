@@ -9,7 +9,9 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
+#include "engine/canvas/element.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_faults.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
 #include "engine/io/files.h"
@@ -95,6 +97,32 @@ TEST_P(Menus, ANewShopStartsWithWhatWasChosen) {
     EXPECT_FALSE(Game().saveManager->Savegame()->tutorial.tutorialActive);
 }
 
+TEST_F(MenuTest, EverySlotTellsTheDayItsShopHasReached) {
+    Launch();
+    for (const auto& [name, day] : {std::pair{"Early", 3}, {"Later", 17}}) {
+        Play(BrinSaveGame::New(name, "Robin"));
+        Game().shopManager->day = day;
+        Game().saveManager->Save();
+        Restart();
+    }
+    const auto dayOf = [](const SceneObject& slot) {
+        for (const Text* text : slot.GetAllInChildren<Text>()) {
+            if (text->Object().name == "Day") return text->GetText();
+        }
+        return std::string("no day");
+    };
+    player.WaitFor("MainMenu/Continue");
+    EXPECT_EQ(dayOf(Player::Find("MainMenu/Continue")), "Day 17");
+    player.Click("MainMenu/Load");
+    EXPECT_EQ(dayOf(Slot(0)), "Day 17");
+    EXPECT_EQ(dayOf(Slot(1)), "Day 3");
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    BrinLoca::OnLanguageChanged().Raise();
+    player.Step();
+    EXPECT_EQ(dayOf(Slot(1)), "Tag 3");
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+}
+
 TEST_P(Menus, ShopsAreListedNewestFirstDeletedAndLoaded) {
     SaveShops({"Old", "Middle", "Newest"});
     player.Use(GetParam()).WaitFor("MainMenu/Continue");
@@ -169,6 +197,34 @@ TEST_P(Menus, SettingsTakeEffectAtOnceAndSurviveARestart) {
     IsGamepad() ? player.PressPad("buttonEast") : player.Press("Escape");
     EXPECT_EQ(State(), GameState::Menu);
     EXPECT_EQ(Audio::TimesPlayed("ui/back"), backsBefore + 1) << "leaving from the top page sounds as going back";
+}
+
+TEST_F(MenuTest, DoneSaysWhereItLeadsAndALongVersionWrapsBetweenTheButtons) {
+    Launch().Click("MainMenu/Settings");
+    // A development build names its branch, its date and its flags.
+    const std::string version = "1.0.94516066 - a-rather-long-development-branch-name-for-testing - 2026-12-30 - 4211"
+                                "<br>Flags: Beta, Playtest, Windows, Steam";
+    const auto versionIsClear = [&] {
+        Player::Find("Settings/Version").Get<Text>()->SetText(version);
+        player.Step();
+        EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+        Element& line = Element::Of(Player::Find("Settings/Version"));
+        const Rect ink = line.LocalToScreen().Bounds(line.Object().Get<Text>()->InkRect());
+        for (const char* button : {"Settings/Done", "Settings/Back"}) {
+            if (Player::Sees(button)) EXPECT_FALSE(ink.Overlaps(Element::Of(Player::Find(button)).ScreenRect()));
+        }
+    };
+    versionIsClear();
+    EXPECT_EQ(Player::TextOf("Settings/Done"), "Done");
+
+    player.Click("Settings/general");
+    versionIsClear();
+    EXPECT_EQ(Player::TextOf("Settings/Done"), "Save") << "below the top page it leads one page up, as Back does";
+    player.Click("Settings/Done");
+    EXPECT_EQ(Player::TextOf("Settings/Title"), "Settings");
+    EXPECT_EQ(Player::TextOf("Settings/Done"), "Done");
+    player.Click("Settings/Done");
+    EXPECT_EQ(State(), GameState::Menu);
 }
 
 TEST_F(MenuTest, APageBringsItsNumbersIntoRangeAndKeepsAnUnlistedChoice) {
@@ -498,7 +554,7 @@ TEST_F(MenuTest, AShopStampedInTheFutureCountsAsPlayedWhenFoundAndAgesFromThen) 
         ASSERT_EQ(Player::Find("LoadGames/Slots").Children().size(), 2U);
         EXPECT_EQ(Slot(0).GetAllInChildren<Text>().at(0)->GetText(), "Later");
         // Each run starts a day later.
-        EXPECT_THAT(Slot(1).GetAllInChildren<Text>().at(1)->GetText(), testing::HasSubstr("ago"));
+        EXPECT_THAT(Slot(1).GetAllInChildren<Text>().at(2)->GetText(), testing::HasSubstr("ago")) << "below the day";
         player.Click("LoadGames/Back");
     }
 }

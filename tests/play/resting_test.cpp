@@ -83,6 +83,8 @@ TEST_F(Resting, APausedShopShowsNoPictureUntilTheFirstInputWhichTheNextFrameAnsw
     player.Click("HUD/Menu").WaitFor("Pause/Resume").Wait(2);
     EXPECT_GT(PicturesOver(0.5f), 0) << "the first frames show the pause menu";
     SettleAndExpectRest();
+    // The longer the screen stays still, the less often the game looks whether something has started to move.
+    EXPECT_EQ(Graphics::ShowFrame().rest, std::chrono::seconds(1));
     ExpectAnswerTo("Pause/Resume");
 }
 

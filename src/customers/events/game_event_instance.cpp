@@ -15,7 +15,6 @@
 #include "floor/furniture/furniture_manager.h"
 #include "floor/furniture/serialized_furniture.h"
 #include "floor/rooms/progression_data.h"
-#include "input/camera/camera_movement.h"
 #include "localisation/terms/brin_loca.h"
 #include "platform/integration/platform_integration.h"
 #include "ui/ui_manager.h"
@@ -133,7 +132,7 @@ std::vector<StoryCharacter*> GameEventInstance::DrawCast(const StoryConversation
 
 void GameEventInstance::FadeReachedBlack() {
     Log::Info("Event [{}] setup in black fade", info->name);
-    Game().cameraMovement->Focus(Game().gameEventManager->focusPoint);
+    Game().gameEventManager->LookAtTheParty();
     for (StoryCharacter* character : DrawCast(ConversationThatIsDue(false))) {
         if (!character->isRealPerson) continue;
         Log::Info("Spawn character for event {}: {}", info->name, character->name);
@@ -159,6 +158,7 @@ void GameEventInstance::FadeIsDone() {
 
 void GameEventInstance::GiveReward() const {
     Game().gameEventManager->rewardIsDue = false;
+    Game().gameEventManager->GiveTheViewBack();
     // Counted here, because an opening that is saved before its reward is played again.
     if (!info->stories.empty()) PlatformIntegration::Instance().IncreaseStatistic("Events", 1);
     ProgressionDataLevel* level = info->unlockableFurniture ? info->unlockableFurniture->TryGetNextLevel() : nullptr;

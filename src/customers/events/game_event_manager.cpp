@@ -9,7 +9,9 @@
 #include "customers/scheduling/customer_manager.h"
 #include "customers/stories/story_conversation.h"
 #include "engine/io/members.h"
+#include "engine/scene/scene_object.h"
 #include "floor/grid/grid_manager.h"
+#include "input/camera/camera_movement.h"
 #include "ui/audio/audio_manager.h"
 
 namespace gleanwick {
@@ -133,6 +135,19 @@ void GameEventManager::ShopOpened(ShopState state) {
 Routine GameEventManager::ResumeOpening() {
     co_await WaitUntil([] { return *GameManager::GameIsRunning; });
     CastHasArrived() ? Today()->FadeIsDone() : Today()->ShopOpened();
+}
+
+void GameEventManager::LookAtTheParty() {
+    CameraMovement& camera = *Game().cameraMovement;
+    if (!playersView) playersView = View{camera.Object().Position(), camera.Zoom()};
+    camera.Focus(focusPoint);
+}
+
+void GameEventManager::GiveTheViewBack() {
+    const std::optional<View> view = std::exchange(playersView, std::nullopt);
+    if (!view) return;
+    Game().cameraMovement->Focus(view->position);
+    Game().cameraMovement->SetZoom(view->zoom);
 }
 
 void GameEventManager::RewardAfter(const StoryConversation& conversation, const GameEventInstance& event) {

@@ -6,6 +6,7 @@
 #include "engine/base/ordered_map.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace gleanwick {
@@ -40,6 +41,10 @@ public:
 
     /// The wait belongs to this game and ends with it.
     void RewardAfter(const StoryConversation& conversation, const GameEventInstance& event);
+    /// Turns the view to the party for its opening, remembering where the player had it.
+    void LookAtTheParty();
+    /// Once the opening is over, the view glides back to where the player had it.
+    void GiveTheViewBack();
 
     void Describe(Members& members);
 
@@ -51,12 +56,20 @@ public:
     Vec2 focusPoint; ///< Where the camera looks when an event opens.
 
 private:
+    struct View {
+        Vec2 position;
+        float zoom = 0;
+    };
+
     void OnDestroy() override;
     void OnNextDay();
     void StartTodaysEvent() const;
     void ShopOpened(ShopState state);
     Routine ResumeOpening();
     GameEventInstance* InstanceIn(int daysFromToday) const;
+
+    /// The player's view while an opening has turned it to the party.
+    std::optional<View> playersView;
 };
 
 } // namespace gleanwick

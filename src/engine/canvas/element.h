@@ -38,8 +38,7 @@ public:
     /// Draws it and its children as one picture at whole pixels, made again only when they draw differently: for a
     /// large group that moves as a whole. See `OnePicture`.
     bool isDrawnAsOnePicture = false;
-    /// It and its children move slowly, as the clouds do, and the window shows their motion on the beat alone. See
-    /// `DrawList::SetAmbient`.
+    /// It and its children move slowly, as the clouds do, on the beat alone. See `DrawList::SetAmbient`.
     bool isAmbient = false;
 
     /// The object's element, added if it has none.

@@ -20,7 +20,7 @@ struct DrawnTriangle {
 
     /// Set on a triangle whose texels were painted over since the last frame: it looks new where it lies.
     static constexpr std::uint32_t Repainted = 1u << 31;
-    /// Set on one of slow motion in the background, whose moves may wait for the frames' beat.
+    /// Set on one of slow motion in the background, which moves on the frames' beat alone and never waits.
     static constexpr std::uint32_t Ambient = 1u << 30;
 
     std::array<Corner, 3> corners;
@@ -66,8 +66,8 @@ private:
 /// the same order in both, with the same atlas, so the kept pixels are right there. A triangle that only drifted by a
 /// fraction of a pixel, or changed its colours by a step or so, is a move: it may wait for a later picture, and the
 /// kept picture then still shows it as it was. A triangle repainted since the last frame, or with a corner that is not
-/// a finite number, is always a change in full. Moves of ambient triangles are counted apart, as they may wait for the
-/// frames' beat even once they are worth a picture.
+/// a finite number, is always a change in full. Moves of ambient triangles are counted apart: such motion comes on the
+/// frames' beat alone, and never waits, however small.
 struct Changes {
     struct Move {
         std::uint32_t kept = 0;
@@ -87,8 +87,8 @@ struct Changes {
     explicit Changes(Vec2i size, float wholeShare = 0.85f) : changed(size, wholeShare) {}
 
     bool IsNone() const { return changed.IsEmpty() && groups.empty(); }
-    /// Whether a picture is due now; while ambient moves wait for the beat, whether one is due without them.
-    bool IsDue(bool holdsAmbient) const { return urgency >= 1 || (!holdsAmbient && ambientUrgency >= 1); }
+    /// Whether a picture is due now: ambient moves make one, however small.
+    bool IsDue() const { return urgency >= 1 || ambientUrgency > 0; }
 
     DamagedArea changed;
     std::vector<Move> moves;

@@ -87,8 +87,8 @@ public:
     Vec2i Size() const { return size; }
 
     void SetTransform(const Affine& localToPixels) { transform = localToPixels; }
-    /// What is added from now on moves slowly in the background, like clouds: the window shows its motion only on the
-    /// frames' beat, a few times a second, however fast it moves, all of it at once.
+    /// What is added from now on moves slowly in the background, like clouds, placed by an `AmbientClock`: it moves
+    /// on the frames' beat alone, a few times a second, all of it at once, and the window shows each move at once.
     void SetAmbient(bool ambient) { isAmbient = ambient; }
     bool IsAmbient() const { return isAmbient; }
     const Affine& GetTransform() const { return transform; }

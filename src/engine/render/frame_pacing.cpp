@@ -11,13 +11,7 @@ using Clock = FramePacing::Clock;
 
 // Slow changes wait at most this long for a picture, so that what came to rest soon shows exactly where it stopped.
 constexpr auto LongestWait = std::chrono::milliseconds(500);
-// While nothing moves the game still looks this often whether something has started to.
-constexpr auto IdleRest = std::chrono::milliseconds(100);
-constexpr auto AmbientBeat = std::chrono::milliseconds(125);
-
-FrameClock::time_point::rep BeatOf(FrameClock::time_point time) {
-    return time.time_since_epoch() / AmbientBeat;
-}
+constexpr auto LongestIdleRest = std::chrono::seconds(1);
 
 // How long it takes changes that have come this far to be worth a picture, as fast as they grew so far.
 FrameClock::duration UntilWorth(float urgency, FrameClock::duration grown) {
@@ -26,6 +20,11 @@ FrameClock::duration UntilWorth(float urgency, FrameClock::duration grown) {
 }
 
 } // namespace
+
+void FramePacing::AnswerInput() {
+    isAnswering = true;
+    idleRest = IdleRest;
+}
 
 void FramePacing::StepsAt(Clock::time_point at) {
     nextStep = nextStep ? std::min(*nextStep, at) : at;
@@ -44,10 +43,6 @@ FramePacing::Rest FramePacing::StartingUp(Clock::duration frame) {
 bool FramePacing::MayWait(bool isBusy) {
     return !std::exchange(isAnswering, false) && !isBusy && hasShownPicture &&
            (!waitingSince || FrameClock::now() - *waitingSince < LongestWait);
-}
-
-bool FramePacing::HoldsAmbient() const {
-    return BeatOf(FrameClock::now()) <= BeatOf(lastPicture);
 }
 
 FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isShown, bool isBusy,
@@ -73,26 +68,21 @@ FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isSh
     // After a rest the frame cap counts from this frame, which would otherwise make up for the rest at once.
     if (std::exchange(hasRested, false)) nextFrame = began;
     Rest rest{.due = NextFrame(frame)};
-    if (redrawn.isDrawn) {
+    // Ambient motion steps on the beat, which it asks for, and between beats it is as still as the rest.
+    const bool isStill = redrawn.isStill || (redrawn.isDrawn && redrawn.isAmbientAlone);
+    if (!isStill) idleRest = IdleRest;
+    if (isStill) {
+        rest.until = began + idleRest;
+        idleRest = std::min<Clock::duration>(idleRest * 2, LongestIdleRest);
+    } else if (redrawn.isDrawn) {
         rest.until = began;
-    } else if (redrawn.isStill) {
-        rest.until = began + IdleRest;
     } else {
-        // Until the slow changes will be worth a picture, and ambient motion until the beat after that, but never past
-        // the longest wait; what is not ambient looks again after an idle rest at most.
+        // Until the slow changes will be worth a picture, but never past the longest wait, and an idle rest at most.
         const FrameClock::time_point since = waitingSince.value_or(lastPicture);
         const FrameClock::duration grown = played - std::min(growingSince, since);
         const Clock::duration mostRest =
             std::max(frame, std::min<Clock::duration>(IdleRest, LongestWait - (played - since)));
-        const bool isAmbientAlone = redrawn.urgency <= 0 && redrawn.ambientUrgency > 0;
-        rest.until = isAmbientAlone
-                         ? Clock::time_point::max()
-                         : began + std::clamp<Clock::duration>(UntilWorth(redrawn.urgency, grown), frame, mostRest);
-        if (redrawn.ambientUrgency > 0) {
-            const FrameClock::time_point beat{(BeatOf(lastPicture) + 1) * AmbientBeat};
-            const FrameClock::time_point worth = played + UntilWorth(redrawn.ambientUrgency, grown);
-            rest.until = std::min(rest.until, began + std::max<Clock::duration>(frame, std::max(beat, worth) - played));
-        }
+        rest.until = began + std::clamp<Clock::duration>(UntilWorth(redrawn.urgency, grown), frame, mostRest);
     }
     if (waitingSince) rest.until = std::min(rest.until, began + (*waitingSince + LongestWait - played));
     if (step) rest.until = std::min(rest.until, *step);

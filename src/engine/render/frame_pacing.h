@@ -9,10 +9,9 @@
 namespace gleanwick {
 
 /// When frames come, and how long the game may rest after each: the frame cap, which keeps an even pace, and the waits
-/// of changes too small for a picture of their own, for half a second at most. Ambient motion, such as the clouds', is
-/// shown on the beat of the frames' clock, eight times a second, all of it at once: more pictures of it would cost
-/// much and show little. The machine's clock tells when frames come; the frames' own clock, how long a change has
-/// waited as the game saw it.
+/// of changes too small for a picture of their own, for half a second at most. Ambient motion, such as the clouds',
+/// moves on the beat of the frames' clock alone (`AmbientClock`), which asks for its frames as any step does. The
+/// machine's clock tells when frames come; the frames' own clock, how long a change has waited as the game saw it.
 class FramePacing {
 public:
     using Clock = std::chrono::steady_clock;
@@ -28,7 +27,7 @@ public:
 
     bool HasShownPicture() const { return hasShownPicture; }
     /// The next frame shows every change at once, however small.
-    void AnswerInput() { isAnswering = true; }
+    void AnswerInput();
     /// Something that the frame drew steps next by itself then, and the game rests no longer.
     void StepsAt(Clock::time_point at);
 
@@ -38,8 +37,6 @@ public:
     Rest StartingUp(Clock::duration frame);
     /// Whether changes too small for a picture of their own may wait in this frame.
     bool MayWait(bool isBusy);
-    /// Whether ambient motion that is worth a picture waits for the next beat, as one was shown since the last.
-    bool HoldsAmbient() const;
     /// The frame that began then has brought the kept picture up to date, and shown it or not.
     Rest Ended(const GlDevice::Redrawn& redrawn, bool isShown, bool isBusy, Clock::time_point began,
                Clock::duration frame);
@@ -52,6 +49,10 @@ private:
     Clock::time_point nextFrame;
     /// The last frame let the game rest past the frame cap, so the pace starts anew.
     bool hasRested = false;
+    /// While nothing moves the game still looks whether something has started to: soon at first, and less often the
+    /// longer the screen stays still, up to a second.
+    static constexpr std::chrono::milliseconds IdleRest{100};
+    Clock::duration idleRest = IdleRest;
     std::optional<Clock::time_point> nextStep;
     FrameClock::time_point lastFrame;
     FrameClock::time_point lastPicture;

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <stdexcept>
 
 namespace gleanwick {
@@ -83,6 +84,49 @@ void ClearToBackground(const DrawList& list, float saturation) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Of the corners of the rectangle, numbered x + 2y, the one that a triangle on three of them leaves out; -1 when its
+// corners are not three of the rectangle's.
+int LeftOutCorner(const DrawnTriangle& triangle, const Rect& rect) {
+    unsigned on = 0;
+    for (const DrawnTriangle::Corner& corner : triangle.corners) {
+        const Vec2 at = corner.position;
+        const int x = at.x == rect.min.x ? 0 : at.x == rect.max.x ? 1 : -1;
+        const int y = at.y == rect.min.y ? 0 : at.y == rect.max.y ? 1 : -1;
+        if (x < 0 || y < 0) return -1;
+        on |= 1u << (x + 2 * y);
+    }
+    return std::popcount(on) == 3 ? std::countr_zero(~on & 15u) : -1;
+}
+
+// Whether the rectangles together cover all of the box: strip by strip between their edges, their spans must leave no
+// gap. Where two of them meet on an edge, each pixel's centre lies in one of them, so none is left out.
+bool Covers(std::span<const Rect> rects, const PixelBox& box) {
+    const Rect area{box.min.ToVec2(), box.max.ToVec2()};
+    std::vector<float> edges{area.min.y, area.max.y};
+    for (const Rect& rect : rects) {
+        for (const float y : {rect.min.y, rect.max.y}) {
+            if (y > area.min.y && y < area.max.y) edges.push_back(y);
+        }
+    }
+    std::ranges::sort(edges);
+    std::vector<std::pair<float, float>> spans;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        if (edges[i + 1] <= edges[i]) continue;
+        spans.clear();
+        for (const Rect& rect : rects) {
+            if (rect.min.y <= edges[i] && rect.max.y >= edges[i + 1]) spans.emplace_back(rect.min.x, rect.max.x);
+        }
+        std::ranges::sort(spans);
+        float reached = area.min.x;
+        for (const auto& [from, to] : spans) {
+            if (from > reached) break;
+            reached = std::max(reached, to);
+        }
+        if (reached < area.max.x) return false;
+    }
+    return true;
+}
+
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
@@ -159,9 +203,11 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
     return static_cast<int>(batches.size());
 }
 
-// Only the triangles that reach into the box, in their order, which spares the others' corners and setup.
+// Only the triangles that reach into the box, in their order, which spares the others' corners and setup. Where what
+// is drawn first covers the box without blending, as a sky does, the background would not show, and a software
+// rasteriser is spared clearing the box.
 int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat) {
-    ClearToBackground(list, saturation);
+    if (!Covers(opaqueCover, box)) ClearToBackground(list, saturation);
     const auto indices = list.Indices();
     const auto reaches = [&box](const Rect& bounds) {
         return bounds.min.x <= static_cast<float>(box.max.x) && bounds.max.x >= static_cast<float>(box.min.x) &&
@@ -210,7 +256,7 @@ int GlDevice::Draw(const DrawList& list, Target target, float saturation) {
     return DrawBatches(list, saturation);
 }
 
-GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait, bool holdsAmbient) {
+GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, bool mayWait) {
     Prepare(list, true);
     BuildTriangles(list);
     const bool isNew = kept.isStale || !kept.isDrawn || kept.size != list.Size() ||
@@ -221,12 +267,11 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         changes.changed.AddWhole();
         changes.urgency = 1;
     }
-    Redrawn result{.isStill = changes.IsNone()};
+    Redrawn result{.isStill = changes.IsNone(), .isAmbientAlone = changes.urgency <= 0};
     if (result.isStill) return result;
-    if (mayWait && !changes.IsDue(holdsAmbient)) {
+    if (mayWait && !changes.IsDue()) {
         result.hasWaiting = true;
         result.urgency = changes.urgency;
-        result.ambientUrgency = changes.ambientUrgency;
         return result;
     }
 
@@ -237,12 +282,10 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
     waits.assign(changes.groups.size(), false);
     for (std::size_t i = 0; i < changes.groups.size(); ++i) {
         const Changes::Group& group = changes.groups[i];
-        // Ambient motion waits for the beat even when a picture is made, or what else moves would draw it in every one.
-        waits[i] = mayWait && ((group.isAmbient && holdsAmbient) ||
-                               (group.urgency < 1 && static_cast<float>(group.area) > smallArea));
+        // Ambient moves came on the beat, which the picture of it shows whole.
+        waits[i] = mayWait && !group.isAmbient && group.urgency < 1 && static_cast<float>(group.area) > smallArea;
         if (waits[i]) {
-            float& urgency = group.isAmbient ? result.ambientUrgency : result.urgency;
-            urgency = std::max(urgency, group.urgency);
+            result.urgency = std::max(result.urgency, group.urgency);
             continue;
         }
         for (std::uint32_t move = group.firstMove; move < group.endMove; ++move)
@@ -254,7 +297,7 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
     BindTarget(Target::Window, list.Size());
     if (area.IsWhole()) {
         result.drawCalls = DrawBatches(list, saturation);
-        result.urgency = result.ambientUrgency = 0;
+        result.urgency = 0;
     } else {
         // What waits is still shown as it was, here too, and the next frame is compared with that.
         for (std::size_t i = 0; i < changes.groups.size(); ++i) {
@@ -271,6 +314,7 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
                 flatCorners.insert(flatCorners.end(), triangle.corners.begin(), triangle.corners.end());
             glBufferData(GL_ARRAY_BUFFER, std::ssize(flatCorners) * sizeof(Vertex), flatCorners.data(), GL_STREAM_DRAW);
         }
+        FindOpaqueCover();
         // Each box looks for the triangles that reach into it.
         triangleBounds.clear();
         for (const DrawnTriangle& triangle : triangles)
@@ -376,6 +420,21 @@ void GlDevice::BuildTriangles(const DrawList& list) {
             triangles.push_back(
                 {{vertices[indices[index]], vertices[indices[index + 1]], vertices[indices[index + 2]]}, mode});
         }
+    }
+}
+
+// The rectangles of pairs of triangles that the first batch draws without blending, before anything else.
+void GlDevice::FindOpaqueCover() {
+    opaqueCover.clear();
+    if (batches.empty() || batches[0].mode.isBlended) return;
+    for (std::uint32_t index = batches[0].firstIndex; index + 6 <= batches[0].endIndex; index += 6) {
+        const DrawnTriangle& first = triangles[index / 3];
+        const DrawnTriangle& second = triangles[index / 3 + 1];
+        const Rect bounds = first.Bounds().Union(second.Bounds());
+        // Two triangles on its corners that leave out opposite ones fill it between them.
+        const int a = LeftOutCorner(first, bounds);
+        const int b = LeftOutCorner(second, bounds);
+        if (a >= 0 && b >= 0 && (a ^ b) == 3) opaqueCover.push_back(bounds);
     }
 }
 

@@ -24,11 +24,11 @@ public:
         /// Nothing at all had changed.
         bool isStill = false;
         bool isDrawn = false;
-        /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come: of
-        /// those that are not ambient, and of the ambient moves, which may be worth a picture and wait for the beat.
+        /// What changed was ambient motion alone, which takes its next step on the next beat.
+        bool isAmbientAlone = false;
+        /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come.
         bool hasWaiting = false;
         float urgency = 0;
-        float ambientUrgency = 0;
         /// What was drawn, when it was not the whole picture.
         std::vector<PixelBox> boxes;
         int drawCalls = 0;
@@ -43,9 +43,9 @@ public:
     /// The whole list. Returns the number of draw calls.
     int Draw(const DrawList& list, Target target, float saturation);
     /// Brings the kept picture up to date with a list, drawing only where they differ. While `mayWait`, changes that
-    /// are too small to be worth a picture of their own wait for more; see `Changes::urgency`. So do ambient moves
-    /// that are worth one, while `holdsAmbient`, unless the picture is made anyway.
-    Redrawn UpdateKept(const DrawList& list, float saturation, bool mayWait, bool holdsAmbient = false);
+    /// are too small to be worth a picture of their own wait for more; see `Changes::urgency`. Ambient moves never
+    /// wait: they come on the beat alone (`AmbientClock`), all at once.
+    Redrawn UpdateKept(const DrawList& list, float saturation, bool mayWait);
     /// Copies the kept picture into the window's own framebuffer, unless that is where it is kept.
     void ShowKept() const;
     /// The next frame draws the whole picture, as the window's buffers may have been made anew.
@@ -81,6 +81,7 @@ private:
     /// Flat: from a corner for each index, without the indices.
     int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
     int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat);
+    void FindOpaqueCover();
     void BindTarget(Target target, Vec2i size);
     void UseProgram(bool isTextured, Vec2i size, float saturation);
 
@@ -101,6 +102,7 @@ private:
     std::vector<Vertex> flatCorners;
     std::vector<std::uint32_t> boxIndices;
     std::vector<Batch> boxBatches;
+    std::vector<Rect> opaqueCover;
 
     // The kept picture, and what it was drawn from. In the window's own framebuffer, numbered 0, where that keeps it.
     struct {

@@ -159,8 +159,7 @@ Shown ShowFrame() {
     // Off screen nothing waits for the display, and a busy frame does not.
     const bool withVSync = window && Screen::VSync() && !display.isBusy;
     GlDevice& device = Device();
-    GlDevice::Redrawn redrawn =
-        device.UpdateKept(frame, Screen::Saturation(), pacing.MayWait(display.isBusy), pacing.HoldsAmbient());
+    GlDevice::Redrawn redrawn = device.UpdateKept(frame, Screen::Saturation(), pacing.MayWait(display.isBusy));
     Shown shown{.isNew = redrawn.isDrawn || std::exchange(display.isExposed, false),
                 .isStill = redrawn.isStill,
                 .drawCalls = redrawn.drawCalls};

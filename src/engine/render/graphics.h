@@ -55,7 +55,7 @@ struct Shown {
 /// Brings the window's picture up to date with what the screen shows, without waiting. Only what changed is drawn,
 /// and a picture in which nothing changed is neither drawn nor shown. Motion of a fraction of a pixel and small steps
 /// of colour wait for a later picture, for half a second at most, so that slow things are drawn only as often as they
-/// move visibly, and ambient motion waits for the beat (see `FramePacing`). Without a window it draws off screen, as a
+/// move visibly; ambient motion comes on the beat alone (see `FramePacing`). Without a window it draws off screen, as a
 /// benchmark of the frame loop needs. See `Screen::SetBusy`.
 Shown ShowFrame();
 /// What the frames have done since the run began, for measuring.

@@ -1,7 +1,6 @@
 #include "floor/rooms/cloud_scroll.h"
 
 #include "core/shop/shop_manager.h"
-#include "engine/base/time.h"
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
@@ -47,19 +46,18 @@ CloudScroll::CloudScroll() {
 
 void CloudScroll::Update() {
     // Counted frame by frame, since the frames go on while nothing is drawn, in a minimised window, and the hold may
-    // end in a frame that draws at once. Held spans are taken off the whole time, so that a sky that never held is
-    // where the time alone puts it.
-    if (ShopManager::HoldsStill()) held += Time::DeltaTime();
+    // end in a frame that draws at once.
+    clock.Advance(ShopManager::HoldsStill());
 }
 
 void CloudScroll::Draw(DrawList& list) {
-    const double drifted = Time::SinceStart() - held;
+    const double drifted = clock.Seconds();
     list.SetTransform({});
     DrawLandscape(list);
 
-    // They go round a loop that is wider than the view, so they enter and leave it whole. The window shows them all
-    // at once, a few times a second: the fastest, at about 23 pixels a second on a wide screen, moves about three
-    // pixels each time, and the filtered picture shows the slower ones' fractions of a pixel.
+    // They go round a loop that is wider than the view, so they enter and leave it whole. They move all at once, on
+    // the beat: the fastest, at about 23 pixels a second on a wide screen, about three pixels each time, and the
+    // filtered picture shows the slower ones' fractions of a pixel.
     const Vec2 view = list.Size().ToVec2();
     const float margin = view.y * 0.2f;
     list.SetAmbient(true);

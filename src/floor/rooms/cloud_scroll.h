@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "engine/render/ambient_clock.h"
 #include "engine/render/renderer.h"
 
 namespace gleanwick {
 
-/// The sky behind the shop, with drifting clouds. It fills the view wherever the camera is. The clouds hold still
-/// while `ShopManager::HoldsStill`, and drift on from there.
+/// The sky behind the shop, with drifting clouds. It fills the view wherever the camera is. The clouds drift on the
+/// ambient beat, hold still while `ShopManager::HoldsStill`, and drift on from there.
 class CloudScroll : public Renderer {
 public:
     CloudScroll();
@@ -23,8 +24,7 @@ private:
 
     std::vector<Sprite> drifters;
     Sprite hills{"sky/hills"};
-    // Of `Time::SinceStart`: for how long the clouds have held still in all.
-    double held = 0;
+    AmbientClock clock;
 };
 
 } // namespace gleanwick

@@ -11,6 +11,7 @@
 #include "engine/base/time.h"
 #include "engine/io/members.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture_manager.h"
 #include "floor/grid/grid_settings.h"
@@ -18,6 +19,7 @@
 #include "floor/rooms/room_manager.h"
 #include "input/actions/brin_input.h"
 #include "input/actions/input_constants.h"
+#include "input/camera/camera_framing.h"
 #include "input/touch/touchscreen_input.h"
 #include "ui/tutorial/tutorial_flags.h"
 
@@ -106,6 +108,15 @@ float CameraMovement::Zoom() const {
 
 void CameraMovement::SetZoom(float size) {
     ApplySize(Clamp(size, minCameraSize, maxCameraSize));
+}
+
+void CameraMovement::Frame(const Rect& targets, const Rect& clear) {
+    focusRoutine.Stop();
+    const CameraView view =
+        FramedView({Object().Position(), Zoom()}, Screen::Size().ToVec2(), targets, clear, maxCameraSize);
+    SetZoom(view.size);
+    // A view over the rooms' edge stays there, as one that a story moved does, until the player pans.
+    Object().SetPosition(Clamped(view.position, view.position));
 }
 
 void CameraMovement::ApplySize(float size) {

@@ -63,6 +63,9 @@ public:
 
     float Zoom() const;
     void SetZoom(float size);
+    /// Moves the view at once, and zooms out if it must, so that it shows the world rectangle `targets` whole inside
+    /// the screen rectangle `clear` (in pixels); a view that does already stays as it is.
+    void Frame(const Rect& targets, const Rect& clear);
 
     void ForceStop() { moveCamWithMouse = false; }
     bool HasStopped() const { return !moveCamWithMouse; }

@@ -4,6 +4,7 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/persistence/file_time.h"
 #include "localisation/terms/brin_loca.h"
+#include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/controls/widgets.h"
 #include "ui/menus/load_games_ui.h"
@@ -55,7 +56,11 @@ Widget SaveSlotUI::Portrait() {
 }
 
 Widget SaveSlotUI::Details() {
-    return Column(Heading().Named("ShopName").MaxLines(1).As(titleElement),
+    // The day the shop has reached stands beside its name, so that two shops of one player tell apart at a glance.
+    return Column(Row(Heading().Named("ShopName").MaxLines(1).Grow().As(titleElement),
+                      Chip("Game/HudDay", Palette::Lighter(Palette::Sky)).Named("Day").As(dayElement))
+                      .Gap(Theme::SmallGap)
+                      .AlignX(Align::Stretch),
                   Caption().Named("Description").MaxLines(3).As(descriptionElement))
         .Gap(0);
 }
@@ -95,6 +100,10 @@ void SaveSlotUI::Refresh() {
     } else {
         descriptionElement->SetText(Literal(Shortened(metaData->playerName)) + "<br>" + age);
     }
+    // A damaged header's day is not known, and a shop that was never played has none yet.
+    const bool knowsDay = !metaData->isDamaged && metaData->day > 0;
+    dayElement->Object().SetActive(knowsDay);
+    if (knowsDay) dayElement->SetParameterAndTranslate("day", StringExtensions::AsNiceNumber(metaData->day));
     previewSprite->SetSprite(metaData->GetSprite(true));
     previewSprite->Object().SetActive(static_cast<bool>(previewSprite->GetSprite()));
 }

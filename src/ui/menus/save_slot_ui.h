@@ -9,6 +9,7 @@ namespace gleanwick {
 
 class Image;
 class LoadGamesUI;
+class Locale;
 class Text;
 class Widget;
 
@@ -49,6 +50,7 @@ private:
     Handle<LoadGamesUI> loadGamesUI;
     Handle<Text> titleElement;
     Handle<Text> descriptionElement;
+    Handle<Locale> dayElement;
     Handle<Image> previewSprite;
 };
 

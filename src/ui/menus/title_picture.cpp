@@ -1,9 +1,9 @@
 #include "ui/menus/title_picture.h"
 
 #include "customers/looks/npc_visual_definition.h"
-#include "engine/base/time.h"
 #include "engine/canvas/element.h"
 #include "engine/io/asset_files.h"
+#include "engine/render/ambient_clock.h"
 #include "engine/render/screen.h"
 #include "ui/controls/look_image.h"
 #include "ui/controls/widgets.h"
@@ -51,22 +51,26 @@ Widget OnStreet(const Prop& prop) {
         .Then([mirrored = prop.mirrored](SceneObject& object) { object.SetLocalScale({mirrored ? -1.0f : 1.0f, 1}); });
 }
 
-/// Floats the street up and down. It is ambient motion, which the window shows on the beat with the clouds, so that it
-/// never needs a picture of its own, and its element shows it at whole pixels.
+/// Floats the street up and down. It is ambient motion, which moves on the beat with the clouds, so that it never needs
+/// a picture of its own, and its element shows it at whole pixels. Each step redraws all of its box, so it floats
+/// slowly, two pixels of the screen at a time.
 class Floating : public Component {
 public:
     void Update() override {
-        if (Screen::IsUnattended()) held += Time::DeltaTime();
-        const double phase = (Time::SinceStart() - held) / Period * 2 * std::numbers::pi;
-        const Vec2 place{0, static_cast<float>(Height / 2 * (1 - std::cos(phase)))};
+        clock.Advance(Screen::IsUnattended());
+        const double phase = clock.Seconds() / Period * 2 * std::numbers::pi;
+        const double perUnit = std::abs(Element::Of(Object()).LocalToScreen().yAxis.y);
+        const double pixels = Height / 2 * (1 - std::cos(phase)) * perUnit;
+        const Vec2 place{0, perUnit > 0 ? static_cast<float>(std::round(pixels / Step) * Step / perUnit) : 0};
         if (place != Object().LocalPosition()) Object().SetLocalPosition(place);
     }
 
 private:
-    static constexpr double Period = 6; // seconds
+    static constexpr double Period = 8; // seconds
     static constexpr double Height = 10;
+    static constexpr double Step = 2; // pixels
 
-    double held = 0;
+    AmbientClock clock;
 };
 
 void Float(SceneObject& object) {

@@ -2,6 +2,8 @@
 
 #include "floor/furniture/furniture_category.h"
 #include "floor/furniture/furniture_id.h"
+#include "floor/furniture/furniture_template.h"
+#include "floor/rooms/progression_data.h"
 #include "floor/rooms/room_style.h"
 #include "items/catalogue/item.h"
 #include "ui/controls/widgets.h"
@@ -14,6 +16,17 @@ namespace {
 constexpr float MaxPictureScale = 1.6f;
 
 } // namespace
+
+std::vector<FurnitureGoods> FurnitureGoods::Of(const ProgressionDataLevel& level) {
+    std::vector<FurnitureGoods> all;
+    for (const FurnitureTemplate* furniture : level.furnitures) {
+        all.push_back({.furnitureID = furniture->ID});
+    }
+    for (const RoomStyleEntry& entry : level.roomStyleEntries) {
+        all.push_back({.roomStyle = entry.style, .colorIndex = entry.index});
+    }
+    return all;
+}
 
 std::vector<FurnitureGoods> FurnitureGoods::Of(const FurnitureCategory& category) {
     std::vector<FurnitureGoods> all;

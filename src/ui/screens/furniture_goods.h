@@ -8,6 +8,7 @@ namespace gleanwick {
 class FurnitureCategory;
 class FurnitureID;
 class Item;
+class ProgressionDataLevel;
 class RoomStyle;
 class Widget;
 
@@ -21,6 +22,8 @@ struct FurnitureGoods {
 
     /// Furniture, then items, then paint with its colours.
     static std::vector<FurnitureGoods> Of(const FurnitureCategory& category);
+    /// What a level of research unlocks: its furniture, then its paint.
+    static std::vector<FurnitureGoods> Of(const ProgressionDataLevel& level);
 
     /// Unique within a category.
     std::string Name() const;

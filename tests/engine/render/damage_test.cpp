@@ -159,7 +159,7 @@ TEST(FindChanges, ASmallMoveMayWaitAndATriangleWithOtherTexelsOrRepaintedIsAChan
     }
 }
 
-// Ambient moves are worth a picture as any other, but one that may wait for the beat.
+// Ambient moves come on the beat alone, and make a picture however small they are.
 TEST(FindChanges, CountsAmbientMovesApart) {
     std::vector<DrawnTriangle> kept = Row();
     for (std::size_t i = 5; i < kept.size(); ++i)
@@ -175,8 +175,13 @@ TEST(FindChanges, CountsAmbientMovesApart) {
     EXPECT_FALSE(changes.groups[0].isAmbient);
     EXPECT_TRUE(changes.groups[1].isAmbient);
     EXPECT_EQ(changes.groups[1].endMove - changes.groups[1].firstMove, 2u);
-    EXPECT_FALSE(changes.IsDue(true));
-    EXPECT_TRUE(changes.IsDue(false));
+    EXPECT_TRUE(changes.IsDue());
+
+    std::vector<DrawnTriangle> slow = kept;
+    slow[4] = Moved(kept[4], {0.5f, 0});
+    EXPECT_FALSE(FindChanges(kept, slow, Size).IsDue()) << "a small move that is not ambient waits";
+    slow[6] = Moved(kept[6], {0.25f, 0});
+    EXPECT_TRUE(FindChanges(kept, slow, Size).IsDue()) << "and goes with a small ambient one";
 }
 
 // Such positions come from a scale of zero or a runaway animation: they are drawn in full, or clamped to the picture.

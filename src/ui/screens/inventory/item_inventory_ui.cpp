@@ -10,6 +10,7 @@
 #include "items/boxes/inventory_box.h"
 #include "items/boxes/item_inventory.h"
 #include "platform/integration/platform_integration.h"
+#include "ui/controls/hover_note.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/inventory/inventory_box_slot_button.h"
 #include "ui/tutorial/tutorial_disable_button.h"
@@ -114,6 +115,7 @@ Widget ItemInventoryUI::BuyButton() {
         .MinWidth(0)
         .Add<FingerSized>()
         .Padding({10, 0, 10, 0})
+        .Add<HoverNote>("Game/StorageMoreNote")
         .OnClick(this, [this] { Game().progressionManager->OpenStorageExpansionUI(NextBoxPrice(), *this); })
         .As(newBoxButton);
 }

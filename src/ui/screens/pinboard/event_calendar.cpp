@@ -96,14 +96,15 @@ std::string EventCalendarDay::RefusalTerm() const {
     return day < today ? "Game/CalendarRefusedPast" : "Game/CalendarRefusedTutorial";
 }
 
-void EventCalendarDay::TryUpdateEvent(GameEvent& event) {
+bool EventCalendarDay::TryUpdateEvent(GameEvent& event) {
     if (!canPlanEvents) {
         AudioManager::ImpossibleSound();
         onRefused.Raise(*this);
-        return;
+        return false;
     }
     PinboardUISounds::PlacedEventInCalendar();
     UpdateEvent(&event);
+    return true;
 }
 
 void EventCalendarDay::DeleteEvent() {

@@ -32,7 +32,8 @@ public:
     /// Why the day takes no event; empty when it takes one.
     std::string RefusalTerm() const;
 
-    void TryUpdateEvent(GameEvent& event);
+    /// Whether the day took the event; a day that cannot be planned says why instead.
+    bool TryUpdateEvent(GameEvent& event);
     void DeleteEvent();
     /// Shows what is planned, in place of a preview.
     void Refresh();

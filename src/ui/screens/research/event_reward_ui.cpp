@@ -3,6 +3,9 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
+#include "customers/events/game_event.h"
+#include "customers/events/game_event_instance.h"
+#include "customers/events/game_event_manager.h"
 #include "engine/scene/scene_object.h"
 #include "floor/rooms/progression_data.h"
 #include "ui/screens/research/progression_item_popup.h"
@@ -11,7 +14,7 @@
 namespace gleanwick {
 
 void EventRewardUI::OnAttach() {
-    progressionItemPopup = Object().AddChild("Unlocked").Add<ProgressionItemPopup>("Game/EventRewardTitle");
+    progressionItemPopup = Object().AddChild("Unlocked").Add<ProgressionItemPopup>("Game/UnlockedTitle");
     progressionItemPopup->onClosed.Add(this, &EventRewardUI::Close);
 }
 
@@ -19,6 +22,10 @@ void EventRewardUI::Open(const ProgressionDataLevel& level) {
     Log::Info("Open Event rewards UI");
     if (!std::exchange(isOpen, true)) Game().stateManager->gameState.Push(GameState::Popup);
     progressionItemPopup->Open(level);
+    // The reward comes with the opening, before any guest has bought a thing: it is the event's gift.
+    if (const GameEventInstance* event = Game().gameEventManager->Today()) {
+        progressionItemPopup->NameTheGiver("Game/EventRewardTitle", "EventName", event->info->LocaID());
+    }
     level.MarkNewlyUnlocked();
     Game().uiManager->ShowDraggedObjectDuringUI(false);
 }

@@ -6,6 +6,7 @@
 #include "floor/rooms/progression_data.h"
 #include "input/navigation/navigation_group.h"
 #include "input/navigation/navigation_group_manager.h"
+#include "localisation/terms/locale.h"
 #include "ui/controls/widgets.h"
 #include "ui/screens/furniture_goods.h"
 
@@ -13,17 +14,6 @@ namespace gleanwick {
 namespace {
 
 constexpr float SecondsBetweenSlots = 0.08f;
-
-std::vector<FurnitureGoods> GoodsOf(const ProgressionDataLevel& level) {
-    std::vector<FurnitureGoods> all;
-    for (const FurnitureTemplate* furniture : level.furnitures) {
-        all.push_back({.furnitureID = furniture->ID});
-    }
-    for (const RoomStyleEntry& entry : level.roomStyleEntries) {
-        all.push_back({.roomStyle = entry.style, .colorIndex = entry.index});
-    }
-    return all;
-}
 
 Widget Slot(const FurnitureGoods& goods, float delay) {
     return Well(Column(goods.Picture(170).AlignSelf(Align::Center),
@@ -40,7 +30,7 @@ Widget Slot(const FurnitureGoods& goods, float delay) {
 } // namespace
 
 void ProgressionItemPopup::OnAttach() {
-    Dialog("Unlocked", Column(Art("ui/confetti").Height(110), Title(titleTerm),
+    Dialog("Unlocked", Column(Art("ui/confetti").Height(110), Title(titleTerm).As(title),
                               Row().Named("Slots").AlignX(Align::Center).AlignY(Align::Stretch).As(slots),
                               Paragraph("Game/UnlockedText").Centered(),
                               Button("Close", "Game/UnlockedClose")
@@ -60,11 +50,16 @@ void ProgressionItemPopup::OnAttach() {
 void ProgressionItemPopup::Open(const ProgressionDataLevel& level) {
     Log::Info("Open ProgressionItemPopup");
     Object().SetActive(true);
+    title->SetTerm(titleTerm);
     slots->DestroyChildren();
-    const std::vector<FurnitureGoods> goods = GoodsOf(level);
+    const std::vector<FurnitureGoods> goods = FurnitureGoods::Of(level);
     for (std::size_t i = 0; i < std::min(goods.size(), SlotCount); ++i) {
         Slot(goods[i], SecondsBetweenSlots * static_cast<float>(i + 1)).Build(*slots);
     }
+}
+
+void ProgressionItemPopup::NameTheGiver(std::string_view titleTerm, std::string key, std::string term) {
+    title->SetTermWithParameter(titleTerm, std::move(key), std::move(term));
 }
 
 void ProgressionItemPopup::Close() {

@@ -7,6 +7,7 @@
 
 namespace gleanwick {
 
+class Locale;
 class NavigationGroup;
 class ProgressionDataLevel;
 
@@ -20,6 +21,8 @@ public:
     explicit ProgressionItemPopup(std::string titleTerm) : titleTerm(std::move(titleTerm)) {}
 
     void Open(const ProgressionDataLevel& level);
+    /// Names what brought the level, in a title that has room for it.
+    void NameTheGiver(std::string_view titleTerm, std::string key, std::string term);
     void Close();
     bool IsOpen() const;
     /// Claims the gamepad's focus ahead of opening.
@@ -29,6 +32,7 @@ private:
     void OnAttach() override;
 
     std::string titleTerm;
+    Handle<Locale> title;
     Handle<SceneObject> slots;
     Handle<NavigationGroup> navigationGroup;
 };

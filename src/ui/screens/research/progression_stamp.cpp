@@ -3,11 +3,16 @@
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
 #include "engine/render/animator.h"
+#include "engine/text/markup.h"
 #include "floor/rooms/progression_data.h"
 #include "input/navigation/selectable_navigation.h"
 #include "input/touch/handheld_helpers.h"
+#include "localisation/terms/brin_loca.h"
+#include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
+#include "ui/controls/hover_note.h"
 #include "ui/controls/widgets.h"
+#include "ui/screens/furniture_goods.h"
 #include "ui/screens/research/progression_data_card.h"
 #include "ui/screens/research/progression_ui.h"
 
@@ -42,6 +47,7 @@ void ProgressionStamp::OnAttach() {
               .Padding(0)
               .Add<SceneObjectRescaler>(Insets(Theme::Gap))
               .Silent()
+              .Add<HoverNote>("Game/StampUnlocks")
               .OnClick(this, &ProgressionStamp::Stamp)
               .As(button)
               .As(moneyMarker),
@@ -54,6 +60,16 @@ void ProgressionStamp::OnAttach() {
 
 void ProgressionStamp::Setup(bool isNext) {
     Show(progressionDataLevel->IsUnlocked(), isNext);
+    // What a stamp gives is worth knowing before the hearts go.
+    HoverNote& note = *button->Object().Get<HoverNote>();
+    note.isOn = !progressionDataLevel->IsUnlocked() && !FurnitureGoods::Of(*progressionDataLevel).empty();
+    note.beforeShowing = [level = progressionDataLevel](Locale& text) {
+        std::string rewards;
+        for (const FurnitureGoods& goods : FurnitureGoods::Of(*level)) {
+            rewards += (rewards.empty() ? "" : ", ") + BrinLoca::Translate(goods.LocaID());
+        }
+        text.SetParameterAndTranslate("rewards", Literal(rewards));
+    };
     moneyText->SetText(std::to_string(progressionDataLevel->communityPoints));
     UpdatePriceColor();
 }

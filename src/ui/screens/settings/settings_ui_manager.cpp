@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* onBackSFX = "ui/back";
 constexpr const char* onForwardSFX = "ui/forward";
+/// Of Done and of the place of the way back beside it.
+constexpr float SideWidth = 220;
 
 } // namespace
 
@@ -27,10 +29,17 @@ void SettingsUIManager::OnAttach() {
     Dialog("Settings",
            Column(Title().As(titleElement), Divider(),
                   Scroll(Column().Named("Page").Gap(14).As(container)).As(scrollRect).MinHeight(320).Grow(), Divider(),
-                  Row(BackButton().As(backButton).Silent().OnClick(this, &SettingsUIManager::Back), Spacer(),
-                      // In the middle, whether or not there is a way back.
-                      Caption().Named("Version").Centered().At(Anchors::Center).Add<VersionInfo>(false),
-                      Button("Done", "General/Done").Primary().MinWidth(220).OnClick(this, &SettingsUIManager::Save)))
+                  // The way back has a place as wide as Done, so the version stays in the middle whether or not
+                  // there is one, and a long development version wraps between the two instead of running under them.
+                  Row(Row(BackButton().As(backButton).Silent().OnClick(this, &SettingsUIManager::Back))
+                          .Named("BackPlace")
+                          .Width(SideWidth),
+                      Caption().Named("Version").Centered().Grow().Add<VersionInfo>(false),
+                      Button("Done", "General/Done")
+                          .Primary()
+                          .Width(SideWidth)
+                          .As(doneLabel)
+                          .OnClick(this, &SettingsUIManager::Save)))
                .Width(880))
         .OnCanvas(CanvasOrder::Settings)
         .Add<ZoomOnHandheld>()
@@ -84,6 +93,8 @@ void SettingsUIManager::ShowSettingsForObject(SettingsGroup& page) {
     Log::Info("Show settings for: {0} => {1}", Object().name, page.TypeName());
     if (currentClass.empty() || currentClass.back() != &page) currentClass.push_back(&page);
     backButton->SetActive(currentClass.size() > 1);
+    // Done saves and goes one page up, as Back does: below the top page it says so rather than promise to close.
+    doneLabel->SetTerm(currentClass.size() > 1 ? "General/Save" : "General/Done");
     titleElement->SetTerm("Settings/" + page.TypeName());
 
     container->DestroyChildren();

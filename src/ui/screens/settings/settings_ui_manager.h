@@ -50,6 +50,7 @@ private:
     Handle<SceneObject> container;
     Handle<ScrollView> scrollRect;
     Handle<SceneObject> backButton;
+    Handle<Locale> doneLabel;
     Handle<NavigationGroup> navigationGroup;
 };
 
