@@ -109,10 +109,13 @@ TEST_P(Growing, AStampAndTheStoragesBuyButtonSayWhatTheyGive) {
     EXPECT_EQ(note(), "Unlocks: Low shelf");
     player.PointAt("Cards/Underfoot/Button").Step();
     EXPECT_THAT(note(), testing::StartsWith("Unlocks: Herringbone"));
+    player.PointAt("Cards/ShelfLife/Button").Step();
     BrinLoca::SetCurrentLanguage(BrinLanguage::German);
     BrinLoca::OnLanguageChanged().Raise();
-    player.PointAt("Cards/ShelfLife/Button").Step();
+    player.Step();
     EXPECT_EQ(note(), "Schaltet frei: Niedriges Regal") << "in the language of the moment";
+    player.PointAt("Cards/Underfoot/Button").PointAt("Cards/ShelfLife/Button").Step();
+    EXPECT_EQ(note(), "Schaltet frei: Niedriges Regal");
     EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
     Back();
     EXPECT_EQ(note(), "no note") << "it leaves with the board";

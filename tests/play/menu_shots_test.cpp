@@ -36,6 +36,17 @@ TEST_F(ShotsMenus, Settings) {
     }
 }
 
+// A development build names its branch, date, build and flags, which wrap between the buttons.
+TEST_F(ShotsMenus, SettingsOfADevelopmentBuild) {
+    arguments = {"--brindlewood", "vexa"};
+    Launch().Click("MainMenu/Settings").Click("Settings/general");
+    Player::Find("Settings/Version")
+        .Get<Text>()
+        ->SetText("1.0.94516066 - a-rather-long-development-branch-name-for-testing - 2026-12-30 - 4211"
+                  "<br>Flags: Beta, Playtest");
+    ShootAll("settings_general_development");
+}
+
 TEST_F(ShotsMenus, SavedShops) {
     Launch();
     for (const std::string& name : {std::string(100, 'W'), std::string("<b>Odds</b> & Ends"), std::string("旧货店"),

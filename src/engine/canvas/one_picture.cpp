@@ -11,6 +11,9 @@ namespace {
 
 // Room enough around the origin to find out how far a group reaches.
 constexpr float Reach = 4096;
+// Rows of a band of the picture. Each is a box of its own when it moves, which costs about as much as a few thousand
+// pixels more.
+constexpr int BandHeight = 48;
 
 bool IsSameDrawing(const DrawList& a, const DrawList& b) {
     const auto vertices = a.Vertices();
@@ -69,13 +72,36 @@ bool OnePicture::Draw(const Painter& painter, const std::function<void(const Pai
     if (!made || !IsSameDrawing(*made, scratch)) {
         made = std::make_shared<DrawList>(scratch);
         texture = std::make_shared<Texture>(size.x, size.y, [list = made] { return Graphics::Rasterize(*list); });
+        FindBands();
     }
     DrawList& list = painter.list;
     list.SetTransform({});
     const Vec2 corner = painter.transform.origin - origin;
-    list.AddTexture(texture, {corner, corner + size.ToVec2()}, {{}, size.ToVec2()},
-                    Color::White().WithAlpha(painter.alpha));
+    // Texels are counted from the top, pixels from the bottom. What is left out is clear, which would draw nothing.
+    for (const Band& band : bands) {
+        const Vec2 low{static_cast<float>(band.left), static_cast<float>(size.y - band.bottom)};
+        const Vec2 high{static_cast<float>(band.right), static_cast<float>(size.y - band.top)};
+        list.AddTexture(texture, {corner + low, corner + high},
+                        {{low.x, static_cast<float>(band.top)}, {high.x, static_cast<float>(band.bottom)}},
+                        Color::White().WithAlpha(painter.alpha));
+    }
     return true;
+}
+
+void OnePicture::FindBands() {
+    const Bitmap& pixels = texture->Pixels();
+    bands.clear();
+    for (int top = 0; top < pixels.Height(); top += BandHeight) {
+        Band band{.top = top, .bottom = std::min(top + BandHeight, pixels.Height()), .left = pixels.Width()};
+        for (int y = band.top; y < band.bottom; ++y) {
+            for (int x = 0; x < pixels.Width(); ++x) {
+                if (pixels.At(x, y).a == 0) continue;
+                band.left = std::min(band.left, x);
+                band.right = std::max(band.right, x + 1);
+            }
+        }
+        if (band.right > band.left) bands.push_back(band);
+    }
 }
 
 } // namespace gleanwick

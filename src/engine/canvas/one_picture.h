@@ -11,7 +11,9 @@ struct Painter;
 class Texture;
 
 /// An element and its children kept as one picture, which is made again only when they draw differently, and shown
-/// at whole pixels. A large group that only moves then costs a single quad in each picture instead of all its shapes.
+/// at whole pixels. A large group that only moves then costs a few quads in each picture instead of all its shapes:
+/// one for each band of its rows, as wide as what shows in them, so that a move redraws little of what lies around
+/// an irregular shape.
 class OnePicture {
 public:
     /// The largest side that one picture may have; a larger group is drawn shape by shape.
@@ -26,7 +28,18 @@ private:
     bool DrawInto(const Painter& painter, const std::function<void(const Painter&)>& drawInside, Vec2i pictureSize,
                   Vec2 at);
 
+    // The columns of each band of rows that show something, from the top: only they are drawn.
+    void FindBands();
+
+    struct Band {
+        int top = 0;
+        int bottom = 0;
+        int left = 0;
+        int right = 0;
+    };
+
     DrawList scratch;
+    std::vector<Band> bands;
     // What the picture was made from, which its texture paints from when the atlas first needs it.
     std::shared_ptr<DrawList> made;
     std::shared_ptr<Texture> texture;

@@ -10,8 +10,8 @@ namespace gleanwick {
 
 namespace {
 
-// Each box costs about as much as this many pixels of its own besides them: walking the triangles once more, and the
-// device's setting up of each of its draw calls. Two boxes are drawn as one where that costs no more.
+// A box costs about as much as this many pixels besides its own: walking the triangles once more, and the device's
+// setting up of its draw calls. Two boxes are drawn as one where that costs no more.
 constexpr int PixelsPerBox = 2048;
 // Past this many, the two that cost least together are merged.
 constexpr std::size_t MaxBoxes = 32;

@@ -1,5 +1,7 @@
 #include "engine/render/frame_pacing.h"
 
+#include "engine/render/ambient_clock.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -69,13 +71,16 @@ FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isSh
     if (std::exchange(hasRested, false)) nextFrame = began;
     Rest rest{.due = NextFrame(frame)};
     // Ambient motion steps on the beat, which it asks for, and between beats it is as still as the rest.
-    const bool isStill = redrawn.isStill || (redrawn.isDrawn && redrawn.isAmbientAlone);
+    const bool isStill = redrawn.isStill || (redrawn.isDrawn && !redrawn.isDue && !redrawn.hasWaiting);
     if (!isStill) idleRest = IdleRest;
     if (isStill) {
         rest.until = began + idleRest;
         idleRest = std::min<Clock::duration>(idleRest * 2, LongestIdleRest);
-    } else if (redrawn.isDrawn) {
+    } else if (redrawn.isDue) {
         rest.until = began;
+    } else if (step && *step - began <= AmbientClock::Beat) {
+        // The slow changes go with the picture of the next step, such as a beat of the clouds, soon enough.
+        rest.until = *step;
     } else {
         // Until the slow changes will be worth a picture, but never past the longest wait, and an idle rest at most.
         const FrameClock::time_point since = waitingSince.value_or(lastPicture);

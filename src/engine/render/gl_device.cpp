@@ -267,7 +267,7 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         changes.changed.AddWhole();
         changes.urgency = 1;
     }
-    Redrawn result{.isStill = changes.IsNone(), .isAmbientAlone = changes.urgency <= 0};
+    Redrawn result{.isStill = changes.IsNone(), .isDue = changes.urgency >= 1};
     if (result.isStill) return result;
     if (mayWait && !changes.IsDue()) {
         result.hasWaiting = true;

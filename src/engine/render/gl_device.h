@@ -24,8 +24,9 @@ public:
         /// Nothing at all had changed.
         bool isStill = false;
         bool isDrawn = false;
-        /// What changed was ambient motion alone, which takes its next step on the next beat.
-        bool isAmbientAlone = false;
+        /// Something besides ambient motion changed by a picture's worth of its own, which more may well follow at
+        /// once. Ambient motion takes its next step on the next beat, and what went with the picture can wait.
+        bool isDue = false;
         /// Whether some of the changes still wait for a later picture, and how far the furthest of them has come.
         bool hasWaiting = false;
         float urgency = 0;

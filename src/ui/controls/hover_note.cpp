@@ -2,6 +2,7 @@
 
 #include "engine/canvas/element.h"
 #include "engine/scene/scene_object.h"
+#include "localisation/terms/brin_loca.h"
 #include "localisation/terms/locale.h"
 #include "ui/controls/widgets.h"
 
@@ -19,6 +20,10 @@ void HoverNote::OnAttach() {
     events.onSelect.Add(this, &HoverNote::Show);
     events.onExit.Add(this, &HoverNote::Hide);
     events.onDeselect.Add(this, &HoverNote::Hide);
+    // The names that the parameters hold change with the language, also while the note is shown.
+    BrinLoca::OnLanguageChanged().Add(this, [this] {
+        if (IsShown() && beforeShowing) beforeShowing(*text);
+    });
     SceneObject& built = Pill(Paragraph(term).FontSize(Theme::SmallTextSize).Bold().Centered().MaxLines(3).As(text))
                              .Named("HoverNote")
                              .Padding({20, 8})

@@ -69,5 +69,35 @@ TEST_F(OnePictureTest, LooksAsItsShapesDoAndIsMadeAgainOnlyWhenTheyDrawDifferent
     EXPECT_TRUE(Pictures().empty());
 }
 
+// Only the bands of its rows that show something are drawn, each as wide as what shows in it, so that a move of a
+// sparse group redraws little more than what it shows, and the window still shows what a whole redraw makes.
+TEST_F(OnePictureTest, AMoveOfASparseGroupRedrawsLittleMoreThanWhatShows) {
+    group->isDrawnAsOnePicture = false;
+    Element& corners =
+        Element::Of(Show(Widget("Corners")
+                             .With({Art("items/teddy_bear").Size(100, 100).At(Anchors::TopLeft, {50, -50}),
+                                    Art("items/teddy_bear").Size(100, 100).At(Anchors::BottomRight, {-50, 50})})
+                             .Size(600, 600)
+                             .At(Anchors::Center, {300, 0})));
+    corners.isDrawnAsOnePicture = true;
+    const float scale = corners.ScreenRect().Width() / 600;
+    for (int frame = 0; frame < 3; ++frame) {
+        player.Step();
+        Graphics::ShowFrame();
+    }
+    corners.Object().SetLocalPosition({0, 2 / scale});
+    player.Step();
+    Graphics::AnswerInput();
+    const Graphics::Shown moved = Graphics::ShowFrame();
+    ASSERT_TRUE(moved.isNew);
+    int redrawn = 0;
+    for (const PixelBox& box : moved.boxes)
+        redrawn += box.Area();
+    EXPECT_GT(redrawn, 0) << "not drawn whole";
+    // The two bears, and the rows beside them in their bands.
+    EXPECT_LT(static_cast<float>(redrawn), 600 * 600 * scale * scale / 3);
+    EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
+}
+
 } // namespace
 } // namespace gleanwick
