@@ -126,7 +126,6 @@ TEST_P(Growing, AStampAndTheStoragesBuyButtonSayWhatTheyGive) {
 }
 
 // The hearts counter that shakes is easy to miss, so the stamp looks out of reach and the board says why.
-// The hearts counter that shakes is easy to miss, so the stamp looks out of reach and the board says why.
 // The note stands beside what it explains, and covers neither a card's name nor a tab of the storage.
 TEST_P(Growing, AHoverNoteCoversNoNameNorTab) {
     const auto noteRect = [] {
@@ -134,6 +133,9 @@ TEST_P(Growing, AHoverNoteCoversNoNameNorTab) {
             if (text->Object().Parent()->name == "HoverNote") return Element::Of(*text->Object().Parent()).ScreenRect();
         }
         return Rect{};
+    };
+    const auto isBeside = [&noteRect](const std::string& path) {
+        return noteRect().Grown(12).Overlaps(Element::Of(Player::Find(path)).ScreenRect());
     };
     const auto covered = [&noteRect](const std::vector<std::string>& paths) {
         std::vector<std::string> faults;
@@ -154,11 +156,13 @@ TEST_P(Growing, AHoverNoteCoversNoNameNorTab) {
         ASSERT_FALSE(noteRect().IsEmpty());
         EXPECT_THAT(covered(names), testing::IsEmpty());
         EXPECT_THAT(covered({"Cards/" + card->name + "/Button"}), testing::IsEmpty());
+        EXPECT_TRUE(isBeside("Cards/" + card->name + "/Button"));
     }
     Back();
     player.Click("Inventory/Storage").PointAt("NewBox").Step();
     ASSERT_FALSE(noteRect().IsEmpty());
     EXPECT_THAT(covered({"Inventory/Storage", "Inventory/Furniture", "NewBox"}), testing::IsEmpty());
+    EXPECT_TRUE(isBeside("NewBox"));
 }
 
 TEST_P(Growing, AStampWithTooFewHeartsLooksOutOfReachAndSaysWhy) {
