@@ -11,6 +11,8 @@
 #include "floor/rooms/progression_data.h"
 #include "floor/trash/trash_manager.h"
 #include "input/camera/camera_movement.h"
+#include "items/boxes/box_renderer.h"
+#include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
@@ -194,6 +196,37 @@ TEST_F(SignpostsOnTheFloor, WhileSomethingIsCarriedTheScreenSaysThatCustomersWai
     EXPECT_FALSE(Player::Sees("HUD/HandsFull"));
 }
 
+TEST_F(SignpostsOnTheFloor, WhileNothingIsForSaleTheFloorSaysWhereTheGoodsWait) {
+    StartShop();
+    Furniture& table = Goods::Stand("WoodenTable", {14, 16});
+    player.Wait(3);
+    EXPECT_FALSE(Player::Sees("HUD/BareShelves")) << "before opening, nobody would come anyway";
+
+    OpenQuietly();
+    player.Wait(1);
+    EXPECT_FALSE(Player::Sees("HUD/BareShelves")) << "not for a moment between a sale and the next item";
+    player.Wait(1.5f);
+    ASSERT_TRUE(Player::Sees("HUD/BareShelves"));
+    EXPECT_EQ(Player::TextOf("HUD/BareShelves"), BrinLoca::Translate("Game/HudBareShelves"));
+
+    ItemRenderer& teapot = Goods::Put("teapot", table);
+    player.Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("HUD/BareShelves")) << "the teapot is for sale";
+    player.Click(teapot).Wait(3);
+    ASSERT_EQ(State(), GameState::ItemPlacement);
+    EXPECT_TRUE(Player::Sees("HUD/HandsFull"));
+    EXPECT_FALSE(Player::Sees("HUD/BareShelves")) << "one note at a time: the hands are full";
+    player.Press("Escape").Wait(0.5f);
+    ASSERT_EQ(State(), GameState::Game);
+
+    teapot.lockedAsDecoration = true;
+    player.Wait(3);
+    EXPECT_TRUE(Player::Sees("HUD/BareShelves")) << "a decoration is not for sale";
+    teapot.lockedAsDecoration = false;
+    player.Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("HUD/BareShelves"));
+}
+
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkLeadsToTheNewFurnitureAndGoesOutOnceItHasBeenSeen) {
     StartShop();
     ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
@@ -329,6 +362,23 @@ TEST_F(ShotsOfSignpostsOnTheFloor, CustomersWaitWhileSomethingIsCarried) {
     OpenQuietly();
     player.Wait(0.5f).Click(teapot).MoveTo({1100, 520}).Wait(3);
     ShootAll("signpost_hands_full");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, NothingIsForSale) {
+    StartShop();
+    Goods::Stand("WoodenTable", {14, 16});
+    OpenQuietly();
+    player.Wait(3);
+    ShootAll("signpost_bare_shelves");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, AnItemThatFitsNowhereNear) {
+    StartShop();
+    Furniture& rack = Goods::Stand("ClothesRack", {20, 15}, true);
+    Goods::Fill(rack, "Clothes");
+    const auto box = Goods::Deliver({"sundress"});
+    player.Step().Click(*box->renderer).MoveToWorld(Goods::SlotOf(rack, {2, 0})).Wait(1);
+    ShootAll("signpost_put_back");
 }
 
 TEST_F(ShotsOfSignpostsOnTheFloor, AFullTrashCan) {

@@ -25,6 +25,7 @@
 #include "items/placement/item_place_manager.h"
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
+#include "localisation/terms/locale.h"
 #include "support/game_test.h"
 #include "support/goods.h"
 #include "ui/hud/bin.h"
@@ -129,6 +130,7 @@ TEST_P(Unpacking, WhereTheHandShowsNoFitTheClickIsRefusedAndWhereItFitsItLands) 
         EXPECT_EQ(carried->canBePlaced, fits);
         EXPECT_EQ(outline(), fits ? Color::White() : Furniture::outlinePlacementImpossibleColor);
         if (!fits) EXPECT_EQ(Player::TextOf("ItemInfo/Hint"), BrinLoca::Translate(attempt.refusal));
+        EXPECT_EQ(Player::Sees("ItemInfo/PutBack"), !fits) << "the way back, where nothing takes it";
 
         const int refused = impossible();
         player.Click();
@@ -187,6 +189,29 @@ TEST_P(Unpacking, ATagChipTakesTheColoursOfItsLevelAsTheLevelChanges) {
     player.Click().MoveToWorld(FurnitureManager::Cell2World({10, 19})).Step(2);
     player.PointAt(first.Object()).Step(2);
     expectLevel(1, "hovered in a chain of two");
+}
+
+// Where nothing near takes the carried item, the card says why and how it goes back to where it came from.
+TEST_P(Unpacking, AnItemThatFitsNowhereNearSaysHowItGoesBack) {
+    Furniture& rack = Goods::Stand("ClothesRack", {20, 15}, true);
+    Goods::Fill(rack, "Clothes");
+    const auto box = Goods::Deliver({"sundress", "teapot"});
+    player.Step().Click(*box->renderer);
+    const Handle carried = InHand();
+    ASSERT_TRUE(carried);
+    player.MoveToWorld(Goods::SlotOf(rack, {2, 0})).Step(2);
+    ASSERT_FALSE(carried->canBePlaced);
+    EXPECT_EQ(Player::TextOf("ItemInfo/Hint"), BrinLoca::Translate("Game/NoRoomHere"));
+    ASSERT_TRUE(Player::Sees("ItemInfo/PutBack"));
+    const Locale& hint = *Player::Find("ItemInfo/PutBack").Get<Locale>();
+    EXPECT_EQ(hint.inputMappings.at(0).InputAction, "Interface/Cancel") << "the key that the hint shows";
+    EXPECT_EQ(Player::TextOf("ItemInfo/PutBack").find("{Button}"), std::string::npos);
+
+    Cancel();
+    player.Step(2);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_EQ(box->items.size(), 2U) << "the dress is back in its box";
+    EXPECT_FALSE(Player::Sees("ItemInfo/PutBack"));
 }
 
 TEST_P(Unpacking, TurningGoesRoundAndCancellingRestoresThePose) {

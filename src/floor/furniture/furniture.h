@@ -111,6 +111,8 @@ public:
     bool HasAnyItemTagged(std::span<ItemTag* const> tags) const;
     bool HasAnyEventItem() const;
     bool CanCustomerBuyAnyItem() const;
+    /// Whether it holds an item that is up for sale, whether or not a customer has set their heart on it.
+    bool HasAnythingForSale() const;
     ItemRenderer* TryGetRandomAvailableItem() const;
     std::vector<Item*> GetAllItems() const;
     std::vector<ItemRenderer*> AllRenderers() const;

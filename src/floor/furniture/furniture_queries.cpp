@@ -106,6 +106,10 @@ bool Furniture::CanCustomerBuyAnyItem() const {
     return FindItem([](const ItemRenderer& shown) { return shown.CanBeBought(false); });
 }
 
+bool Furniture::HasAnythingForSale() const {
+    return FindItem([](const ItemRenderer& shown) { return shown.CanBeBought(true); });
+}
+
 ItemRenderer* Furniture::TryGetRandomAvailableItem() const {
     std::vector<ItemRenderer*> available = AllRenderers();
     std::erase_if(available, [](const ItemRenderer* shown) { return !shown->CanBeBought(false); });

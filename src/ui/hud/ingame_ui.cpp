@@ -7,6 +7,8 @@
 #include "customers/stories/story_manager.h"
 #include "engine/base/time.h"
 #include "engine/render/animator.h"
+#include "floor/furniture/furniture.h"
+#include "floor/furniture/furniture_manager.h"
 #include "input/touch/device_layout.h"
 #include "input/touch/handheld_helpers.h"
 #include "ui/audio/audio_extensions.h"
@@ -65,16 +67,32 @@ bool CustomersWaitForHands() {
            ShopManager::LetsTheClockRun(state);
 }
 
-/// Says why nobody comes in, without standing in the way of what is carried.
-Widget HandsFullNote() {
-    return Widget("HandsFull")
+/// A note on the floor below the shop's name, which stands in the way of nothing.
+Widget FloorNote(std::string name, std::string icon, std::string term) {
+    return Widget(std::move(name))
         .OnPlate(Palette::Gold, {.radius = PlateShape::Pill().radius, .lip = Theme::ControlLip})
         .Padding({16, 8, 24, 8})
         .IgnoresPointer()
-        .With(Row(Icon("ui/customers", 44), Label("Game/HudHandsFull").Bold().FontSize(25).MaxLines(1))
+        .With(Row(Icon(std::move(icon), 44), Label(std::move(term)).Bold().FontSize(25).MaxLines(1))
                   .Gap(10)
                   .AlignY(Align::Center))
-        .MaxWidth(1000);
+        .MaxWidth(1000)
+        .At(Anchors::Top, {0, -104})
+        .Pivot({0.5f, 1})
+        .Appears();
+}
+
+/// Seen this long, bare shelves are no passing moment between a sale and the next item put out.
+constexpr float SecondsBeforeBareShelvesNote = 2;
+
+/// Customers come in while the player's hands are free, and find nothing to buy.
+bool CustomersFindNothing() {
+    const ShopManager& shop = *Game().shopManager;
+    if (!shop.ShopIsOpen() || shop.IsLateInTheDay() || Game().stateManager->CurrentGameState() != GameState::Game) {
+        return false;
+    }
+    return std::ranges::none_of(Game().furnitureManager->instancedFurniture,
+                                [](const Handle<Furniture>& piece) { return piece && piece->HasAnythingForSale(); });
 }
 
 } // namespace
@@ -117,7 +135,8 @@ Widget IngameUI::TopBar() {
                      .MinWidth(160)
                      .MaxWidth(IsHandheld() ? 400 : 540)
                      .InCorner(Anchors::Top),
-                 HandsFullNote().At(Anchors::Top, {0, -104}).Pivot({0.5f, 1}).Appears().As(handsFullNote).Hidden(),
+                 FloorNote("HandsFull", "ui/customers", "Game/HudHandsFull").As(handsFullNote).Hidden(),
+                 FloorNote("BareShelves", "ui/storage", "Game/HudBareShelves").As(bareShelvesNote).Hidden(),
                  Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>(),
                      IconButton("Photo", "ui/camera", 68).OnClick(this, [] { UI().OpenPhotoMode(true); }), menu)
                      .Gap(14)
@@ -165,6 +184,8 @@ void IngameUI::Update() {
     if (!GameManager::GameIsRunning) return;
     handsFullSeconds = CustomersWaitForHands() ? handsFullSeconds + Time::DeltaTime() : 0;
     handsFullNote->SetActive(handsFullSeconds >= SecondsBeforeHandsFullNote);
+    bareShelvesSeconds = CustomersFindNothing() ? bareShelvesSeconds + Time::DeltaTime() : 0;
+    bareShelvesNote->SetActive(bareShelvesSeconds >= SecondsBeforeBareShelvesNote);
     const GameState state = Game().stateManager->CurrentGameState();
     if (state != GameState::Game && state != GameState::FurniturePlacement) return;
     const bool hasNewRequest = Game().storyManager->HasUnreadRequest();

@@ -43,6 +43,9 @@ private:
     /// Says that customers wait while something is carried.
     Handle<SceneObject> handsFullNote;
     float handsFullSeconds = 0;
+    /// Says that nothing is for sale while the shop is open, and where the goods wait.
+    Handle<SceneObject> bareShelvesNote;
+    float bareShelvesSeconds = 0;
 };
 
 } // namespace gleanwick

@@ -61,6 +61,10 @@ void HoverInfoUI::OnAttach() {
         .At(Anchors::TopRight, {-Theme::ScreenMargin, -130})
         .OnCanvas(CanvasOrder::Hud + 1)
         .BuildInto(Object());
+    putBackHint->replaceInputButtons = true;
+    putBackHint->inputMappings = {{"Button", "Interface/Cancel"}};
+    putBackHint->SetTerm("Game/PutBackHint");
+    putBackHint->Object().SetActive(false);
 }
 
 Widget HoverInfoUI::ItemCard() {
@@ -76,7 +80,8 @@ Widget HoverInfoUI::ItemCard() {
                       Row(Icon("ui/lock", 32), Label("Game/ItemLocked").FontSize(25).Bold())
                           .Gap(Theme::SmallGap)
                           .As(lockedTagObject),
-                      Caption().FontSize(20).Named("Hint").As(lockHint))
+                      Caption().FontSize(20).Named("Hint").As(lockHint),
+                      Caption().FontSize(20).Named("PutBack").As(putBackHint))
                    .Gap(10))
         .Named("ItemInfo")
         .Padding({22, 16, 22, 16})
@@ -153,6 +158,10 @@ void HoverInfoUI::ShowDiscount(bool discounted) {
 }
 
 void HoverInfoUI::ShowLockHint(bool show) {
+    // A carried item that fits nowhere near goes back where it came from, and the card says how.
+    const bool carriedWithoutSpot =
+        itemRenderer && itemRenderer->isDragging && itemRenderer->refusal != PlaceRefusal::None;
+    putBackHint->Object().SetActive(carriedWithoutSpot && !BrinInput::IsTouchscreen());
     // Nothing else tells a player why a carried item finds no place where it is held.
     if (const std::string refusal = itemRenderer && itemRenderer->isDragging ? RefusalTerm(*itemRenderer) : "";
         !show && !refusal.empty()) {

@@ -51,6 +51,8 @@ private:
     Handle<Text> discountedPriceText;
     Handle<SceneObject> lockedTagObject;
     Handle<Locale> lockHint;
+    /// The way back for a carried item that has no spot where it is held.
+    Handle<Locale> putBackHint;
     Handle<SceneObject> tagHolder;
 
     Handle<SceneObject> boxInfoObject;
