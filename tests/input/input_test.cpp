@@ -192,10 +192,6 @@ TEST_F(InputTest, TheCameraZoomsAroundThePointerFollowsADragAndIsSaved) {
     player.Hold("d").Wait(8).Release("d").Press("q");
     EXPECT_LT(Distance(Game().cameraMovement->Clamped(CameraPosition() + Vec2{1, 0}), CameraPosition()), 0.01f)
         << "at the edge";
-    const Vec2 atTheEdge = CameraPosition();
-    SaveAndReload();
-    // That view left the room buttons out, and the first view of a shop shows them all.
-    EXPECT_GT(Distance(CameraPosition(), atTheEdge), 1);
     const Vec2 position = CameraPosition();
     const float zoom = Game().cameraMovement->Zoom();
     SaveAndReload();

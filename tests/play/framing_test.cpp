@@ -130,28 +130,34 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, Framing, testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
 
+// The scene's camera shows them all, at both window sizes.
 TEST_P(Framing, ANewShopOpensWithItsRoomButtonsAndItsBoxCornerClearOfTheHud) {
     StartShop().Step(3);
     ASSERT_FALSE(RoomButtons().empty());
     ASSERT_FALSE(BoxCorner().empty());
+    EXPECT_EQ(Game().cameraMovement->Object().Position(), Game().cameraMovement->startPosition);
     EXPECT_THAT(HiddenOf(RoomButtons()), testing::IsEmpty());
     EXPECT_THAT(HiddenOf(BoxCorner()), testing::IsEmpty());
 }
 
-// A conversation or the player may leave the camera anywhere, and the save keeps it.
-TEST_P(Framing, ALoadedShopOpensWithEveryRoomButtonWholeAndClearOfTheHud) {
+// A conversation or the player may leave the camera anywhere, and the shop opens there again: a room button that the
+// window's edge cuts is a pan away, and so is a box bought before.
+TEST_P(Framing, ALoadedShopOpensOnItsSavedCamera) {
     StartShop();
     UnlockARoom();
+    auto& boxes = Game().boxManager->itemBoxes;
+    boxes.push_back(Game().boxManager->MakeCheatBox(&Goods::Named("teapot")));
+    boxes.back()->price = 0;
+    ASSERT_TRUE(Game().boxManager->BuyBox(boxes.back(), true));
     for (const auto& [position, zoom] : {std::pair{Vec2{11.5f, 23.6f}, 17.2f}, {Vec2{-2, 19.3f}, 11.8f}}) {
         SCOPED_TRACE(zoom);
-        CameraMovement& camera = *Game().cameraMovement;
-        camera.Object().SetPosition(position);
-        camera.SetZoom(zoom);
+        Game().cameraMovement->Object().SetPosition(position);
+        Game().cameraMovement->SetZoom(zoom);
         SaveAndReload().Step(3);
-        const auto buttons = RoomButtons();
-        EXPECT_GE(buttons.size(), 2U);
-        EXPECT_THAT(HiddenOf(buttons), testing::IsEmpty());
-        EXPECT_THAT(HiddenOf(BoxCorner()), testing::IsEmpty());
+        const CameraMovement& camera = *Game().cameraMovement;
+        EXPECT_LT(Distance(camera.Object().Position(), camera.Clamped(position)), 0.01f);
+        EXPECT_FLOAT_EQ(camera.Zoom(), Clamp(zoom, camera.minCameraSize, camera.maxCameraSize));
+        EXPECT_EQ(Boxes().size(), 1U);
     }
 }
 

@@ -125,6 +125,80 @@ TEST_P(Growing, AStampAndTheStoragesBuyButtonSayWhatTheyGive) {
     EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
 }
 
+// The hearts counter that shakes is easy to miss, so the stamp looks out of reach and the board says why.
+// The note stands beside what it explains, and covers neither a card's name nor a tab of the storage.
+TEST_P(Growing, AHoverNoteCoversNoNameNorTab) {
+    const auto noteRect = [] {
+        for (const Text* text : Scenes::ActiveRoot().GetAllInChildren<Text>()) {
+            if (text->Object().Parent()->name == "HoverNote") return Element::Of(*text->Object().Parent()).ScreenRect();
+        }
+        return Rect{};
+    };
+    const auto isBeside = [&noteRect](const std::string& path) {
+        return noteRect().Grown(12).Overlaps(Element::Of(Player::Find(path)).ScreenRect());
+    };
+    const auto covered = [&noteRect](const std::vector<std::string>& paths) {
+        std::vector<std::string> faults;
+        for (const std::string& path : paths) {
+            if (noteRect().Overlaps(Element::Of(Player::Find(path)).ScreenRect())) faults.push_back(path);
+        }
+        return faults;
+    };
+    std::vector<std::string> names;
+    for (const ProgressionData* card : ProgressionDataList::Instance().lists) {
+        if (card->HasProgressionCard()) names.push_back("Cards/" + card->name + "/Heading");
+    }
+    player.Click("HUD/Research");
+    for (const ProgressionData* card : ProgressionDataList::Instance().lists) {
+        if (!card->HasProgressionCard()) continue;
+        SCOPED_TRACE(card->name);
+        player.PointAt("Cards/" + card->name + "/Button").Step();
+        ASSERT_FALSE(noteRect().IsEmpty());
+        EXPECT_THAT(covered(names), testing::IsEmpty());
+        EXPECT_THAT(covered({"Cards/" + card->name + "/Button"}), testing::IsEmpty());
+        EXPECT_TRUE(isBeside("Cards/" + card->name + "/Button"));
+    }
+    Back();
+    player.Click("Inventory/Storage").PointAt("NewBox").Step();
+    ASSERT_FALSE(noteRect().IsEmpty());
+    EXPECT_THAT(covered({"Inventory/Storage", "Inventory/Furniture", "NewBox"}), testing::IsEmpty());
+    EXPECT_TRUE(isBeside("NewBox"));
+}
+
+TEST_P(Growing, AStampWithTooFewHeartsLooksOutOfReachAndSaysWhy) {
+    const int price = Card("Underfoot").levels[0].communityPoints;
+    const auto alpha = [](const std::string& card) {
+        return Element::Of(Player::Find("Cards/" + card + "/Button")).alpha;
+    };
+    Shop().CheatSetCommunityPoints(price - 19);
+    player.Click("HUD/Research");
+    ASSERT_LT(Card("GreenThumb").levels[0].communityPoints, price - 19);
+    EXPECT_LT(alpha("Underfoot"), 0.7f) << "out of reach";
+    EXPECT_EQ(alpha("GreenThumb"), 1) << "within reach";
+    EXPECT_TRUE(Player::Sees("ResearchBoard/Intro"));
+    EXPECT_FALSE(Player::Sees("ResearchBoard/TooFewHearts"));
+
+    Stamp("Underfoot");
+    EXPECT_EQ(Player::TextOf("ResearchBoard/TooFewHearts"), "You are <nobr>19 hearts</nobr> short of that stamp.");
+    EXPECT_FALSE(Player::Sees("ResearchBoard/Intro")) << "in its place";
+    EXPECT_EQ(Audio::TimesPlayed("research/cannot_afford"), 1);
+    EXPECT_EQ(Shop().CommunityPoints(), price - 19);
+    EXPECT_FALSE(Card("Underfoot").levels[0].IsUnlocked());
+    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
+    BrinLoca::OnLanguageChanged().Raise();
+    player.Step();
+    EXPECT_EQ(Player::TextOf("ResearchBoard/TooFewHearts"), "Für diesen Stempel fehlen noch <nobr>19 Herzen.</nobr>");
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+    Back();
+
+    Shop().CheatSetCommunityPoints(price);
+    player.Click("HUD/Research");
+    EXPECT_FALSE(Player::Sees("ResearchBoard/TooFewHearts")) << "the board opens again without it";
+    EXPECT_EQ(alpha("Underfoot"), 1);
+    Stamp("Underfoot").Wait(0.6f);
+    EXPECT_TRUE(Card("Underfoot").levels[0].IsUnlocked());
+}
+
 TEST_P(Growing, TheFifthStampBringsABonus) {
     Grant("TableManners", 3);
     Grant("Boutique", 1);
@@ -491,6 +565,15 @@ TEST_F(ShotsOfGrowth, Research) {
     Game().uiManager->ShowEventReward(Card("Keepsakes").levels[1]);
     player.Wait(0.6f);
     ShootAll("event_reward");
+}
+
+TEST_F(ShotsOfGrowth, ResearchWithTooFewHearts) {
+    StartShop();
+    Grant("ShelfLife", 1);
+    Shop().CheatSetCommunityPoints(56);
+    player.Click("HUD/Research").Wait(1);
+    Stamp("Underfoot").PointAt("Cards/Underfoot/Button").Wait(0.5f);
+    ShootAll("research_too_few_hearts");
 }
 
 TEST_F(ShotsOfGrowth, RoomAndPhotos) {

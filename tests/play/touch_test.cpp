@@ -130,7 +130,6 @@ TEST_P(Fingers, AReservedItemIsShownButNeitherTurnedNorRecycled) {
 }
 
 TEST_P(Fingers, ItemsAreDraggedIntoAndOutOfTheStorage) {
-    const Vec2 view = View();
     player.Click("Inventory/Storage").Click(Goods::Put("teapot", *table)).Click("Slots/Slot7");
     EXPECT_EQ(Stored({1, 1}), &Goods::Named("teapot"));
     player.Click(Goods::Put("radio", *table)).Click("Slots/Slot7");
@@ -142,7 +141,7 @@ TEST_P(Fingers, ItemsAreDraggedIntoAndOutOfTheStorage) {
     player.Click("Slots/Slot7").ClickAtWorld(Goods::SlotOf(*table, {2, 2}));
     EXPECT_FALSE(Stored({1, 1}));
     EXPECT_EQ(table->AllRenderers().size(), 2u);
-    EXPECT_EQ(View(), view) << "dragging pans nothing";
+    EXPECT_EQ(View(), Game().cameraMovement->startPosition);
 }
 
 TEST_P(Fingers, FurnitureAndPaintComeOutOfTheInventory) {

@@ -1,6 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include "engine/net/transfer.h"
+#include "engine/render/graphics.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +67,11 @@ struct WebRequest::State {
     }
 
     void Start() {
-        transfer.Start([this] { result = Run(); });
+        // What waits for the answer only looks whether it came, and the game's loop may be resting meanwhile.
+        transfer.Start([this] {
+            result = Run();
+            Graphics::EndRest();
+        });
     }
 
     Result Run() {

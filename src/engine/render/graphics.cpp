@@ -201,6 +201,12 @@ void Rest(const Shown& shown) {
     }
 }
 
+void EndRest() {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+}
+
 Counts Counted() {
     return Display::Instance().counts;
 }

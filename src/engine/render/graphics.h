@@ -73,6 +73,9 @@ Counts Counted();
 void AnswerInput();
 /// Waits until the frame cap and then, while nothing moves and no event comes, as long as the frame allows.
 void Rest(const Shown& shown);
+/// Ends a rest at once, from any thread: for work done apart, whose end the next frame may show, as a still screen's
+/// rest is long.
+void EndRest();
 /// Shows a frame and rests after it. A hidden or minimised window only rests.
 void Present();
 

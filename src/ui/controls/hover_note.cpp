@@ -1,16 +1,46 @@
 #include "ui/controls/hover_note.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/element.h"
+#include "engine/canvas/selectable.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
 #include "localisation/terms/brin_loca.h"
 #include "localisation/terms/locale.h"
 #include "ui/controls/widgets.h"
+
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace gleanwick {
 namespace {
 
 /// Between the control and its note.
 constexpr float Gap = 10;
+
+/// The texts and the controls that a note beside `control` should leave readable and in sight: those of its canvas,
+/// the control itself among them, without what holds the control.
+void CollectObstacles(Element& element, const Rect& control, std::vector<Rect>& obstacles) {
+    if (!element.Object().IsActiveInHierarchy()) return;
+    const Rect rect = element.ScreenRect();
+    const bool holdsControl = rect.Union(control) == rect && rect != control;
+    const Selectable* selectable = element.Control();
+    const bool isObstacle = element.Object().Get<Text>() || (selectable && selectable->IsInteractable());
+    if (isObstacle && !holdsControl && !rect.IsEmpty()) obstacles.push_back(rect);
+    for (const Handle<Element>& child : element.Children()) {
+        if (child) CollectObstacles(*child, control, obstacles);
+    }
+}
+
+float Covered(const Rect& note, const std::vector<Rect>& obstacles) {
+    float area = 0;
+    for (const Rect& obstacle : obstacles) {
+        const Rect both = note.Intersection(obstacle);
+        if (!both.IsEmpty()) area += both.Width() * both.Height();
+    }
+    return area;
+}
 
 } // namespace
 
@@ -20,9 +50,10 @@ void HoverNote::OnAttach() {
     events.onSelect.Add(this, &HoverNote::Show);
     events.onExit.Add(this, &HoverNote::Hide);
     events.onDeselect.Add(this, &HoverNote::Hide);
-    // The names that the parameters hold change with the language, also while the note is shown.
+    // The names that the parameters hold change with the language, also while the note is shown, and a note of
+    // another length may have to stand elsewhere.
     BrinLoca::OnLanguageChanged().Add(this, [this] {
-        if (IsShown() && beforeShowing) beforeShowing(*text);
+        if (IsShown()) Show();
     });
     SceneObject& built = Pill(Paragraph(term).FontSize(Theme::SmallTextSize).Bold().Centered().MaxLines(3).As(text))
                              .Named("HoverNote")
@@ -43,10 +74,37 @@ bool HoverNote::IsShown() const {
 
 void HoverNote::Show() {
     if (!note || !isOn) return;
-    if (beforeShowing) beforeShowing(*text);
+    if (beforeShowing) {
+        beforeShowing(*text);
+    } else {
+        text->Retranslate();
+    }
     note->Object().SetActive(true);
-    const Rect control = Element::Of(Object()).ScreenRect();
-    note->MoveToScreenPoint({control.Center().x, control.max.y + Gap});
+    Element& own = Element::Of(Object());
+    const Rect control = own.ScreenRect();
+    std::vector<Rect> obstacles;
+    if (CanvasRoot* root = own.Root()) CollectObstacles(root->RootElement(), control, obstacles);
+
+    // Above the control, else below, right or left of it: the first place that covers no text nor control, or the
+    // one that covers least. The note stands on its bottom middle.
+    const Vec2 above{control.Center().x, control.max.y + Gap};
+    note->MoveToScreenPoint(above);
+    const Vec2 size = note->ScreenRect().Size();
+    const std::array places{
+        above,
+        Vec2{control.Center().x, control.min.y - Gap - size.y},
+        Vec2{control.max.x + Gap + size.x / 2, control.Center().y - size.y / 2},
+        Vec2{control.min.x - Gap - size.x / 2, control.Center().y - size.y / 2},
+    };
+    std::optional<std::pair<float, Vec2>> best;
+    for (const Vec2 place : places) {
+        note->MoveToScreenPoint(place);
+        note->KeepOnScreen();
+        const float covered = Covered(note->ScreenRect(), obstacles);
+        if (!best || covered < best->first) best = {covered, place};
+        if (covered == 0) break;
+    }
+    note->MoveToScreenPoint(best->second);
     note->KeepOnScreen();
 }
 

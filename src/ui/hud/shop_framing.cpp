@@ -10,11 +10,6 @@
 #include "engine/scene/scene_object.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
-#include "floor/grid/grid_manager.h"
-#include "floor/grid/room_cell_data.h"
-#include "floor/rooms/room.h"
-#include "floor/rooms/room_connection.h"
-#include "floor/rooms/room_manager.h"
 #include "input/camera/camera_movement.h"
 #include "ui/controls/widget.h"
 
@@ -26,8 +21,6 @@ namespace {
 
 /// Left free between the HUD and what must be clicked.
 constexpr float Margin = 12;
-/// How high a delivered box stands above its cell, in world units.
-constexpr float BoxHeight = 1;
 /// A part of the HUD larger than this share of the screen is a tint or a frame, which lets the floor be clicked.
 constexpr float LargestPart = 0.25f;
 
@@ -103,39 +96,16 @@ Rect ShopFraming::ClearOfHud() {
 }
 
 void ShopFraming::AfterGameStart(BrinSaveGame& /*save*/) {
-    firstViewPending = true;
+    boxesNoted = false;
     knownBoxes.clear();
 }
 
 void ShopFraming::LateUpdate() {
     if (!IsOnTheFloor() || !Game().cameraMovement) return;
-    CameraMovement& camera = *Game().cameraMovement;
     const Rect arrived = NewBoxes();
-    if (std::exchange(firstViewPending, false)) {
-        camera.Frame(FirstViewTargets(), ClearOfHud());
-    } else if (!arrived.IsEmpty()) {
-        camera.Frame(arrived, ClearOfHud());
-    }
-}
-
-Rect ShopFraming::FirstViewTargets() {
-    std::optional<Rect> targets;
-    for (const Handle<Room>& room : Game().roomManager->rooms) {
-        for (const Handle<RoomConnection>& connection : room->roomConnections) {
-            if (connection && connection->IsShown()) Include(targets, BoundsOf(connection->Object()));
-        }
-    }
-    GridManager& grid = *Game().gridManager;
-    const RoomBounds& bounds = grid.GetBounds();
-    for (int x = bounds.startX; x < bounds.startX + bounds.sizeX; ++x) {
-        for (int y = bounds.startY; y < bounds.startY + bounds.sizeY; ++y) {
-            const RoomCellData& cell = grid.GetCell(x, y);
-            if (!cell.canPlaceBoxes || cell.isWalkable) continue;
-            const Vec2 foot = FurnitureManager::Cell2World({x, y});
-            Include(targets, Rect{foot - Vec2{0.5f, 0.25f}, foot + Vec2{0.5f, BoxHeight}});
-        }
-    }
-    return targets.value_or(Rect{});
+    // The boxes of a loaded shop were there before; the shop opens on the camera that it saved.
+    if (!std::exchange(boxesNoted, true)) return;
+    if (!arrived.IsEmpty()) Game().cameraMovement->Frame(arrived, ClearOfHud());
 }
 
 Rect ShopFraming::NewBoxes() {

@@ -3,6 +3,7 @@
 #include "support/loopback_peers.h"
 #include "support/temporary_data_folder.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 namespace gleanwick {
@@ -42,6 +43,20 @@ TEST(WebRequest, EveryFailureEndsIt) {
     EXPECT_FALSE(Finished(WebRequest::Get(peer.Address(), {.maxAnswerBytes = 10})).Succeeded());
     EXPECT_EQ(Finished(WebRequest::Get(peer.Address(), {.timeoutSeconds = 0.1f})).ResultName(), "ConnectionError");
     EXPECT_FALSE(Finished(WebRequest::Get("file:///etc/hostname")).Succeeded());
+}
+
+// The game's loop may rest for a second on a still screen, and polls nothing meanwhile: a request that ends wakes it,
+// so that what waited for the answer shows at once.
+TEST(WebRequest, OneThatEndsWakesTheRestingLoop) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    WebPeer peer;
+    for (const std::string& address : {peer.Address(), std::string("file:///nonexistent")}) {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        const WebRequest request = Finished(WebRequest::Get(address));
+        SDL_Event wake{};
+        EXPECT_EQ(SDL_PeepEvents(&wake, 1, SDL_GETEVENT, SDL_USEREVENT, SDL_USEREVENT), 1) << address;
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(TlsLineStream, RefusesAnUnknownSignerAndAnotherHostsCertificate) {

@@ -24,6 +24,8 @@ constexpr Color canAffordColor = Theme::TextColor;
 constexpr Color cannotAffordColor = Theme::WarningTextColor;
 constexpr float StampSeconds = 0.5f;
 constexpr float StampSize = 84;
+/// A stamp whose price is beyond the hearts there are.
+constexpr float OutOfReachAlpha = 0.5f;
 
 } // namespace
 
@@ -82,7 +84,9 @@ void ProgressionStamp::Show(bool isStamped, bool isNext) {
 }
 
 void ProgressionStamp::UpdatePriceColor() {
-    moneyText->SetColor(progressionDataLevel->CanUnlock() ? canAffordColor : cannotAffordColor);
+    const bool canAfford = progressionDataLevel->CanUnlock();
+    moneyText->SetColor(canAfford ? canAffordColor : cannotAffordColor);
+    Element::Of(button->Object()).alpha = canAfford ? 1 : OutOfReachAlpha;
 }
 
 void ProgressionStamp::Stamp() {
@@ -94,6 +98,7 @@ void ProgressionStamp::Stamp() {
     } else {
         Game().shopManager->onCantResearch.Raise();
         AudioExtensions::PlayOnce(cannotAffordSfx);
+        progressionUI->RefuseForTooFewHearts(progressionDataLevel->communityPoints);
     }
 }
 

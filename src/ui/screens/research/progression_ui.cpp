@@ -1,6 +1,7 @@
 #include "ui/screens/research/progression_ui.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
 #include "core/state/state_manager.h"
 #include "engine/base/time.h"
 #include "engine/canvas/canvas_events.h"
@@ -8,6 +9,8 @@
 #include "floor/rooms/progression_data.h"
 #include "input/navigation/navigation_group.h"
 #include "input/touch/handheld_helpers.h"
+#include "localisation/terms/brin_loca.h"
+#include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/controls/brindlewood_scroll_rect.h"
@@ -80,20 +83,26 @@ Widget Notches() {
 } // namespace
 
 void ProgressionUI::OnAttach() {
-    Modal("ResearchBoard",
-          Panel(Column(Row(Icon("ui/research", 60), Title("Game/ResearchTitle"), Caption("Game/ResearchText").Grow(),
-                           Widget("Points").Add<CommunityPointsInfo>(),
-                           CloseButton()
-                               .Add<FingerSized>(FingerSized::InTallWindow)
-                               .Silent()
-                               .OnClick(this, &ProgressionUI::Close))
-                           .Padding({10, 0}),
-                       Scroll(Grid(3).Named("Cards").Gap(14).As(progressionDataCardHolder))
-                           .Add<ProgressionUIScrollToSelection>()
-                           .Add<VerticalScrollController>()
-                           .As(verticalScrollController),
-                       BonusTrack())
-                    .Gap(Theme::SmallGap)))
+    Modal("ResearchBoard", Panel(Column(Row(Icon("ui/research", 60), Title("Game/ResearchTitle"),
+                                            Caption("Game/ResearchText").Named("Intro").Grow().As(intro),
+                                            Label("Game/HeartsAreShort")
+                                                .Named("TooFewHearts")
+                                                .TextColor(Theme::WarningTextColor)
+                                                .Grow()
+                                                .As(tooFewHearts)
+                                                .Hidden(),
+                                            Widget("Points").Add<CommunityPointsInfo>(),
+                                            CloseButton()
+                                                .Add<FingerSized>(FingerSized::InTallWindow)
+                                                .Silent()
+                                                .OnClick(this, &ProgressionUI::Close))
+                                            .Padding({10, 0}),
+                                        Scroll(Grid(3).Named("Cards").Gap(14).As(progressionDataCardHolder))
+                                            .Add<ProgressionUIScrollToSelection>()
+                                            .Add<VerticalScrollController>()
+                                            .As(verticalScrollController),
+                                        BonusTrack())
+                                     .Gap(Theme::SmallGap)))
         .OnCanvas(CanvasOrder::Screens)
         .OnBack(this, &ProgressionUI::Close)
         .As(navigationGroup)
@@ -129,6 +138,7 @@ int ProgressionUI::GetProgressNumber() {
 
 void ProgressionUI::Open() {
     if (screen->IsActiveSelf()) return;
+    SayWhy(false);
     RebuildCards();
     screen->SetActive(true);
     Game().stateManager->gameState.Push(GameState::Progression);
@@ -181,7 +191,20 @@ void ProgressionUI::UpdateNavigation() {
     navigationGroup->UpdateDynamicButtons(*progressionDataCardHolder);
 }
 
+void ProgressionUI::RefuseForTooFewHearts(int price) {
+    const std::int64_t missing = std::max<std::int64_t>(std::int64_t{price} - Game().shopManager->CommunityPoints(), 0);
+    tooFewHearts->SetTermWithParameter("Game/HeartsAreShort", "Amount",
+                                       BrinLoca::ThousandSeparatorCultureInfo().FormatN0(missing));
+    SayWhy(true);
+}
+
+void ProgressionUI::SayWhy(bool tooFew) {
+    intro->Object().SetActive(!tooFew);
+    tooFewHearts->Object().SetActive(tooFew);
+}
+
 void ProgressionUI::BeginStamp(ProgressionDataCard& card) {
+    SayWhy(false);
     // The track may still be settling after a bonus, and would then declare this stamp finished.
     filling.Stop();
     lastStamped = card;

@@ -7,6 +7,7 @@
 namespace gleanwick {
 
 class Animator;
+class Locale;
 class NavigationGroup;
 class Plate;
 class ProgressionDataCard;
@@ -32,6 +33,9 @@ public:
     // For the stamps.
     void BeginStamp(ProgressionDataCard& card);
     void Refresh();
+    /// In place of the board's introduction: how many hearts the stamp of `price` asks beyond those there are. The
+    /// hearts counter that shakes at the refusal is easily missed. Until the next stamp or opening.
+    void RefuseForTooFewHearts(int price);
     /// Shows what the level brought, and marks that as new.
     void OnUnlock(const ProgressionDataLevel& level);
 
@@ -41,6 +45,7 @@ private:
     void OnAttach() override;
     Widget BonusTrack();
 
+    void SayWhy(bool tooFew);
     void RebuildCards();
     void UpdateNavigation();
     void CloseProgressionPopupAndGetBonus();
@@ -51,6 +56,8 @@ private:
     Handle<SceneObject> screen;
     Handle<SceneObject> progressionDataCardHolder;
     Handle<ProgressionItemPopup> progressionItemPopup;
+    Handle<Locale> intro;
+    Handle<Locale> tooFewHearts;
     Handle<Animator> bonusStamp;
     Handle<NavigationGroup> navigationGroup;
     Handle<VerticalScrollController> verticalScrollController;
