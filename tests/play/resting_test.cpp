@@ -1,6 +1,7 @@
 #include "core/shop/shop_manager.h"
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer.h"
+#include "engine/base/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,6 +24,25 @@ protected:
             pictures += Graphics::ShowFrame().isNew ? 1 : 0;
         }
         return pictures;
+    }
+
+    /// Frames as the game's loop plays them, each after the rest that the one before allowed, and how many of them
+    /// showed a new picture.
+    std::pair<int, int> FramesAndPicturesOfTheLoopOver(float seconds) {
+        const float frameTime = player.frameTime;
+        int frames = 0;
+        int pictures = 0;
+        for (float played = 0; played < seconds; played += player.frameTime) {
+            player.Step();
+            const Graphics::Shown shown = Graphics::ShowFrame();
+            ++frames;
+            pictures += shown.isNew ? 1 : 0;
+            // The frames' clock goes on as the machine's does in the loop, which wakes a little after the rest's end.
+            const float rest = std::chrono::duration<float>(shown.until - Time::FrameBegan()).count();
+            player.frameTime = std::max(rest, 1.0f / 60) + 0.001f;
+        }
+        player.frameTime = frameTime;
+        return {frames, pictures};
     }
 
     /// The window shows a slow motion on the beat alone, eight pictures a second.
@@ -247,6 +267,18 @@ TEST_F(Resting, TheSkyOfAShopBeforeOpeningShowsEightPicturesASecond) {
     player.Wait(2);
     ExpectEightPicturesASecondOver(2);
     LeaveAloneAndExpectTheWholePictureAtRest(3);
+}
+
+// What moves slowly besides the sky, such as the shopkeeper breathing, goes with the sky's pictures, and the loop wakes
+// for those alone: it has nothing to look at in between.
+TEST_F(Resting, BeforeOpeningTheLoopWakesOnlyForTheSkysBeat) {
+    StartShop();
+    Stage::Enlarge(1, 15);
+    Stage::StockUpTo(150);
+    player.Wait(2);
+    const auto [frames, pictures] = FramesAndPicturesOfTheLoopOver(3);
+    EXPECT_GE(pictures, 3 * 7);
+    EXPECT_LE(frames, 3 * 9) << "frames of the loop, with " << pictures << " pictures";
 }
 
 } // namespace

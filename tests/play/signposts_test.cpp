@@ -227,6 +227,23 @@ TEST_F(SignpostsOnTheFloor, WhileNothingIsForSaleTheFloorSaysWhereTheGoodsWait) 
     EXPECT_FALSE(Player::Sees("HUD/BareShelves"));
 }
 
+// The note that the shop is saved stands where the floor's notes do, and is drawn below them: while it shows, they
+// give way, and they come back after it.
+TEST_F(SignpostsOnTheFloor, AFloorNoteGivesWayToTheNoteThatTheShopIsSaved) {
+    StartShop();
+    Goods::Stand("WoodenTable", {14, 16});
+    OpenQuietly();
+    player.Wait(3);
+    ASSERT_TRUE(Player::Sees("HUD/BareShelves"));
+    player.Press("Escape").Click("Pause/Save").Wait(2.2f);
+    ASSERT_EQ(State(), GameState::Game);
+    ASSERT_TRUE(Player::Sees("SavedNote"));
+    EXPECT_FALSE(Player::Sees("HUD/BareShelves")) << "it would lie over the saved note";
+    player.Wait(1);
+    EXPECT_FALSE(Player::Sees("SavedNote"));
+    EXPECT_TRUE(Player::Sees("HUD/BareShelves")) << "and it comes back";
+}
+
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkLeadsToTheNewFurnitureAndGoesOutOnceItHasBeenSeen) {
     StartShop();
     ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];

@@ -76,6 +76,8 @@ FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isSh
     if (isStill) {
         rest.until = began + idleRest;
         idleRest = std::min<Clock::duration>(idleRest * 2, LongestIdleRest);
+        // A look before the next beat would find at most what is too small to show, which waits for that beat anyway.
+        if (step && *step - began <= AmbientClock::Beat) rest.until = *step;
     } else if (redrawn.isDue) {
         rest.until = began;
     } else if (step && *step - began <= AmbientClock::Beat) {

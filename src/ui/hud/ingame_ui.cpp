@@ -19,6 +19,7 @@
 #include "ui/hud/counters.h"
 #include "ui/hud/time_ui.h"
 #include "ui/screens/furniture_shop/furniture_shop_ui.h"
+#include "ui/screens/pause_ui.h"
 #include "ui/screens/pinboard/pinboard_ui.h"
 #include "ui/ui_manager.h"
 
@@ -182,10 +183,12 @@ void IngameUI::OpenCalendar() {
 
 void IngameUI::Update() {
     if (!GameManager::GameIsRunning) return;
+    // The notes of a save stand in the same place, below these: while one shows, these give way.
+    const bool saveIsTold = UI().pause && UI().pause->ShowsASaveNote();
     handsFullSeconds = CustomersWaitForHands() ? handsFullSeconds + Time::DeltaTime() : 0;
-    handsFullNote->SetActive(handsFullSeconds >= SecondsBeforeHandsFullNote);
+    handsFullNote->SetActive(handsFullSeconds >= SecondsBeforeHandsFullNote && !saveIsTold);
     bareShelvesSeconds = CustomersFindNothing() ? bareShelvesSeconds + Time::DeltaTime() : 0;
-    bareShelvesNote->SetActive(bareShelvesSeconds >= SecondsBeforeBareShelvesNote);
+    bareShelvesNote->SetActive(bareShelvesSeconds >= SecondsBeforeBareShelvesNote && !saveIsTold);
     const GameState state = Game().stateManager->CurrentGameState();
     if (state != GameState::Game && state != GameState::FurniturePlacement) return;
     const bool hasNewRequest = Game().storyManager->HasUnreadRequest();

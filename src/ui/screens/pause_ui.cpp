@@ -195,6 +195,10 @@ Routine PauseUI::ShowSavedNote() {
     savedText->SetActive(false);
 }
 
+bool PauseUI::ShowsASaveNote() const {
+    return (savedText && savedText->IsActiveSelf()) || (saveFailedNote && saveFailedNote->IsActiveSelf());
+}
+
 void PauseUI::OpenSettings() {
     settingsUIManager->Open();
 }

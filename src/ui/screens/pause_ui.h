@@ -29,6 +29,9 @@ public:
     void CloseQuitPopup();
     void QuitToMenu();
 
+    /// Whether the shop floor shows that a save worked or failed, below the shop's name.
+    bool ShowsASaveNote() const;
+
 protected:
     void OnAttach() override;
     void Update() override;
