@@ -249,6 +249,23 @@ TEST_F(Render, FiguresThatMoveNearEachOtherAreRedrawnEachInABoxOfItsOwn) {
         << "the kept picture is what a whole redraw draws";
 }
 
+// A shape drawn first spares its boxes the clearing only where it covers them without blending: through a
+// translucent one, what a box showed before would show.
+TEST_F(Render, ABoxUnderATranslucentShapeDrawnFirstIsClearedFirst) {
+    AddSquare(Root(), Red.WithAlpha(0.5f)).Object().SetLocalScale({6, 6});
+    SpriteRenderer& figure = AddSquare(Root(), Blue, 1);
+    Graphics::Screenshot();
+    Graphics::ShowFrame();
+    ASSERT_FALSE(Graphics::ShowFrame().isNew);
+
+    figure.Object().SetPosition({0.5f, 0.25f});
+    const Graphics::Shown shown = Graphics::ShowFrame();
+    ASSERT_TRUE(shown.isNew);
+    EXPECT_FALSE(shown.boxes.empty()) << "drawn in part";
+    EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()))
+        << "the kept picture is what a whole redraw draws";
+}
+
 TEST_F(Render, AmongEqualsTheLowerOneIsInFront) {
     AddSquare(Root(), Red).Object().SetPosition({0, -0.1f});
     SpriteRenderer& blue = AddSquare(Root(), Blue);
