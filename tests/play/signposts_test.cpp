@@ -85,20 +85,6 @@ TEST_F(Signposts, TodayAndThePastSayWhyTheyTakeNoEvent) {
     EXPECT_FALSE(Player::Sees("EventView/Refusal"));
 }
 
-// A refused day keeps the event chosen, so that the next click on a free day plans it.
-TEST_F(Signposts, ARefusedDayKeepsTheChosenEvent) {
-    StartStoryShop();
-    UnlockTheTeaParty();
-    PassDays(1);
-    player.Click("WallPinboard/Board").Click("MainPage/Calendar").Click("Events/TeaParty").Click("Days/Day2");
-    ASSERT_TRUE(Player::Sees("EventView/Refusal"));
-    player.Click("Days/Day4");
-    EXPECT_TRUE(Events().HasEventOn(4)) << "the tea party was still chosen";
-    EXPECT_FALSE(Events().HasEventOn(2));
-    player.Click("Days/Day5");
-    EXPECT_FALSE(Events().HasEventOn(5)) << "a planned event lets go of the card";
-}
-
 class SignpostsOnTheFloor : public FloorTest {
 protected:
     static ShopManager& Shop() { return *Game().shopManager; }

@@ -96,15 +96,14 @@ std::string EventCalendarDay::RefusalTerm() const {
     return day < today ? "Game/CalendarRefusedPast" : "Game/CalendarRefusedTutorial";
 }
 
-bool EventCalendarDay::TryUpdateEvent(GameEvent& event) {
+void EventCalendarDay::TryUpdateEvent(GameEvent& event) {
     if (!canPlanEvents) {
         AudioManager::ImpossibleSound();
         onRefused.Raise(*this);
-        return false;
+        return;
     }
     PinboardUISounds::PlacedEventInCalendar();
     UpdateEvent(&event);
-    return true;
 }
 
 void EventCalendarDay::DeleteEvent() {

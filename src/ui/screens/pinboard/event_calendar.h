@@ -32,8 +32,7 @@ public:
     /// Why the day takes no event; empty when it takes one.
     std::string RefusalTerm() const;
 
-    /// Whether the day took the event; a day that cannot be planned says why instead.
-    bool TryUpdateEvent(GameEvent& event);
+    void TryUpdateEvent(GameEvent& event);
     void DeleteEvent();
     /// Shows what is planned, in place of a preview.
     void Refresh();

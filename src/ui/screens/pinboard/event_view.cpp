@@ -129,8 +129,8 @@ void EventView::ClearEventSelection() {
 
 void EventView::TryPlaceEvent() {
     if (!selectedEvent || !selectedDay || !selectedDay->IsSelected()) return;
-    // A refused day plans nothing, and so the event stays chosen for the next day the player picks.
-    if (selectedDay->TryUpdateEvent(*selectedEvent)) ClearEventSelection();
+    selectedDay->TryUpdateEvent(*selectedEvent);
+    ClearEventSelection();
 }
 
 void EventView::HandleBackButton() {
