@@ -85,6 +85,27 @@ TEST_F(Signposts, TodayAndThePastSayWhyTheyTakeNoEvent) {
     EXPECT_FALSE(Player::Sees("EventView/Refusal"));
 }
 
+// The reason answers the click that was refused; once a later click plans or clears a day, it is old news.
+TEST_F(Signposts, ARefusalGivesWayOnceTheNextClickOnTheCalendarWorks) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    PassDays(1);
+    player.Click("WallPinboard/Board").Click("MainPage/Calendar");
+    player.Click("Events/TeaParty").Click("Days/Day2").Wait(0.5f);
+    ASSERT_TRUE(Player::Sees("EventView/Refusal"));
+    player.Click("Events/TeaParty").Click("Days/Day3").Wait(0.5f);
+    ASSERT_TRUE(Events().HasEventOn(3));
+    EXPECT_FALSE(Player::Sees("EventView/Refusal")) << "the plan worked";
+    EXPECT_TRUE(Player::Sees("EventView/Hint"));
+
+    player.Click("Events/TeaParty").Click("Days/Day1").Wait(0.5f);
+    ASSERT_TRUE(Player::Sees("EventView/Refusal"));
+    player.Click("Days/Day3/Delete").Wait(0.5f);
+    ASSERT_FALSE(Events().HasEventOn(3));
+    EXPECT_FALSE(Player::Sees("EventView/Refusal")) << "the day was cleared";
+    EXPECT_TRUE(Player::Sees("EventView/Hint"));
+}
+
 class SignpostsOnTheFloor : public FloorTest {
 protected:
     static ShopManager& Shop() { return *Game().shopManager; }
