@@ -262,6 +262,25 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkLeadsToTheNewFurnitureAndGoesOutOnc
     EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
 }
 
+// Unseen furniture is news all evening, until the player has looked at it.
+TEST_F(SignpostsOnTheFloor, TheCataloguesMarkStaysLitInTheEvening) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    player.WaitFor("FurnitureShop/Badge", 2);
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("FurnitureShop/Badge")) << "in the evening";
+    player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(1);
+    ASSERT_TRUE(Player::Sees("FurnitureShop/Badge")) << "in the morning";
+    player.Click("HUD/FurnitureShop");
+    EXPECT_TRUE(Player::Sees("Sideboard/New"));
+    player.Click("FurnitureShop/Close").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
+}
+
 TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
     StartShop();
     const auto dropTrash = [] {
