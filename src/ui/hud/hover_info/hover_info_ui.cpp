@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "floor/furniture/furniture_placement_grid.h"
 #include "input/actions/brin_input.h"
+#include "input/touch/device_layout.h"
 #include "items/boxes/box_renderer.h"
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
@@ -245,12 +246,13 @@ void HoverInfoUI::LateUpdate() {
 }
 
 void HoverInfoUI::KeepTheBinInSight() {
+    // A handheld's layout places the card away from its bin.
+    if (IsHandheld()) return;
     Element& cards = Element::Of(Object());
     SceneObject* bin = itemInfoObject->IsActiveInHierarchy() ? ShownBin() : nullptr;
-    if (!bin) besideTheBin = false;
-    if (!besideTheBin) {
-        if (cards.AnchoredPosition() != CardsInTheCorner) cards.SetAnchoredPosition(CardsInTheCorner);
-        if (!bin) return;
+    if (!bin) {
+        if (std::exchange(besideTheBin, false)) cards.SetAnchoredPosition(CardsInTheCorner);
+        return;
     }
     Element& card = Element::Of(*itemInfoObject);
     const float scale = card.ScreenRect().Width() / std::max(card.Size().x, 1.f);
