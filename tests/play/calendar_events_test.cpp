@@ -205,6 +205,27 @@ TEST_F(CalendarEvents, AfterTheTalkTheViewGoesBackToWhereThePlayerHadIt) {
     EXPECT_LT(Distance(view(), players), 0.01f) << "and it stays";
 }
 
+// Saved from the menu while the opening's talk looks at the party, the loaded shop still knows where the player had
+// the view, and gives it back once the talk is over.
+TEST_F(CalendarEvents, AnOpeningSavedInItsTalkGivesTheViewBackAfterTheTalk) {
+    StartPartyDay();
+    const auto view = [] { return Game().cameraMovement->Object().Position(); };
+    player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
+    const Vec2 players = view();
+    const float zoom = Game().cameraMovement->Zoom();
+    ASSERT_GT(Distance(players, Events().focusPoint), 1) << "the party is elsewhere";
+
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    ASSERT_EQ(view(), Events().focusPoint);
+    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
+    LoadTheSave();
+    ReadDialogue();
+    player.Click("EventReward/Close").Wait(1.5f);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_LT(Distance(view(), players), 0.01f);
+    EXPECT_FLOAT_EQ(Game().cameraMovement->Zoom(), zoom);
+}
+
 // The gift comes with the opening, before any guest has come in, and so it says that it is the event's, not the
 // guests'.
 TEST_F(CalendarEvents, TheOpeningsGiftIsTheEventsByName) {
