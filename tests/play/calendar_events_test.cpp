@@ -449,6 +449,18 @@ TEST_F(ShotsOfEvents, TheToyFairBesideATrashCan) {
     ShootAll("event_fair_beside_trash_can");
 }
 
+TEST_F(ShotsOfEvents, TheViewGivenBackAfterTheTalkOfALoadedDay) {
+    StartPartyDay();
+    player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
+    LoadTheSave();
+    ReadDialogue();
+    player.Click("EventReward/Close").WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the points");
+    player.Wait(1);
+    ShootAll("event_view_given_back_after_loading");
+}
+
 TEST_F(ShotsOfEvents, TheBadgeOfANewEventOnTheClock) {
     StartStoryShop();
     TeaParty().instance->isNew = true;
