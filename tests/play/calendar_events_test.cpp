@@ -230,6 +230,18 @@ TEST_F(CalendarEvents, AnOpeningSavedInItsTalkGivesTheViewBackAfterTheTalk) {
     EXPECT_FLOAT_EQ(Game().cameraMovement->Zoom(), zoom);
 }
 
+// A talk taken up again from a save looks at the party, as it did when it was saved, wherever the loaded shop would
+// have put the view.
+TEST_F(CalendarEvents, AnOpeningSavedInItsTalkLooksAtThePartyOnceLoaded) {
+    StartPartyDay();
+    player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
+    LoadTheSave();
+    player.WaitFor("Dialogue/Window").Wait(1.5f);
+    EXPECT_LT(Distance(Game().cameraMovement->Object().Position(), Events().focusPoint), 0.01f);
+}
+
 // The gift comes with the opening, before any guest has come in, and so it says that it is the event's, not the
 // guests'.
 TEST_F(CalendarEvents, TheOpeningsGiftIsTheEventsByName) {
