@@ -285,7 +285,7 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
 // Only the triangles that reach into the box, in their order, which spares the others' corners and setup. Where what
 // is drawn first covers the box without blending, as a sky does, the background would not show, and a software
 // rasteriser is spared clearing the box.
-int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat) {
+int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, bool isSlowMotion) {
     if (!Covers(opaqueCover, box)) ClearToBackground(list, saturation);
     const auto indices = list.Indices();
     const auto reaches = [&box](const Rect& bounds) {
@@ -293,7 +293,9 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
                bounds.min.y <= static_cast<float>(box.max.y) && bounds.max.y >= static_cast<float>(box.min.y);
     };
     // Within a small box, sparing a large shape the texture or the blending saves less than another draw call costs.
-    // The pixels come out the same: those shapes are opaque, and the texture of a plain colour is white.
+    // A picture of slow motion alone has few boxes, and there what lies under all the rest, such as a sky, is spared
+    // them still: it fills each box. The pixels come out the same: those shapes are opaque, and the texture of a plain
+    // colour is white.
     const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
     boxIndices.clear();
     boxBatches.clear();
@@ -305,7 +307,7 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
                 boxIndices.push_back(isFlat ? corner : indices[corner]);
         }
         const auto end = static_cast<std::uint32_t>(boxIndices.size());
-        const Mode mode = isSmall ? Mode{} : batch.mode;
+        const Mode mode = isSmall && !(isSlowMotion && &batch == &batches.front()) ? Mode{} : batch.mode;
         if (end == first) continue;
         if (!boxBatches.empty() && boxBatches.back().mode == mode) {
             boxBatches.back().endIndex = end;
@@ -404,7 +406,7 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         glEnable(GL_SCISSOR_TEST);
         for (const PixelBox& box : result.boxes) {
             glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting);
+            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting, !result.isDue);
         }
         glDisable(GL_SCISSOR_TEST);
     }
