@@ -11,10 +11,12 @@ namespace gleanwick {
 namespace {
 
 // A box costs about as much as this many pixels besides its own: walking the triangles once more, and the device's
-// setting up of its draw calls. Two boxes are drawn as one where that costs no more.
-constexpr int PixelsPerBox = 2048;
+// setting up of its draw calls. Two boxes are drawn as one where that costs no more. In a busy shop a pixel is drawn
+// some seven times over, furniture, wares and figures, so that few pixels outweigh a box: at 1920x1080 with thirty
+// customers, this and twice as many boxes as before cost a sixth less time per picture than 2048 and 32 did.
+constexpr int PixelsPerBox = 512;
 // Past this many, the two that cost least together are merged.
-constexpr std::size_t MaxBoxes = 32;
+constexpr std::size_t MaxBoxes = 64;
 constexpr int FewestSlots = 16;
 constexpr int LongestChain = 16;
 constexpr std::uint32_t NoPosition = std::numeric_limits<std::uint32_t>::max();

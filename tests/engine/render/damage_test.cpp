@@ -55,8 +55,8 @@ TEST(DamagedArea, MergesNearBoxesKeepsFarOnesApartAndTurnsWholePastItsShare) {
     area.Add({{30, 10}, {40, 20}}); // the gap between them costs less than a box of its own
     area.Add({{200, 200}, {210, 210}});
     EXPECT_THAT(area.Boxes(), ElementsAre(PixelBox{{10, 10}, {40, 20}}, PixelBox{{200, 200}, {210, 210}}));
-    // One that covers most of what lies between two merges all three.
-    area.Add({{15, 15}, {205, 205}});
+    // One that covers nearly all that lies between two merges all three.
+    area.Add({{11, 11}, {209, 209}});
     EXPECT_THAT(area.Boxes(), ElementsAre(PixelBox{{10, 10}, {210, 210}}));
 
     // Close boxes whose box around both would hold many more pixels than they do are drawn apart, such as two
@@ -91,6 +91,29 @@ TEST(DamagedArea, MergesNearBoxesKeepsFarOnesApartAndTurnsWholePastItsShare) {
     EXPECT_THAT(most.Boxes(), IsEmpty());
     most.Add({{0, 0}, {1, 1}});
     EXPECT_TRUE(most.IsWhole());
+}
+
+// As forty customers walking in a busy shop: each figure's box is drawn on its own, as a pixel there is drawn many
+// times over and merging two far apart would draw many more of them.
+TEST(DamagedArea, FortyFiguresApartAreEachDrawnInABoxOfTheirOwn) {
+    DamagedArea area({1920, 1080}, 0.85f);
+    std::int64_t figures = 0;
+    for (int i = 0; i < 40; ++i) {
+        const PixelBox figure{{(i % 10) * 190 + 20, (i / 10) * 260 + 20}, {(i % 10) * 190 + 70, (i / 10) * 260 + 130}};
+        area.Add(figure);
+        figures += figure.Area();
+    }
+    EXPECT_EQ(area.Boxes().size(), 40u);
+    std::int64_t drawn = 0;
+    for (const PixelBox& box : area.Boxes())
+        drawn += box.Area();
+    EXPECT_EQ(drawn, figures);
+
+    // Two close together are still drawn as one, where the gap costs fewer pixels than a box.
+    DamagedArea close({1920, 1080}, 0.85f);
+    close.Add({{100, 100}, {150, 210}});
+    close.Add({{154, 100}, {204, 210}});
+    EXPECT_THAT(close.Boxes(), ElementsAre(PixelBox{{100, 100}, {204, 210}}));
 }
 
 TEST(FindChanges, FindsItsWayBackIntoStepAfterATriangleCameOrWent) {
