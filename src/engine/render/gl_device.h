@@ -33,6 +33,8 @@ public:
         /// What was drawn, when it was not the whole picture.
         std::vector<PixelBox> boxes;
         int drawCalls = 0;
+        /// Sent to the device for the boxes.
+        std::int64_t triangles = 0;
     };
 
     /// `windowKeepsPicture`: the window's framebuffer still holds what was drawn into it after a swap.
@@ -81,7 +83,7 @@ private:
     void BuildTriangles(const DrawList& list);
     /// Flat: from a corner for each index, without the indices.
     int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
-    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat);
+    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, std::int64_t& drawnTriangles);
     void FindOpaqueCover();
     void BindTarget(Target target, Vec2i size);
     void UseProgram(bool isTextured, Vec2i size, float saturation);
@@ -104,6 +106,9 @@ private:
     std::vector<std::uint32_t> boxIndices;
     std::vector<Batch> boxBatches;
     std::vector<Rect> opaqueCover;
+    std::vector<std::uint32_t> boxTriangles;
+    std::vector<std::uint32_t> boxBatchStarts;
+    HiddenLayers hiddenLayers;
 
     // The kept picture, and what it was drawn from. In the window's own framebuffer, numbered 0, where that keeps it.
     struct {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace gleanwick {
 namespace {
@@ -251,6 +252,57 @@ TEST(FindChanges, ManyLargeMovesAreCountedWithoutOverflow) {
     EXPECT_EQ(changes.groups[0].endMove, 2000u);
     EXPECT_EQ(changes.groups[0].area, std::int64_t{2000} * Wide.x * Wide.y);
     EXPECT_TRUE(changes.changed.IsEmpty());
+}
+
+// Of the triangles that reach a box, the first from which on opaque ones cover all of it.
+TEST(HiddenLayers, FindsWhereOpaqueTrianglesCoverTheWholeBox) {
+    const PixelBox box{{10, 10}, {20, 20}};
+    const Color32 white{255, 255, 255, 255};
+    const auto triangle = [&](Vec2 a, Vec2 b, Vec2 c, std::uint32_t mode = DrawnTriangle::Opaque) {
+        return DrawnTriangle{{{{a, {}, white}, {b, {}, white}, {c, {}, white}}}, mode};
+    };
+    // Two halves of a square that meet on its diagonal, as a quad is drawn.
+    const auto square = [&](float low, float high, std::uint32_t mode = DrawnTriangle::Opaque) {
+        return std::vector{triangle({low, low}, {high, low}, {high, high}, mode),
+                           triangle({low, low}, {high, high}, {low, high}, mode)};
+    };
+    // The left and right halves of a floor, split along x = 15.5; the right one's edge there ends at `rightTop`.
+    const auto halves = [&](float rightTop) {
+        return std::vector{triangle({5, 5}, {15.5f, 5}, {15.5f, 25}), triangle({5, 5}, {15.5f, 25}, {5, 25}),
+                           triangle({15.5f, 5}, {25, 5}, {25, 25}), triangle({15.5f, 5}, {25, 25}, {15.5f, rightTop})};
+    };
+    const auto join = [](std::initializer_list<std::vector<DrawnTriangle>> parts) {
+        std::vector<DrawnTriangle> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const auto sky = square(0, 40, 0);
+    const struct {
+        const char* what;
+        std::vector<DrawnTriangle> triangles;
+        std::size_t firstShown;
+    } cases[] = {
+        {"a floor over the sky", join({sky, square(5, 25)}), 2},
+        {"the floor under a figure", join({sky, square(5, 25), square(12, 14, 0)}), 2},
+        {"a later floor over an earlier one", join({square(5, 25), sky, square(0, 30)}), 4},
+        {"a floor that leaves a row bare", join({sky, square(10.6f, 25)}), 0},
+        {"a translucent floor", join({sky, square(5, 25, 0)}), 0},
+        {"nothing opaque", sky, 0},
+        // The same half twice covers no more than once, and leaves the other half bare.
+        {"one half twice", join({sky, {square(5, 25)[0], square(5, 25)[0]}}), 0},
+        // Two that meet on an edge through the pixels' centres, with the same corners, leave no gap; with other
+        // corners the rasteriser may.
+        {"two floors side by side", join({sky, halves(25)}), 2},
+        {"two floors on one line", join({sky, halves(30)}), 0},
+        {"corners that are not numbers", join({sky, {triangle({5, 5}, {Infinity, 5}, {5, 50})}}), 0},
+    };
+    HiddenLayers hidden;
+    for (const auto& [what, triangles, firstShown] : cases) {
+        std::vector<std::uint32_t> reaching(triangles.size());
+        std::iota(reaching.begin(), reaching.end(), 0);
+        EXPECT_EQ(hidden.FirstShown(triangles, reaching, box), firstShown) << what;
+    }
 }
 
 } // namespace
