@@ -421,6 +421,14 @@ TEST_F(ShotsOfSignposts, TheCalendarSaysWhyTodayTakesNoEvent) {
     ShootAll("signpost_calendar_refused");
 }
 
+TEST_F(ShotsOfSignposts, TheCalendarOnceAPlanFollowsARefusal) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    player.Click("Clock/Badge").Click("Events/TeaParty").Click("Days/Day1").Wait(0.5f);
+    player.Click("Events/TeaParty").Click("Days/Day3").Wait(0.5f);
+    ShootAll("signpost_calendar_planned_after_refusal");
+}
+
 TEST_F(ShotsOfSignposts, TheRewardsOfAPaintCardEachByName) {
     StartStoryShop();
     for (ProgressionDataLevel& level : ProgressionData::Parse("Underfoot")->levels) {
@@ -486,6 +494,18 @@ TEST_F(ShotsOfSignpostsOnTheFloor, TheDaysTakings) {
     Shop().FinishDay();
     player.WaitFor("EndOfDay/Continue").Wait(1);
     ShootAll("signpost_takings");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheCataloguesMarkInTheEvening) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
+    player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go").Wait(1);
+    ShootAll("signpost_catalogue_badge_evening");
 }
 
 TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueOpensOnTheNewFurniture) {
