@@ -1,3 +1,4 @@
+#include "engine/assets/picture.h"
 #include "engine/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -82,6 +83,59 @@ TEST_F(Clouds, GoOnTheBeatWhileSomethingElseMakesAPictureInEveryFrame) {
         EXPECT_GE(skies, 2 * 7);
         EXPECT_LE(skies, 2 * 8);
     }
+}
+
+// Where a wall stands in front of the sky, the clouds' drift behind it changes nothing that shows: only the sky below
+// its slanting edge is drawn anew, and the window's picture is still what a whole redraw makes.
+TEST_F(Clouds, BehindAWallAreDrawnOnlyWhereTheyShow) {
+    Screen::SetResolution(1280, 720, FullScreenMode::Windowed);
+    const Camera& camera = Root().AddChild("Camera").Add<Camera>();
+    Root().AddChild("Sky").Add<CloudScroll>();
+    const Sprite paint("paint/Linoleum");
+    ASSERT_TRUE(paint.GetPicture() && paint.GetPicture()->isOpaque);
+    // Wider than the view, and taller, with its foot rising from the left to the right as a shop's back wall does: one
+    // tile of the paint, stretched.
+    auto& wall = Root().AddChild("Wall").Add<SpriteRenderer>(paint);
+    const Vec2 foot{-20, -4};
+    const Vec2 rise{1, 0.2f};
+    const Vec2 tile = paint.Bounds().Size();
+    wall.Object().SetPosition(foot);
+    wall.SetPlane({rise * (40 / tile.x), {0, 40 / tile.y}, tile, {}});
+    // How far a pixel lies above the wall's foot, in rows.
+    const auto aboveFoot = [&](Vec2 pixel) {
+        const Vec2 left = camera.WorldToScreenPoint(foot);
+        const Vec2 right = camera.WorldToScreenPoint(foot + rise * 40);
+        return pixel.y - (left.y + (pixel.x - left.x) * (right.y - left.y) / (right.x - left.x));
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        Graphics::ShowFrame();
+    }
+    int pictures = 0;
+    std::int64_t drawn = 0;
+    std::int64_t hidden = 0;
+    for (int frame = 0; frame < 4 * 64; ++frame) {
+        Step();
+        const Graphics::Shown shown = Graphics::ShowFrame();
+        if (!shown.isNew) continue;
+        ++pictures;
+        for (const PixelBox& box : shown.boxes) {
+            drawn += box.Area();
+            // Pixels well above the foot, beyond a strip of rows that the edge crosses.
+            for (int y = box.min.y; y < box.max.y; ++y) {
+                for (int x = box.min.x; x < box.max.x; ++x)
+                    hidden += aboveFoot({x + 0.5f, y + 0.5f}) > 20 ? 1 : 0;
+            }
+        }
+        if (pictures % 4 == 1) {
+            EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()))
+                << "frame " << frame;
+        }
+    }
+    EXPECT_GE(pictures, 4 * 6) << "the clouds below the wall's foot drift on";
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(hidden, 0) << "of " << drawn << " pixels drawn";
+    EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_id.h"
 #include "floor/furniture/furniture_manager.h"
 #include "floor/furniture/furniture_placement_grid.h"
 #include "floor/grid/grid_manager.h"
 #include "floor/rooms/progression_data.h"
+#include "floor/rooms/room.h"
 #include "input/camera/camera_movement.h"
+#include "input/selection/id_camera.h"
 #include "items/boxes/box_manager.h"
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/brin_loca.h"
@@ -205,6 +209,27 @@ TEST_F(CalendarEvents, AfterTheTalkTheViewGoesBackToWhereThePlayerHadIt) {
     EXPECT_LT(Distance(view(), players), 0.01f) << "and it stays";
 }
 
+// Saved from the menu while the opening's talk looks at the party, the loaded shop still knows where the player had
+// the view, and gives it back once the talk is over.
+TEST_F(CalendarEvents, AnOpeningSavedInItsTalkGivesTheViewBackAfterTheTalk) {
+    StartPartyDay();
+    const auto view = [] { return Game().cameraMovement->Object().Position(); };
+    player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
+    const Vec2 players = view();
+    const float zoom = Game().cameraMovement->Zoom();
+    ASSERT_GT(Distance(players, Events().focusPoint), 1) << "the party is elsewhere";
+
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    ASSERT_EQ(view(), Events().focusPoint);
+    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
+    LoadTheSave();
+    ReadDialogue();
+    player.Click("EventReward/Close").Wait(1.5f);
+    EXPECT_EQ(State(), GameState::Game);
+    EXPECT_LT(Distance(view(), players), 0.01f);
+    EXPECT_FLOAT_EQ(Game().cameraMovement->Zoom(), zoom);
+}
+
 // The gift comes with the opening, before any guest has come in, and so it says that it is the event's, not the
 // guests'.
 TEST_F(CalendarEvents, TheOpeningsGiftIsTheEventsByName) {
@@ -277,6 +302,61 @@ TEST_F(CalendarEvents, EveryEventsDecorationsFitOnTheEventFloorAndLeaveRoomForFi
             while (!Customers().ActiveCustomers().empty()) {
                 Customers().ActiveCustomers().front().figure->Despawn();
             }
+        }
+        event->instance->EndEvent();
+    }
+}
+
+// The player's furniture may stand anywhere around the event floor, and a party's pieces on it leave a trash can
+// there, the smallest of them, in sight and within reach of the pointer, every room bought.
+TEST_F(CalendarEvents, NoEventsDecorationsHideAPieceBehindThem) {
+    StartStoryShop();
+    for (const Handle<Room>& room : Room::GetRooms()) {
+        if (!room->unlocked) room->Unlock();
+    }
+    Furniture& can = Goods::Stand("TrashCan", {8, 20});
+    const auto moveTo = [this, &can](Vec2i cell) {
+        can.StartDragging();
+        const auto spot = can.CanPlaceAt(FurnitureManager::Cell2World(cell), can.furnitureType);
+        if (spot) can.PlaceAt(*spot);
+        player.Step();
+        return spot.has_value() && can.cell == cell;
+    };
+    // The share of its pixels that the pointer finds it at.
+    const auto pixelsInSight = [&can] {
+        const IDCamera& picker = *Camera::Main()->Object().Get<IDCamera>();
+        int count = 0;
+        for (const SpriteRenderer* sprite : can.Object().GetAllInChildren<SpriteRenderer>()) {
+            if (sprite->PickLayer() == Layers::None) continue;
+            const Rect bounds = sprite->WorldBounds();
+            const Rect onScreen{Player::ToScreen(bounds.min), Player::ToScreen(bounds.max)};
+            for (float x = onScreen.min.x; x < onScreen.max.x; x += 2) {
+                for (float y = onScreen.min.y; y < onScreen.max.y; y += 2) {
+                    count += picker.GetIDAt({x, y}) == sprite->PickColor() ? 1 : 0;
+                }
+            }
+        }
+        return count;
+    };
+    std::vector<std::pair<Vec2i, int>> around;
+    for (const RoomCellData* cell : Game().gridManager->GetAllEventCells()) {
+        for (int dx = -4; dx <= 4; ++dx) {
+            for (int dy = -4; dy <= 4; ++dy) {
+                const Vec2i near = cell->cell + Vec2i{dx, dy};
+                if (Game().gridManager->GetCell(near).isEventSpace) continue;
+                if (std::ranges::count(around, near, &std::pair<Vec2i, int>::first) || !moveTo(near)) continue;
+                around.emplace_back(near, pixelsInSight());
+            }
+        }
+    }
+    ASSERT_GT(around.size(), 20U);
+    for (GameEvent* event : GameEvent::All()) {
+        SCOPED_TRACE(event->name);
+        event->instance->StartEvent();
+        player.Step();
+        for (const auto& [cell, alone] : around) {
+            ASSERT_TRUE(moveTo(cell));
+            EXPECT_GE(pixelsInSight(), alone / 2) << "a can on " << cell.x << " " << cell.y;
         }
         event->instance->EndEvent();
     }
@@ -356,6 +436,29 @@ TEST_F(ShotsOfEvents, TheOpeningsGift) {
     ReadDialogue();
     player.WaitFor("EventReward/Title").Wait(0.6f);
     ShootAll("event_gift");
+}
+
+TEST_F(ShotsOfEvents, TheToyFairBesideATrashCan) {
+    StartStoryShop();
+    GameEvent& fair = *GameEvent::Parse("ToyFair");
+    fair.instance->Unlock();
+    Goods::Stand("TrashCan", {21, 15});
+    Events().ScheduleEvent(2, &fair);
+    PassDays();
+    player.Wait(0.5f);
+    ShootAll("event_fair_beside_trash_can");
+}
+
+TEST_F(ShotsOfEvents, TheViewGivenBackAfterTheTalkOfALoadedDay) {
+    StartPartyDay();
+    player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
+    LoadTheSave();
+    ReadDialogue();
+    player.Click("EventReward/Close").WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the points");
+    player.Wait(1);
+    ShootAll("event_view_given_back_after_loading");
 }
 
 TEST_F(ShotsOfEvents, TheBadgeOfANewEventOnTheClock) {

@@ -478,6 +478,57 @@ INSTANTIATE_TEST_SUITE_P(With, Growing, testing::Values(Hands::Mouse, Hands::Gam
 
 using Growth = GrowthTest;
 
+// A stamp of the bottom row has the loyalty track below it: whichever stamp is the next, its note stands clear of the
+// track's words and of its bar, in either language and on a small screen as on a large one.
+TEST_F(Growth, AStampsHoverNoteLeavesTheLoyaltyTrackInSight) {
+    const auto noteRect = [] {
+        for (const Text* text : Scenes::ActiveRoot().GetAllInChildren<Text>()) {
+            if (text->Object().Parent()->name == "HoverNote") return Element::Of(*text->Object().Parent()).ScreenRect();
+        }
+        return Rect{};
+    };
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
+        SCOPED_TRACE(size.y);
+        windowSize = size;
+        StartShop();
+        std::size_t mostLevels = 0;
+        for (const ProgressionData* card : ProgressionDataList::Instance().lists) {
+            if (card->HasProgressionCard()) mostLevels = std::max(mostLevels, card->levels.size());
+        }
+        for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
+            SCOPED_TRACE(EnumName(language));
+            BrinLoca::SetCurrentLanguage(language);
+            BrinLoca::OnLanguageChanged().Raise();
+            for (std::size_t next = 0; next < mostLevels; ++next) {
+                SCOPED_TRACE(next);
+                for (ProgressionData* card : ProgressionDataList::Instance().lists) {
+                    if (!card->HasProgressionCard()) continue;
+                    for (std::size_t level = 0; level < card->levels.size(); ++level) {
+                        card->levels[level].isUnlocked = level < next;
+                    }
+                }
+                player.Click("HUD/Research");
+                std::vector<SceneObject*> parts{&Player::Find("BonusTrack/Progress")};
+                for (Text* text : Player::Find("BonusTrack").GetAllInChildren<Text>()) {
+                    parts.push_back(&text->Object());
+                }
+                for (const ProgressionData* card : ProgressionDataList::Instance().lists) {
+                    if (!card->HasProgressionCard() || next >= card->levels.size()) continue;
+                    SCOPED_TRACE(card->name);
+                    player.PointAt("Cards/" + card->name + "/Button").Step();
+                    const Rect note = noteRect();
+                    ASSERT_FALSE(note.IsEmpty());
+                    for (SceneObject* part : parts) {
+                        const Rect rect = Element::Of(*part).ScreenRect();
+                        EXPECT_FALSE(note.Grown(4).Overlaps(rect)) << part->Path() << " touched by the note";
+                    }
+                }
+                Back();
+            }
+        }
+    }
+}
+
 TEST_F(Growth, ASecondStampMeanwhileCannotOverdraw) {
     StartShop();
     Shop().CheatSetCommunityPoints(Card("ShelfLife").levels[0].communityPoints);
@@ -574,6 +625,15 @@ TEST_F(ShotsOfGrowth, ResearchWithTooFewHearts) {
     player.Click("HUD/Research").Wait(1);
     Stamp("Underfoot").PointAt("Cards/Underfoot/Button").Wait(0.5f);
     ShootAll("research_too_few_hearts");
+}
+
+TEST_F(ShotsOfGrowth, TheNoteOfAStampAboveTheLoyaltyTrack) {
+    StartShop();
+    player.Click("HUD/Research").Wait(1).PointAt("Cards/Underfoot/Button").Wait(0.5f);
+    ShootAll("research_note_above_the_track");
+    Grant("Wallflowers", 1);
+    Back().Click("HUD/Research").Wait(1).PointAt("Cards/Wallflowers/Button").Wait(0.5f);
+    ShootAll("research_note_beside_the_track");
 }
 
 TEST_F(ShotsOfGrowth, RoomAndPhotos) {

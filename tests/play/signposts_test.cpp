@@ -1,7 +1,9 @@
 #include "core/collections/string_extensions.h"
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer_manager.h"
+#include "engine/base/enum_names.h"
 #include "engine/canvas/element.h"
+#include "engine/canvas/layout_faults.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/theme.h"
 #include "engine/render/camera.h"
@@ -85,6 +87,27 @@ TEST_F(Signposts, TodayAndThePastSayWhyTheyTakeNoEvent) {
     EXPECT_FALSE(Player::Sees("EventView/Refusal"));
 }
 
+// The reason answers the click that was refused; once a later click plans or clears a day, it is old news.
+TEST_F(Signposts, ARefusalGivesWayOnceTheNextClickOnTheCalendarWorks) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    PassDays(1);
+    player.Click("WallPinboard/Board").Click("MainPage/Calendar");
+    player.Click("Events/TeaParty").Click("Days/Day2").Wait(0.5f);
+    ASSERT_TRUE(Player::Sees("EventView/Refusal"));
+    player.Click("Events/TeaParty").Click("Days/Day3").Wait(0.5f);
+    ASSERT_TRUE(Events().HasEventOn(3));
+    EXPECT_FALSE(Player::Sees("EventView/Refusal")) << "the plan worked";
+    EXPECT_TRUE(Player::Sees("EventView/Hint"));
+
+    player.Click("Events/TeaParty").Click("Days/Day1").Wait(0.5f);
+    ASSERT_TRUE(Player::Sees("EventView/Refusal"));
+    player.Click("Days/Day3/Delete").Wait(0.5f);
+    ASSERT_FALSE(Events().HasEventOn(3));
+    EXPECT_FALSE(Player::Sees("EventView/Refusal")) << "the day was cleared";
+    EXPECT_TRUE(Player::Sees("EventView/Hint"));
+}
+
 class SignpostsOnTheFloor : public FloorTest {
 protected:
     static ShopManager& Shop() { return *Game().shopManager; }
@@ -136,6 +159,38 @@ TEST_F(SignpostsOnTheFloor, AClickBesideTheBubbleOfAWaitingCustomerServesThem) {
         EXPECT_TRUE(buyer.customer->wasPaid);
         EXPECT_EQ(State(), GameState::Game) << "neither the creator nor an item in hand";
         player.WaitUntil([] { return Game().customerManager->ActiveCustomers().empty(); }, 60, "an empty shop");
+    }
+}
+
+// The tallest card there is, three themes and both lines of a carried item that fits nowhere near, leaves the bin
+// that the item may be dropped on in sight, on a small screen and a large one, in either language.
+TEST_F(SignpostsOnTheFloor, TheCardOfACarriedItemLeavesTheBinInSight) {
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
+        SCOPED_TRACE(size.y);
+        windowSize = size;
+        StartShop();
+        Furniture& rack = Goods::Stand("ClothesRack", {20, 15}, true);
+        Goods::Fill(rack, "Clothes");
+        const auto box = Goods::Deliver({"snowglobe"});
+        ASSERT_EQ(box->items.front()->tags.size(), 3U);
+        // Open, so that the note that customers wait shows as well.
+        OpenQuietly();
+        player.Step().Click(*box->renderer).MoveToWorld(Goods::SlotOf(rack, {2, 0})).Wait(2.5f);
+        ASSERT_EQ(State(), GameState::ItemPlacement);
+        ASSERT_TRUE(Player::Sees("HUD/HandsFull"));
+        for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
+            SCOPED_TRACE(EnumName(language));
+            BrinLoca::SetCurrentLanguage(language);
+            BrinLoca::OnLanguageChanged().Raise();
+            player.Step(2);
+            ASSERT_TRUE(Player::Sees("ItemInfo/Hint"));
+            ASSERT_TRUE(Player::Sees("ItemInfo/PutBack"));
+            ASSERT_TRUE(Player::Sees("ItemBinHolder"));
+            const Rect card = Player::Find("ItemInfo").Get<Element>()->ScreenRect();
+            const Rect bin = Player::Find("ItemBinHolder").Get<Element>()->ScreenRect();
+            EXPECT_FALSE(card.Overlaps(bin)) << "the card reaches " << bin.max.y - card.min.y << " px into the bin";
+            EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+        }
     }
 }
 
@@ -236,6 +291,25 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkLeadsToTheNewFurnitureAndGoesOutOnc
     level.isUnlocked = true;
     level.MarkNewlyUnlocked();
     player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop");
+    EXPECT_TRUE(Player::Sees("Sideboard/New"));
+    player.Click("FurnitureShop/Close").Wait(0.5f);
+    EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
+}
+
+// Unseen furniture is news all evening, until the player has looked at it.
+TEST_F(SignpostsOnTheFloor, TheCataloguesMarkStaysLitInTheEvening) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    player.WaitFor("FurnitureShop/Badge", 2);
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time").Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("FurnitureShop/Badge")) << "in the evening";
+    player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(1);
+    ASSERT_TRUE(Player::Sees("FurnitureShop/Badge")) << "in the morning";
+    player.Click("HUD/FurnitureShop");
     EXPECT_TRUE(Player::Sees("Sideboard/New"));
     player.Click("FurnitureShop/Close").Wait(0.5f);
     EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
@@ -347,6 +421,14 @@ TEST_F(ShotsOfSignposts, TheCalendarSaysWhyTodayTakesNoEvent) {
     ShootAll("signpost_calendar_refused");
 }
 
+TEST_F(ShotsOfSignposts, TheCalendarOnceAPlanFollowsARefusal) {
+    StartStoryShop();
+    UnlockTheTeaParty();
+    player.Click("Clock/Badge").Click("Events/TeaParty").Click("Days/Day1").Wait(0.5f);
+    player.Click("Events/TeaParty").Click("Days/Day3").Wait(0.5f);
+    ShootAll("signpost_calendar_planned_after_refusal");
+}
+
 TEST_F(ShotsOfSignposts, TheRewardsOfAPaintCardEachByName) {
     StartStoryShop();
     for (ProgressionDataLevel& level : ProgressionData::Parse("Underfoot")->levels) {
@@ -384,6 +466,17 @@ TEST_F(ShotsOfSignpostsOnTheFloor, AnItemThatFitsNowhereNear) {
     ShootAll("signpost_put_back");
 }
 
+TEST_F(ShotsOfSignpostsOnTheFloor, TheTallestCardOfACarriedItemBesideTheBin) {
+    StartShop();
+    Furniture& rack = Goods::Stand("ClothesRack", {20, 15}, true);
+    Goods::Fill(rack, "Clothes");
+    const auto box = Goods::Deliver({"snowglobe"});
+    OpenQuietly();
+    player.Wait(1).WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go");
+    player.Click(*box->renderer).MoveToWorld(Goods::SlotOf(rack, {2, 0})).Wait(2.5f);
+    ShootAll("signpost_card_beside_bin");
+}
+
 TEST_F(ShotsOfSignpostsOnTheFloor, AFullTrashCan) {
     StartShop();
     SceneObject& can = Goods::Stand("TrashCan", {8, 20}).Object();
@@ -401,6 +494,18 @@ TEST_F(ShotsOfSignpostsOnTheFloor, TheDaysTakings) {
     Shop().FinishDay();
     player.WaitFor("EndOfDay/Continue").Wait(1);
     ShootAll("signpost_takings");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheCataloguesMarkInTheEvening) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
+    player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go").Wait(1);
+    ShootAll("signpost_catalogue_badge_evening");
 }
 
 TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueOpensOnTheNewFurniture) {

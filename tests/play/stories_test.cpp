@@ -481,7 +481,7 @@ TEST_F(Storytelling, UnknownNamesInASaveAreDropped) {
         "activeCustomers": [{"hero": "Nobody", "story": "Gone_A", "state": 12, "cell": [13, 21]}],
         "boxes": [{"story": "Gone", "items": ["teapot"]}],
         "events": {"calendar": [{"4": "Gone"}], "data": [{"info": "Gone", "unlocked": true},
-            {"info": "TeaParty", "unlocked": true, "hash": 1, "serializedDeco": [{"furniture": "gone"}]}]}
+            {"info": "TeaParty", "unlocked": true, "hash": 2, "serializedDeco": [{"furniture": "gone"}]}]}
     })");
     FromJson(JsonInput(file, Reading::Lenient), *save);
     Play(save).Wait(1);

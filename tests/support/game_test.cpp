@@ -93,6 +93,10 @@ Player& GameTest::WaitForShop() {
 
 Player& GameTest::SaveAndReload() {
     EXPECT_TRUE(Game().saveManager->Save());
+    return LoadTheLastSave();
+}
+
+Player& GameTest::LoadTheLastSave() {
     Launch();
     Game().LoadScene(SceneNames::Game);
     return WaitForShop();

@@ -42,6 +42,8 @@ protected:
     Player& WaitForShop();
     /// Saves, restarts the application and loads that save, all without the menus.
     Player& SaveAndReload();
+    /// Restarts the application and loads what was last saved, without saving first.
+    Player& LoadTheLastSave();
 
     /// While something is carried, at the usual, the smallest and the largest zoom in turn: the recycle bin hides
     /// nothing on the floor (away from the usual zoom, no box), and `check` gets the bin and the HUD's buttons. The

@@ -44,6 +44,12 @@ protected:
         KeepOthersAway();
     }
 
+    /// What the player saved last, loaded anew.
+    void LoadTheSave() {
+        LoadTheLastSave();
+        KeepOthersAway();
+    }
+
     /// Counts everything before that conversation of Hazel's as done.
     static void SkipTo(const std::string& id) {
         while (Story().GetNext() != &Talk(id)) {

@@ -20,6 +20,11 @@ namespace {
 /// Longer than the calendar shows the past.
 constexpr int DaysRemembered = 16;
 const std::string RewardDueExtra = "EventRewardDue";
+/// Where the player had the view while an opening looks at the party, in thousandths.
+const std::string ViewXExtra = "EventPlayersViewX";
+const std::string ViewYExtra = "EventPlayersViewY";
+const std::string ViewZoomExtra = "EventPlayersViewZoom";
+constexpr float ViewUnit = 1000;
 
 bool CastHasArrived() {
     return std::ranges::any_of(Game().customerManager->ActiveCustomers(), [](const auto& each) {
@@ -59,12 +64,29 @@ void GameEventManager::GameStart(BrinSaveGame& save) {
 void GameEventManager::AfterGameStart(BrinSaveGame& save) {
     Game().audioManager->UpdateMusicForToday();
     rewardIsDue = save.extras.Find(RewardDueExtra) && HasEventToday();
-    if (rewardIsDue) StartRoutine(ResumeOpening());
+    if (!rewardIsDue) return;
+    // The camera was saved looking at the party; the view to give back once the talk is over is the player's.
+    const int* x = save.extras.Find(ViewXExtra);
+    const int* y = save.extras.Find(ViewYExtra);
+    const int* zoom = save.extras.Find(ViewZoomExtra);
+    if (x && y && zoom) {
+        playersView =
+            View{Vec2{static_cast<float>(*x), static_cast<float>(*y)} / ViewUnit, static_cast<float>(*zoom) / ViewUnit};
+    }
+    StartRoutine(ResumeOpening());
 }
 
 void GameEventManager::SaveGame(BrinSaveGame& save) {
     save.extras.Remove(RewardDueExtra);
     if (rewardIsDue) save.extras[RewardDueExtra] = 1;
+    for (const std::string& name : {ViewXExtra, ViewYExtra, ViewZoomExtra}) {
+        save.extras.Remove(name);
+    }
+    if (rewardIsDue && playersView) {
+        save.extras[ViewXExtra] = RoundToInt(playersView->position.x * ViewUnit);
+        save.extras[ViewYExtra] = RoundToInt(playersView->position.y * ViewUnit);
+        save.extras[ViewZoomExtra] = RoundToInt(playersView->zoom * ViewUnit);
+    }
     save.events.calendar = shedule;
     save.events.data.clear();
     for (const std::shared_ptr<GameEventInstance>& instance : instances) {

@@ -6,6 +6,9 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
+#include <cstring>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace gleanwick {
@@ -16,6 +19,11 @@ constexpr float LargeArea = 60'000; // pixels
 constexpr std::size_t MaxBatches = 20;
 // Of the picture: a box this small is redrawn with any other, whether it is due or not.
 constexpr float SmallShare = 0.05f;
+// A box is looked at in strips of so many rows for the parts that a cover hides; smaller boxes and covers, and cuts
+// narrower than a strip, are not worth it.
+constexpr int StripRows = 16;
+constexpr int SmallestHiddenBox = 2'000; // pixels
+constexpr float SmallestCover = 4'000;   // pixels
 
 constexpr const char* VertexShader = R"(
 uniform vec2 pixelSize;
@@ -149,6 +157,77 @@ void MakeFramebuffer(Vec2i size, GLuint& framebuffer, GLuint& renderbuffer) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw a picture of that size.");
     }
+}
+
+// Bit for bit, and a triangle whose texels were painted over is new.
+bool IsIdentical(const DrawnTriangle& a, const DrawnTriangle& b) {
+    return a.mode == b.mode && (b.mode & DrawnTriangle::Repainted) == 0 &&
+           std::memcmp(a.corners.data(), b.corners.data(), sizeof(a.corners)) == 0;
+}
+
+bool Reaches(const Rect& bounds, const Rect& region) {
+    return bounds.min.x <= region.max.x && bounds.max.x >= region.min.x && bounds.min.y <= region.max.y &&
+           bounds.max.y >= region.min.y;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The convex quadrilateral of two triangles that share an edge, its corners in order around it.
+std::optional<std::array<Vec2, 4>> QuadOf(const DrawnTriangle& a, const DrawnTriangle& b) {
+    std::array<bool, 3> isShared{};
+    int onlyInB = -1;
+    for (int j = 0; j < 3; ++j) {
+        bool isInA = false;
+        for (int i = 0; i < 3; ++i) {
+            if (a.corners[i].position != b.corners[j].position) continue;
+            isShared[i] = true;
+            isInA = true;
+        }
+        if (isInA) continue;
+        if (onlyInB >= 0) return std::nullopt;
+        onlyInB = j;
+    }
+    if (onlyInB < 0 || std::ranges::count(isShared, true) != 2) return std::nullopt;
+    const int onlyInA = static_cast<int>(std::ranges::find(isShared, false) - isShared.begin());
+    const std::array quad{a.corners[onlyInA].position, a.corners[(onlyInA + 1) % 3].position,
+                          b.corners[onlyInB].position, a.corners[(onlyInA + 2) % 3].position};
+    // Each turn the same way round.
+    int turns = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float turn = Cross(quad[(i + 1) % 4] - quad[i], quad[(i + 2) % 4] - quad[(i + 1) % 4]);
+        turns += turn > 0 ? 1 : turn < 0 ? -1 : 0;
+    }
+    if (std::abs(turns) != 4) return std::nullopt;
+    return quad;
+}
+
+// The columns of the rows from `low` to `high` whose pixels' centres all lie inside the quadrilateral, where it draws
+// them: from `first` to `end`, none when `end` is not past `first`. Of a convex shape, what lies within it on each row
+// between two rows lies within it on those two.
+std::pair<int, int> ColumnsInside(const std::array<Vec2, 4>& quad, int low, int high) {
+    const auto span = [&quad](float y) {
+        float left = std::numeric_limits<float>::infinity();
+        float right = -left;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 from = quad[i];
+            const Vec2 to = quad[(i + 1) % 4];
+            if (y < std::min(from.y, to.y) || y > std::max(from.y, to.y)) continue;
+            const float x = from.y == to.y ? from.x : from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+            left = std::min({left, x, from.y == to.y ? to.x : x});
+            right = std::max({right, x, from.y == to.y ? to.x : x});
+        }
+        return std::pair{left, right};
+    };
+    const auto [lowLeft, lowRight] = span(static_cast<float>(low) + 0.5f);
+    const auto [highLeft, highRight] = span(static_cast<float>(high) - 0.5f);
+    // A centre on the edge itself may fall to the shape beside it.
+    constexpr float Margin = 1e-3f;
+    const float left = std::max(lowLeft, highLeft) - 0.5f + Margin;
+    const float right = std::min(lowRight, highRight) - 0.5f - Margin;
+    if (!(left <= right)) return {0, 0};
+    return {static_cast<int>(std::ceil(left)), static_cast<int>(std::floor(right)) + 1};
 }
 
 } // namespace
@@ -319,16 +398,18 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         triangleBounds.clear();
         for (const DrawnTriangle& triangle : triangles)
             triangleBounds.push_back(triangle.Bounds());
+        // A picture of slow motion alone, as the clouds' drift behind a shop's walls, may change less than it seems.
+        result.boxes = result.isDue ? area.Boxes() : LeaveOutHidden(area.Boxes());
         // The scissor only drops pixels: inside the boxes each one comes out as a whole redraw would make it.
         glEnable(GL_SCISSOR_TEST);
-        for (const PixelBox& box : area.Boxes()) {
+        for (const PixelBox& box : result.boxes) {
             glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
             result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting);
         }
         glDisable(GL_SCISSOR_TEST);
-        result.boxes = area.Boxes();
     }
-    result.isDrawn = true;
+    // All that changed may lie hidden, and then the kept picture is right as it stands.
+    result.isDrawn = area.IsWhole() || !result.boxes.empty();
     kept.isDrawn = true;
     kept.background = list.Background();
     kept.saturation = saturation;
@@ -411,7 +492,13 @@ void GlDevice::BuildTriangles(const DrawList& list) {
     const auto indices = list.Indices();
     triangles.clear();
     triangles.reserve(indices.size() / 3);
+    hidesUnder.clear();
     for (std::size_t i = 0; i < runModes.size(); ++i) {
+        // Of an opaque picture each texel that is sampled is opaque, and a pattern's edges are wrapped, not faded.
+        const DrawList::Paint& paint = runs[i].paint;
+        const bool hides = !paint.colorSwap &&
+                           (paint.kind == DrawList::Paint::Kind::Solid ||
+                            (paint.kind == DrawList::Paint::Kind::Pattern && paint.picture && paint.picture->isOpaque));
         const std::uint32_t mode = (runModes[i].isTextured ? 1u : 0u) | (runModes[i].isBlended ? 2u : 0u) |
                                    (places[i].isRepainted ? DrawnTriangle::Repainted : 0u) |
                                    (runs[i].paint.isAmbient ? DrawnTriangle::Ambient : 0u);
@@ -419,6 +506,7 @@ void GlDevice::BuildTriangles(const DrawList& list) {
         for (std::size_t index = runs[i].firstIndex; index + 3 <= end; index += 3) {
             triangles.push_back(
                 {{vertices[indices[index]], vertices[indices[index + 1]], vertices[indices[index + 2]]}, mode});
+            hidesUnder.push_back(hides);
         }
     }
 }
@@ -436,6 +524,122 @@ void GlDevice::FindOpaqueCover() {
         const int b = LeftOutCorner(second, bounds);
         if (a >= 0 && b >= 0 && (a ^ b) == 3) opaqueCover.push_back(bounds);
     }
+}
+
+void GlDevice::FindCovers() {
+    covers.clear();
+    const auto isOpaque = [](const DrawnTriangle& triangle) {
+        return std::ranges::all_of(triangle.corners, [](const Vertex& corner) { return corner.color.a == 255; });
+    };
+    for (std::uint32_t i = 0; i + 1 < triangles.size(); ++i) {
+        const DrawnTriangle& first = triangles[i];
+        const DrawnTriangle& second = triangles[i + 1];
+        if (!hidesUnder[i] || !hidesUnder[i + 1] || !isOpaque(first) || !isOpaque(second)) continue;
+        const Rect bounds = triangleBounds[i].Union(triangleBounds[i + 1]);
+        if (bounds.Width() * bounds.Height() < SmallestCover) continue;
+        if (const auto quad = QuadOf(first, second)) covers.push_back({i++, *quad, bounds});
+    }
+}
+
+bool GlDevice::IsSameOver(const Cover& cover, std::uint32_t keptFirst, const Rect& region) const {
+    const std::vector<DrawnTriangle>& before = kept.triangles;
+    std::size_t i = cover.first + 2;
+    std::size_t j = keptFirst + 2;
+    while (true) {
+        while (i < triangles.size() && !Reaches(triangleBounds[i], region))
+            ++i;
+        while (j < before.size() && !Reaches(keptBounds[j], region))
+            ++j;
+        if (i == triangles.size() || j == before.size()) return i == triangles.size() && j == before.size();
+        if (!IsIdentical(before[j++], triangles[i++])) return false;
+    }
+}
+
+// Under a cover that the kept picture shows as the new one would, with the same over it, no change shows. Such parts
+// are cut off the boxes strip by strip.
+std::vector<PixelBox> GlDevice::LeaveOutHidden(std::span<const PixelBox> boxes) {
+    std::vector<PixelBox> shown;
+    FindCovers();
+    keptBounds.clear();
+    for (const DrawnTriangle& triangle : kept.triangles)
+        keptBounds.push_back(triangle.Bounds());
+    constexpr std::uint32_t Unknown = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::uint32_t Nowhere = Unknown - 1;
+    std::vector<std::uint32_t> keptAt(covers.size(), Unknown);
+    const auto findKept = [&](std::size_t index) {
+        if (keptAt[index] != Unknown) return keptAt[index];
+        const std::uint32_t first = covers[index].first;
+        const auto isAt = [&](std::uint32_t j) {
+            return j + 1 < kept.triangles.size() && IsIdentical(kept.triangles[j], triangles[first]) &&
+                   IsIdentical(kept.triangles[j + 1], triangles[first + 1]);
+        };
+        // Mostly it stands where it stood.
+        if (isAt(first)) return keptAt[index] = first;
+        for (std::uint32_t j = 0; j + 1 < kept.triangles.size(); ++j) {
+            if (isAt(j)) return keptAt[index] = j;
+        }
+        return keptAt[index] = Nowhere;
+    };
+    std::vector<std::size_t> hiding;
+    std::vector<std::pair<int, int>> spans;
+    for (const PixelBox& box : boxes) {
+        const Rect area{box.min.ToVec2(), box.max.ToVec2()};
+        hiding.clear();
+        for (std::size_t i = 0; i < covers.size() && box.Area() >= SmallestHiddenBox; ++i) {
+            if (!covers[i].bounds.Overlaps(area)) continue;
+            const std::uint32_t before = findKept(i);
+            if (before != Nowhere && IsSameOver(covers[i], before, area.Intersection(covers[i].bounds))) {
+                hiding.push_back(i);
+            }
+        }
+        if (hiding.empty()) {
+            shown.push_back(box);
+            continue;
+        }
+        const std::size_t firstOfBox = shown.size();
+        // A part goes on from the one of the strip before where it has the same columns.
+        const auto add = [&](const PixelBox& part) {
+            if (part.max.x <= part.min.x) return;
+            for (std::size_t i = shown.size(); i-- > firstOfBox;) {
+                PixelBox& above = shown[i];
+                if (above.max.y == part.min.y && above.min.x == part.min.x && above.max.x == part.max.x) {
+                    above.max.y = part.max.y;
+                    return;
+                }
+            }
+            shown.push_back(part);
+        };
+        for (int low = box.min.y; low < box.max.y; low += StripRows) {
+            const int high = std::min(low + StripRows, box.max.y);
+            // The widest run of columns that covers side by side hide.
+            spans.clear();
+            for (const std::size_t i : hiding) {
+                const auto [first, end] = ColumnsInside(covers[i].corners, low, high);
+                const int left = std::max(first, box.min.x);
+                const int right = std::min(end, box.max.x);
+                if (right > left) spans.emplace_back(left, right);
+            }
+            std::ranges::sort(spans);
+            int from = 0;
+            int to = 0;
+            for (std::size_t i = 0; i < spans.size();) {
+                auto [first, end] = spans[i];
+                for (++i; i < spans.size() && spans[i].first <= end; ++i)
+                    end = std::max(end, spans[i].second);
+                if (end - first > to - from) {
+                    from = first;
+                    to = end;
+                }
+            }
+            if (to - from < StripRows) {
+                add({{box.min.x, low}, {box.max.x, high}});
+            } else {
+                add({{box.min.x, low}, {from, high}});
+                add({{to, low}, {box.max.x, high}});
+            }
+        }
+    }
+    return shown;
 }
 
 void GlDevice::BindTarget(Target target, Vec2i size) {

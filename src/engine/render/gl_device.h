@@ -75,6 +75,14 @@ private:
         std::uint32_t endIndex = 0;
     };
 
+    /// Two triangles of a paint that hides what lies under it, which make a convex quadrilateral between them, such as
+    /// a wall's.
+    struct Cover {
+        std::uint32_t first = 0;     // the first of the two triangles
+        std::array<Vec2, 4> corners; // in order around it
+        Rect bounds;
+    };
+
     static Mode CheapestMode(const DrawList::Paint& paint, std::span<const DrawList::Vertex> corners);
     void Prepare(const DrawList& list, bool mayDefer);
     void BuildBatches(const DrawList& list);
@@ -83,6 +91,12 @@ private:
     int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
     int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat);
     void FindOpaqueCover();
+    void FindCovers();
+    /// The boxes less what shows the same in the kept picture as it will, since an unchanged cover hides all the
+    /// changes there: the kept triangles are compared with the new ones.
+    std::vector<PixelBox> LeaveOutHidden(std::span<const PixelBox> boxes);
+    /// Whether what is drawn over a cover in a region is the same in the kept triangles and the new ones.
+    bool IsSameOver(const Cover& cover, std::uint32_t keptFirst, const Rect& region) const;
     void BindTarget(Target target, Vec2i size);
     void UseProgram(bool isTextured, Vec2i size, float saturation);
 
@@ -104,6 +118,9 @@ private:
     std::vector<std::uint32_t> boxIndices;
     std::vector<Batch> boxBatches;
     std::vector<Rect> opaqueCover;
+    std::vector<bool> hidesUnder; // of each triangle, whether its paint hides what lies under it
+    std::vector<Cover> covers;
+    std::vector<Rect> keptBounds;
 
     // The kept picture, and what it was drawn from. In the window's own framebuffer, numbered 0, where that keeps it.
     struct {

@@ -18,25 +18,29 @@ namespace {
 
 /// Between the control and its note.
 constexpr float Gap = 10;
+/// Between the note and the texts and controls beside it.
+constexpr float Clearance = 6;
 
-/// The texts and the controls that a note beside `control` should leave readable and in sight: those of its canvas,
-/// the control itself among them, without what holds the control.
+/// The texts, the controls and the pictures kept clear of notes that a note beside `control` should leave readable
+/// and in sight: those of its canvas, the control itself among them, without what holds the control.
 void CollectObstacles(Element& element, const Rect& control, std::vector<Rect>& obstacles) {
     if (!element.Object().IsActiveInHierarchy()) return;
     const Rect rect = element.ScreenRect();
     const bool holdsControl = rect.Union(control) == rect && rect != control;
     const Selectable* selectable = element.Control();
-    const bool isObstacle = element.Object().Get<Text>() || (selectable && selectable->IsInteractable());
+    const bool isObstacle = element.Object().Get<Text>() || (selectable && selectable->IsInteractable()) ||
+                            element.Object().Get<KeptClearOfNotes>();
     if (isObstacle && !holdsControl && !rect.IsEmpty()) obstacles.push_back(rect);
     for (const Handle<Element>& child : element.Children()) {
         if (child) CollectObstacles(*child, control, obstacles);
     }
 }
 
-float Covered(const Rect& note, const std::vector<Rect>& obstacles) {
+/// How much of what the note should leave in sight it covers, or comes so near that it seems to touch.
+float Covered(const Rect& note, const std::vector<Rect>& obstacles, float clearance) {
     float area = 0;
     for (const Rect& obstacle : obstacles) {
-        const Rect both = note.Intersection(obstacle);
+        const Rect both = note.Intersection(obstacle.Grown(clearance));
         if (!both.IsEmpty()) area += both.Width() * both.Height();
     }
     return area;
@@ -90,6 +94,7 @@ void HoverNote::Show() {
     const Vec2 above{control.Center().x, control.max.y + Gap};
     note->MoveToScreenPoint(above);
     const Vec2 size = note->ScreenRect().Size();
+    const float clearance = Clearance * size.x / std::max(note->Size().x, 1.f);
     const std::array places{
         above,
         Vec2{control.Center().x, control.min.y - Gap - size.y},
@@ -100,7 +105,7 @@ void HoverNote::Show() {
     for (const Vec2 place : places) {
         note->MoveToScreenPoint(place);
         note->KeepOnScreen();
-        const float covered = Covered(note->ScreenRect(), obstacles);
+        const float covered = Covered(note->ScreenRect(), obstacles, clearance);
         if (!best || covered < best->first) best = {covered, place};
         if (covered == 0) break;
     }

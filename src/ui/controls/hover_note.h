@@ -10,6 +10,10 @@ namespace gleanwick {
 class Element;
 class Locale;
 
+/// Marks a picture that tells something, as a progress bar does: a hover note leaves it in sight, as it leaves texts
+/// and controls.
+class KeptClearOfNotes : public Component {};
+
 /// A line that says what a control does or gives, shown above it while the pointer rests on it or the gamepad has it
 /// selected. It stands on a canvas of its own, so that no scroll view or panel cuts it off.
 class HoverNote : public Component {

@@ -12,6 +12,7 @@
 #include "ui/controls/brindlewood_scroll_rect.h"
 #include "ui/controls/brindlewood_slider.h"
 #include "ui/controls/brindlewood_toggle.h"
+#include "ui/controls/hover_note.h"
 #include "ui/tutorial/clear_of_tutorial_note.h"
 
 namespace gleanwick {
@@ -207,6 +208,7 @@ Widget PriceTag(std::string icon) {
 
 Widget ProgressBar(Handle<Plate>& bar, Color color) {
     return Widget("Progress")
+        .Add<KeptClearOfNotes>()
         .OnPlate(Theme::WellOutline, PlateShape::Pill())
         .MinWidth(80)
         .Height(24)

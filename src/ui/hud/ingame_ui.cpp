@@ -193,11 +193,12 @@ void IngameUI::Update() {
     if (state != GameState::Game && state != GameState::FurniturePlacement) return;
     const bool hasNewRequest = Game().storyManager->HasUnreadRequest();
     if (hasNewRequest && !newRequestIndicator->IsActiveSelf()) AudioExtensions::PlayOnce(newRequestSfx);
-    // A closed shop opens no shop or calendar until the morning, and then their marks come back.
-    const bool isClosed = Game().shopManager->ShopIsClosed();
     newRequestIndicator->SetActive(hasNewRequest);
-    newFurnitureIndicator->SetActive(UI().furnitureShopUI->HasNewFurniture() && !isClosed);
-    newEventIndicator->SetActive(GameEvent::AnyIsNew() && !isClosed);
+    // Unseen furniture stays news through the evening, though the closed shop opens the catalogue only in the morning.
+    newFurnitureIndicator->SetActive(UI().furnitureShopUI->HasNewFurniture());
+    // The clock's mark is itself a way to the calendar, which a closed shop opens only in the morning: it rests
+    // until then.
+    newEventIndicator->SetActive(GameEvent::AnyIsNew() && !Game().shopManager->ShopIsClosed());
 }
 
 } // namespace gleanwick

@@ -97,7 +97,7 @@ TEST_F(StoryData, MistakesInAStoryNameTheirMember) {
 TEST_F(StoryData, MistakesInAnEventNameTheirMember) {
     Launch();
     for (const auto& [from, to, reported] : std::initializer_list<Mistake>{
-             {R"("hash": 1)", R"("hash": 0)", "hash"},
+             {R"("hash": 2)", R"("hash": 0)", "hash"},
              {R"(["Porcelain", "Kitchen"])", "[]", "itemTags"},
              {R"("music": "music/tea_party",)", "", "music"},
              {"[3, 4]", "[3, 40]", "sideCharacters"},

@@ -3,8 +3,12 @@
 #include "core/collections/string_extensions.h"
 #include "core/lifecycle/game_manager.h"
 #include "core/shop/shop_manager.h"
+#include "engine/canvas/element.h"
+#include "engine/canvas/text.h"
+#include "engine/render/screen.h"
 #include "floor/furniture/furniture_placement_grid.h"
 #include "input/actions/brin_input.h"
+#include "input/touch/device_layout.h"
 #include "items/boxes/box_renderer.h"
 #include "items/boxes/item_box.h"
 #include "items/catalogue/item.h"
@@ -12,12 +16,22 @@
 #include "items/placement/item_renderer.h"
 #include "localisation/terms/locale.h"
 #include "ui/controls/widgets.h"
+#include "ui/hud/bin.h"
 #include "ui/hud/hover_info/box_seller.h"
 #include "ui/hud/hover_info/item_info_tag.h"
+#include "ui/ui_manager.h"
 
 namespace gleanwick {
 
 namespace {
+
+/// Below the top bar's buttons.
+constexpr Vec2 CardsInTheCorner{-Theme::ScreenMargin, -130};
+/// Beside the HUD's column of buttons the card stands below the floor's notes, which hang from the top middle.
+constexpr float CardBesideTheBinTop = -190;
+/// Between the lines of the item card.
+constexpr float HintGap = 10;
+constexpr Insets CardPadding{22, 16, 22, 16};
 
 constexpr Color decoUnlockedColor = Palette::Cream;
 constexpr Color decoLockedColor = Palette::Lighter(Palette::Lilac, 0.6f);
@@ -58,7 +72,7 @@ void HoverInfoUI::OnAttach() {
         .Width(430)
         .Gap(12)
         .IgnoresPointer()
-        .At(Anchors::TopRight, {-Theme::ScreenMargin, -130})
+        .At(Anchors::TopRight, CardsInTheCorner)
         .OnCanvas(CanvasOrder::Hud + 1)
         .BuildInto(Object());
     putBackHint->replaceInputButtons = true;
@@ -82,9 +96,9 @@ Widget HoverInfoUI::ItemCard() {
                           .As(lockedTagObject),
                       Caption().FontSize(20).Named("Hint").As(lockHint),
                       Caption().FontSize(20).Named("PutBack").As(putBackHint))
-                   .Gap(10))
+                   .Gap(HintGap))
         .Named("ItemInfo")
-        .Padding({22, 16, 22, 16})
+        .Padding(CardPadding)
         .Appears(Entrance::FromRight)
         .As(header)
         .As(itemInfoObject)
@@ -228,6 +242,45 @@ void HoverInfoUI::Hide(const BoxRenderer& /*box*/) {
 void HoverInfoUI::LateUpdate() {
     // The card stays up while the player unpacks.
     if (boxRenderer && boxRenderer->GetItemBox()->items.size() != shownItemCount) ShowItemCount();
+    KeepTheBinInSight();
+}
+
+void HoverInfoUI::KeepTheBinInSight() {
+    // A handheld's layout places the card away from its bin.
+    if (IsHandheld()) return;
+    Element& cards = Element::Of(Object());
+    SceneObject* bin = itemInfoObject->IsActiveInHierarchy() ? ShownBin() : nullptr;
+    if (!bin) {
+        if (std::exchange(besideTheBin, false)) cards.SetAnchoredPosition(CardsInTheCorner);
+        return;
+    }
+    Element& card = Element::Of(*itemInfoObject);
+    const float scale = card.ScreenRect().Width() / std::max(card.Size().x, 1.f);
+    const Rect binRect = Element::Of(*bin).ScreenRect();
+    if (!besideTheBin) {
+        // The card grows by a line when the carried item finds no spot, and by another when it says why: it is
+        // placed for its tallest, so that it does not jump as the pointer goes from spot to spot.
+        const float line =
+            putBackHint->Object().Get<Text>()->MeasureHeight(card.Size().x - CardPadding.Total().x) + HintGap;
+        const bool mayPutBack = !BrinInput::IsTouchscreen();
+        const int hiddenLines =
+            int{!lockHint->Object().IsActiveSelf()} + int{mayPutBack && !putBackHint->Object().IsActiveSelf()};
+        const float lowest = card.ScreenRect().min.y - static_cast<float>(hiddenLines) * line * scale;
+        besideTheBin = lowest < binRect.max.y + Theme::SmallGap * scale;
+        if (!besideTheBin) return;
+    }
+    const float fromTheRight = (static_cast<float>(Screen::Size().x) - binRect.min.x) / scale + Theme::SmallGap;
+    const Vec2 beside{-fromTheRight, CardBesideTheBinTop};
+    if (cards.AnchoredPosition() != beside) cards.SetAnchoredPosition(beside);
+}
+
+SceneObject* HoverInfoUI::ShownBin() {
+    const Bin* bins = Game().uiManager->binUI.Get();
+    if (!bins) return nullptr;
+    for (const Handle<SceneObject>& bin : {bins->itemBin, bins->itemFurnitureStyleBin, bins->furnitureBin}) {
+        if (bin && bin->IsActiveInHierarchy()) return bin.Get();
+    }
+    return nullptr;
 }
 
 } // namespace gleanwick

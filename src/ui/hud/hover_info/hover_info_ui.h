@@ -39,6 +39,9 @@ private:
     void ShowDiscount(bool discounted);
     void ShowLockHint(bool show);
     void ShowItemCount();
+    /// Moves the item card beside the recycling bin if in its corner it would reach down over it.
+    void KeepTheBinInSight();
+    static SceneObject* ShownBin();
 
     Handle<SceneObject> itemInfoObject;
     Handle<Plate> header;
@@ -67,6 +70,8 @@ private:
     Handle<FurniturePlacementGrid> lastGridToCheck;
     Handle<ItemRenderer> lastItemRenderer;
     PlaceRefusal lastRefusal = PlaceRefusal::None;
+    /// The card stands beside the bin until the bin goes, so that it moves at most once while something is carried.
+    bool besideTheBin = false;
 };
 
 } // namespace gleanwick

@@ -78,6 +78,8 @@ void EventView::SetUpDays() {
     for (const Handle<EventCalendarDay>& day : eventCalendar->eventCalendarDays) {
         day->onSelected.Add(this, &EventView::SelectDay);
         day->OnEventUpdated.Add(this, &EventView::UpdateEventScrollView);
+        // A day planned or cleared answers the click that was refused before it, whose reason is then old news.
+        day->OnEventUpdated.Add(this, &EventView::ShowHint);
         // The pointer selects nothing by itself, so it takes the chosen event along here.
         const auto follow = [this, day] {
             if (selectedEvent) day->selectable->Select();
