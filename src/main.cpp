@@ -1,5 +1,6 @@
 #include "core/lifecycle/game_manager.h"
 #include "engine/base/heap.h"
+#include "engine/base/short_of_memory.h"
 #include "engine/engine.h"
 #include "engine/io/command_line.h"
 #include "platform/build/build_info.h"
@@ -23,8 +24,12 @@ int Play(const LaunchOptions& options, std::vector<std::string> arguments) {
     {
         Engine engine({.title = ProductName, .windowSize = options.windowSize});
         CommandLine::SetArguments(std::move(arguments));
-        StartApplication();
-        engine.Run();
+        try {
+            StartApplication();
+            engine.Run();
+        } catch (const std::bad_alloc&) {
+            EndShortOfMemory();
+        }
         status = GameManager::HasFailedToStart ? EXIT_FAILURE : EXIT_SUCCESS;
     }
     ReleaseTheDataFolder();
@@ -53,8 +58,11 @@ int Run(std::vector<std::string> arguments) {
 } // namespace gleanwick
 
 int main(int argc, char** argv) {
+    gleanwick::EndShortOfMemoryWhereUncaught();
     try {
         return gleanwick::Run({argv + std::min(argc, 1), argv + argc});
+    } catch (const std::bad_alloc&) {
+        gleanwick::EndShortOfMemory();
     } catch (const std::exception& error) {
         fmt::print(stderr, "gleanwick-goods: {}\n", error.what());
         return EXIT_FAILURE;
