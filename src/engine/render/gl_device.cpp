@@ -286,7 +286,7 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
 // none that opaque ones drawn later hide all over the box. Where what is drawn first covers the box without blending,
 // as a sky does, or opaque shapes cover it, the background would not show, and a software rasteriser is spared
 // clearing the box.
-int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat,
+int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, bool isSlowMotion,
                       std::int64_t& drawnTriangles) {
     const auto indices = list.Indices();
     const auto reaches = [&box](const Rect& bounds) {
@@ -305,7 +305,9 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
     if (firstShown == 0 && !Covers(opaqueCover, box)) ClearToBackground(list, saturation);
 
     // Within a small box, sparing a large shape the texture or the blending saves less than another draw call costs.
-    // The pixels come out the same: those shapes are opaque, and the texture of a plain colour is white.
+    // A picture of slow motion alone has few boxes, and there what lies under all the rest, such as a sky, is spared
+    // them still: it fills each box. The pixels come out the same: those shapes are opaque, and the texture of a plain
+    // colour is white.
     const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
     boxIndices.clear();
     boxBatches.clear();
@@ -319,7 +321,7 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
                 boxIndices.push_back(isFlat ? corner : indices[corner]);
         }
         const auto end = static_cast<std::uint32_t>(boxIndices.size());
-        const Mode mode = isSmall ? Mode{} : batches[i].mode;
+        const Mode mode = isSmall && !(isSlowMotion && i == 0) ? Mode{} : batches[i].mode;
         if (!boxBatches.empty() && boxBatches.back().mode == mode) {
             boxBatches.back().endIndex = end;
         } else {
@@ -418,7 +420,7 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         glEnable(GL_SCISSOR_TEST);
         for (const PixelBox& box : result.boxes) {
             glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting, result.triangles);
+            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting, !result.isDue, result.triangles);
         }
         glDisable(GL_SCISSOR_TEST);
     }

@@ -91,7 +91,9 @@ private:
     void BuildTriangles(const DrawList& list);
     /// Flat: from a corner for each index, without the indices.
     int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
-    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, std::int64_t& drawnTriangles);
+    /// `isSlowMotion`: the picture shows slow motion alone, such as the clouds' drift.
+    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, bool isSlowMotion,
+                std::int64_t& drawnTriangles);
     void FindOpaqueCover();
     void FindCovers();
     /// The boxes less what shows the same in the kept picture as it will, since an unchanged cover hides all the
