@@ -1,5 +1,7 @@
 #include "core/lifecycle/game_manager.h"
 #include "engine/base/heap.h"
+#include "engine/base/log.h"
+#include "engine/base/short_of_memory.h"
 #include "engine/engine.h"
 #include "engine/io/command_line.h"
 #include "platform/build/build_info.h"
@@ -14,6 +16,15 @@ namespace {
 
 constexpr int BadUsage = 2;
 
+/// The player's log says so too, where there is memory enough for that.
+[[noreturn]] void EndShortOfMemoryWithALogLine() {
+    try {
+        Log::Info("[App] {}", ShortOfMemory());
+    } catch (...) { // NOLINT(bugprone-empty-catch): the line on the standard error stream comes all the same.
+    }
+    EndShortOfMemory();
+}
+
 int Play(const LaunchOptions& options, std::vector<std::string> arguments) {
     // Whether this is a playtest, which keeps its files apart, is on the command line.
     CommandLine::SetArguments(arguments);
@@ -23,8 +34,12 @@ int Play(const LaunchOptions& options, std::vector<std::string> arguments) {
     {
         Engine engine({.title = ProductName, .windowSize = options.windowSize});
         CommandLine::SetArguments(std::move(arguments));
-        StartApplication();
-        engine.Run();
+        try {
+            StartApplication();
+            engine.Run();
+        } catch (const std::bad_alloc&) {
+            EndShortOfMemoryWithALogLine();
+        }
         status = GameManager::HasFailedToStart ? EXIT_FAILURE : EXIT_SUCCESS;
     }
     ReleaseTheDataFolder();
@@ -53,8 +68,11 @@ int Run(std::vector<std::string> arguments) {
 } // namespace gleanwick
 
 int main(int argc, char** argv) {
+    gleanwick::EndShortOfMemoryWhereUncaught();
     try {
         return gleanwick::Run({argv + std::min(argc, 1), argv + argc});
+    } catch (const std::bad_alloc&) {
+        gleanwick::EndShortOfMemoryWithALogLine();
     } catch (const std::exception& error) {
         fmt::print(stderr, "gleanwick-goods: {}\n", error.what());
         return EXIT_FAILURE;

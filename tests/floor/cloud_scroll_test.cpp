@@ -38,6 +38,8 @@ TEST_F(Clouds, MoveOnTheBeatAloneAndTheWindowShowsEachBeat) {
         const bool moved = now != before;
         skies += moved ? 1 : 0;
         EXPECT_EQ(isNew, moved) << "frame " << frame;
+        // Each box draws the sky under the clouds apart, without the texture and the blending that they need.
+        if (isNew) EXPECT_GE(frameShown.drawCalls, 2 * std::ssize(frameShown.boxes)) << "frame " << frame;
         // The next beat is an eighth of a second away, and nothing else moves.
         EXPECT_GT(frameShown.rest, std::chrono::milliseconds(isNew ? 100 : 0)) << "frame " << frame;
         before = std::move(now);

@@ -40,9 +40,11 @@ Outcome Shell(const std::string& command) {
 }
 
 /// A virtual X server of its own. The window tests run side by side, and two servers that look for a free display from
-/// the same number can both take it, so each process starts looking from a number of its own.
+/// the same number can both take it, so each process starts looking from a number of its own. The server is told not
+/// to reset when its last client leaves: each reset signals xvfb-run as its start does, and one that comes while
+/// xvfb-run cleans up makes that fail and turns the exit code of what ran into 5.
 std::string Xvfb(const std::string& screen) {
-    return fmt::format("xvfb-run -a -n {} -s '-screen 0 {}'", 100 + (getpid() % 1000) * 5, screen);
+    return fmt::format("xvfb-run -a -n {} -s '-noreset -screen 0 {}'", 100 + (getpid() % 1000) * 5, screen);
 }
 
 /// The shipped program itself, as a user starts it.
@@ -152,24 +154,41 @@ TEST_F(WindowTest, OnlyOneRunningGameOwnsADataFolder) {
 // built with it cannot start under any such limit, and the test exists only where the game is built without it.
 #if !__has_feature(address_sanitizer)
 TEST_F(WindowTest, ALimitedAddressSpaceIsEnoughToStartAndTooLittleIsToldAsMemory) {
-    const auto start = [&](int kilobytes) {
+    // The software driver starts a thread for each core unless told otherwise, and each takes address space.
+    const auto start = [&](int kilobytes, std::string_view threads = "") {
         return Shell(fmt::format(
             "XDG_DATA_HOME='{0}' {3} sh -c '"
-            "(ulimit -v {1}; exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null {2} --window "
+            "(ulimit -v {1}; exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null {4} {2} --window "
             "1280x720) & "
             "game=$!; log={0}/gleanwick-goods/Player.log; "
             "for i in $(seq 600); do grep -qF \"State changed to Menu\" $log 2>/dev/null && echo At the menu && break; "
             "kill -0 $game 2>/dev/null || break; sleep 0.2; done; kill $game 2>/dev/null; wait $game'",
-            fmt::format("{}/{}", home, kilobytes), kilobytes, program, Xvfb("1280x720x24")));
+            fmt::format("{}/{}{}", home, kilobytes, threads), kilobytes, program, Xvfb("1280x720x24"),
+            threads.empty() ? "" : fmt::format("LP_NUM_THREADS={}", threads)));
     };
     const Outcome enough = start(2'500'000);
     EXPECT_THAT(enough.output, HasSubstr("At the menu")) << enough.output;
 
-    // Well below what the menu needs, and above what the window alone takes, which fails before the game can say why.
-    const Outcome tooLittle = start(600'000);
-    EXPECT_EQ(tooLittle.exitCode, 1) << tooLittle.output;
-    EXPECT_THAT(tooLittle.output, HasSubstr("short of memory")) << tooLittle.output;
-    EXPECT_THAT(tooLittle.output, testing::Not(HasSubstr("cannot be read")));
+    // Between what the window alone takes, below which the start fails before the game can say why, and what the menu
+    // needs. Where memory runs out depends on the threads and on chance: in mapping the pictures, in the game's own
+    // code, or in making a thread. Wherever it is, the start ends with exit code 1 and says so, or it reaches the menu
+    // with nothing gone wrong on the way.
+    int toldShort = 0;
+    for (const int kilobytes : {550'000, 625'000, 700'000, 775'000, 850'000}) {
+        for (const std::string_view threads : {"", "2"}) {
+            const Outcome run = start(kilobytes, threads);
+            const std::string told = fmt::format(
+                "the game is short of memory, as its address space is limited to {} MB (ulimit -v)", kilobytes >> 10);
+            const std::string what = fmt::format("{} kB, {} threads: {}", kilobytes, threads, run.output);
+            EXPECT_THAT(run.output, testing::Not(testing::AnyOf(HasSubstr("Exception:"), HasSubstr("cannot be read"))))
+                << what;
+            if (run.output.find("At the menu") != std::string::npos) continue;
+            EXPECT_EQ(run.exitCode, 1) << what;
+            EXPECT_THAT(run.output, HasSubstr(told)) << what;
+            toldShort += run.output.find(told) != std::string::npos ? 1 : 0;
+        }
+    }
+    EXPECT_GT(toldShort, 0);
 }
 #endif
 

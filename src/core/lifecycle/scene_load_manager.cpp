@@ -37,6 +37,8 @@ void Call(const Handle<BrinBehaviour>& script, std::string_view failure, Hook ho
     const SceneObject& object = script->Object();
     try {
         hook(*script);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
         Log::Error("{}{}", failure, object.name);
         LogCurrentException();

@@ -12,6 +12,8 @@ void BrindlewoodJsonUtility::ReadQuietly(std::string_view text, const std::funct
         read(JsonInput(json, Reading::Lenient));
     } catch (const JsonError&) {
         throw;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         throw JsonError(error.what());
     }

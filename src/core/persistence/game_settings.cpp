@@ -200,6 +200,8 @@ int GameSettings::SetAsideUnreadableFile() {
             Files::WriteAtomically(aside, kept);
             Files::Remove(path);
         }
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error("[Settings] The settings file cannot be read, nor moved to {}: {}. It is left as it is, the "
                    "defaults are used, and no setting is saved until the game starts again.",

@@ -3,11 +3,11 @@
 #include "engine/assets/picture.h"
 #include "engine/assets/texture.h"
 #include "engine/base/log.h"
+#include "engine/base/short_of_memory.h"
 #include "engine/io/asset_files.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,13 +22,7 @@ constexpr std::string_view PackFile = "art.pack";
 /// Why a file cannot be mapped, for the player: memory that is short is no broken file.
 std::string Problem(int error) {
     if (error != ENOMEM) return std::strerror(error);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        return fmt::format("cannot be mapped: the game is short of memory, as its address space is limited to {} MB "
-                           "(ulimit -v)",
-                           limit.rlim_cur >> 20);
-    }
-    return "cannot be mapped: the game is short of memory";
+    return "cannot be mapped: " + ShortOfMemory();
 }
 
 // Mapped rather than read, so that only the pictures that are used ever leave the disk. Throws when it cannot be.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/base/log.h"
+#include "engine/base/short_of_memory.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -73,7 +74,7 @@ void AudioChannel::ReclaimBuffers() {
 void AudioChannel::FeedStream() {
     ReclaimBuffers();
     if (!decoding.valid() && !idleBuffers.empty()) {
-        decoding = std::async(std::launch::async, &PlaylistDecoder::Decode, decoder.get(), StreamBufferFrames);
+        decoding = StartTask(&PlaylistDecoder::Decode, decoder.get(), StreamBufferFrames);
     }
     if (!decoding.valid()) return;
     if (waitsForDecoder || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_bank.h"
 
 #include "engine/base/log.h"
+#include "engine/base/short_of_memory.h"
 #include "engine/io/asset_files.h"
 #include "engine/io/files.h"
 
@@ -63,7 +64,7 @@ void SoundBank::Describe(Members& members) {
 void SoundBank::StartLoading() {
     if (state != BankState::Unloaded) return;
     state = BankState::Loading;
-    loading = std::async(std::launch::async, ReadSamples, AssetFiles::BakedPath("sound/banks/" + name + ".pcm"));
+    loading = StartTask(ReadSamples, AssetFiles::BakedPath("sound/banks/" + name + ".pcm"));
 }
 
 void SoundBank::Poll() {

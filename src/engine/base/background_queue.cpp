@@ -1,6 +1,7 @@
 #include "engine/base/background_queue.h"
 
 #include "engine/base/log.h"
+#include "engine/base/short_of_memory.h"
 
 #include <utility>
 
@@ -33,7 +34,7 @@ void BackgroundQueue::Post(Job job) {
     const std::lock_guard lock(mutex);
     jobs.push_back(std::move(job));
     ++unanswered;
-    if (mode == Mode::Threaded && !worker.joinable()) worker = std::thread([this] { Work(); });
+    if (mode == Mode::Threaded && !worker.joinable()) worker = StartThread([this] { Work(); });
     changed.notify_all();
 }
 

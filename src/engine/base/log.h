@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <new>
 #include <string_view>
 
 namespace gleanwick {
@@ -46,12 +47,15 @@ void SetConsole(Hook console);
 /// Logs the exception that is being handled.
 void LogCurrentException();
 
-/// Calls `action`. An exception is logged and ends only this call; the answer is whether there was none.
+/// Calls `action`. An exception is logged and ends only this call; the answer is whether there was none. Memory that is
+/// short is no fault of this call, and the game cannot go on without it: that passes on, to end the game.
 template <class Action>
 bool Contain(Action&& action) {
     try {
         action();
         return true;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
         LogCurrentException();
         return false;

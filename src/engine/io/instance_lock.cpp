@@ -1,6 +1,7 @@
 #include "engine/io/instance_lock.h"
 
 #include "engine/base/log.h"
+#include "engine/base/short_of_memory.h"
 
 #include <fmt/format.h>
 
@@ -104,7 +105,7 @@ void StartListening(const std::string& folder, const std::string& name) {
     }
     Lock& lock = TheLock();
     lock.listener = listener;
-    lock.listening = std::thread(Listen, listener);
+    lock.listening = StartThread(Listen, listener);
 }
 
 } // namespace

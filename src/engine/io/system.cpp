@@ -1,6 +1,7 @@
 #include "engine/io/system.h"
 
 #include "engine/base/log.h"
+#include "engine/base/short_of_memory.h"
 #include "engine/io/files.h"
 
 #include <pwd.h>
@@ -96,7 +97,7 @@ bool Launch(std::vector<std::string> arguments) {
         return false;
     }
     // The opener can live as long as the browser, so it is collected off the main thread.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    StartThread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/net/transfer.h"
 
+#include "engine/base/short_of_memory.h"
+
 #include <csignal>
 #include <stdexcept>
 
@@ -30,7 +32,7 @@ Transfer::~Transfer() {
 }
 
 void Transfer::Start(std::function<void()> work) {
-    worker = std::thread([this, work = std::move(work)] {
+    worker = StartThread([this, work = std::move(work)] {
         // Writing to a connection that the peer closed must not end the process, so closing happens here too.
         sigset_t brokenPipe;
         sigemptyset(&brokenPipe);

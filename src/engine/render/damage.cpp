@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -11,13 +12,18 @@ namespace gleanwick {
 namespace {
 
 // A box costs about as much as this many pixels besides its own: walking the triangles once more, and the device's
-// setting up of its draw calls. Two boxes are drawn as one where that costs no more.
-constexpr int PixelsPerBox = 2048;
+// setting up of its draw calls. Two boxes are drawn as one where that costs no more. In a busy shop a pixel is drawn
+// some seven times over, furniture, wares and figures, so that few pixels outweigh a box: at 1920x1080 with thirty
+// customers, this and twice as many boxes as before cost a sixth less time per picture than 2048 and 32 did.
+constexpr int PixelsPerBox = 512;
 // Past this many, the two that cost least together are merged.
-constexpr std::size_t MaxBoxes = 32;
+constexpr std::size_t MaxBoxes = 64;
 constexpr int FewestSlots = 16;
 constexpr int LongestChain = 16;
 constexpr std::uint32_t NoPosition = std::numeric_limits<std::uint32_t>::max();
+// A pixel whose centre lies this far inside a triangle is drawn by it, whatever the rasteriser's rounding. Where two
+// triangles meet on an edge with the same corners, the rasteriser leaves no gap between them, and neither need this.
+constexpr float SureInside = 1.0f / 32;
 
 bool IsWorthMerging(const PixelBox& a, const PixelBox& b) {
     return a.Union(b).Area() <= a.Area() + b.Area() + PixelsPerBox;
@@ -103,8 +109,10 @@ public:
                   std::size_t j) {
         const DrawnTriangle& a = kept[i];
         const DrawnTriangle& b = next[j];
-        // Repainted texels are new wherever the triangle lies, and the kept picture shows the old ones.
-        if ((b.mode & DrawnTriangle::Repainted) != 0 || ((a.mode ^ b.mode) & ~DrawnTriangle::Repainted) != 0) {
+        // Repainted texels are new wherever the triangle lies, and the kept picture shows the old ones. Whether it
+        // hides what lies under it follows from its colours, which a move may change.
+        constexpr std::uint32_t movable = DrawnTriangle::Repainted | DrawnTriangle::Opaque;
+        if ((b.mode & DrawnTriangle::Repainted) != 0 || ((a.mode ^ b.mode) & ~movable) != 0) {
             return false;
         }
         // How far a corner that is not a number moved is no number either.
@@ -272,6 +280,124 @@ Changes FindChanges(std::span<const DrawnTriangle> kept, std::span<const DrawnTr
         }
     }
     return std::move(finder).Result();
+}
+
+} // namespace gleanwick
+
+namespace gleanwick {
+
+std::size_t HiddenLayers::EdgeHash::operator()(const Edge& edge) const {
+    std::array<std::uint32_t, 4> words{};
+    std::memcpy(words.data(), &edge, sizeof(words));
+    std::uint64_t hash = 0x9e3779b97f4a7c15;
+    for (const std::uint32_t word : words)
+        hash = (hash ^ word) * 0x100000001b3;
+    return hash ^ (hash >> 29);
+}
+
+std::size_t HiddenLayers::FirstShown(std::span<const DrawnTriangle> triangles, std::span<const std::uint32_t> reaching,
+                                     const PixelBox& box) {
+    const std::int64_t area = box.Area();
+    if (area <= 0) return 0;
+    wordsPerRow = static_cast<std::size_t>((box.max.x - box.min.x + 63) / 64);
+    bits.assign(wordsPerRow * static_cast<std::size_t>(box.max.y - box.min.y), 0);
+    covered = 0;
+    added.clear();
+    edges.clear();
+    for (std::size_t i = reaching.size(); i-- > 0;) {
+        const DrawnTriangle& triangle = triangles[reaching[i]];
+        if ((triangle.mode & DrawnTriangle::Opaque) == 0) continue;
+        const auto slot = static_cast<std::uint32_t>(added.size());
+        added.push_back({&triangle});
+        for (std::uint8_t corner = 0; corner < 3; ++corner) {
+            const Vec2 from = triangle.corners[corner].position;
+            const Vec2 to = triangle.corners[(corner + 1) % 3].position;
+            // Stored one way round, and found either way.
+            const Edge edge = std::memcmp(&from, &to, sizeof(Vec2)) < 0 ? Edge{from, to} : Edge{to, from};
+            const auto [found, isNew] = edges.try_emplace(edge, slot, corner);
+            if (isNew) continue;
+            Added& other = added[found->second.first];
+            // Only a neighbour on the other side of the edge fills what this one leaves along it.
+            const Vec2 along = to - from;
+            const auto sideOf = [&](Vec2 point) {
+                const Vec2 offset = point - from;
+                return along.x * offset.y - along.y * offset.x;
+            };
+            const Vec2 mine = triangle.corners[(corner + 2) % 3].position;
+            const Vec2 theirs = other.triangle->corners[(found->second.second + 2) % 3].position;
+            if (!(sideOf(mine) * sideOf(theirs) < 0)) continue;
+            other.sharedEdges |= static_cast<std::uint8_t>(1u << found->second.second);
+            added.back().sharedEdges |= static_cast<std::uint8_t>(1u << corner);
+            Cover(other, box);
+        }
+        Cover(added.back(), box);
+        if (covered == area) return i;
+    }
+    return 0;
+}
+
+// Marks the pixels of the box whose centres the triangle surely covers, a span of each row at a time.
+void HiddenLayers::Cover(const Added& adding, const PixelBox& box) {
+    std::array<Vec2, 3> corners{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        corners[i] = adding.triangle->corners[i].position;
+        // Beyond this, the sums below would lose the pixels.
+        if (!(std::abs(corners[i].x) < 1e6f && std::abs(corners[i].y) < 1e6f)) return;
+    }
+    const Vec2 side = corners[1] - corners[0];
+    const Vec2 other = corners[2] - corners[0];
+    const float turn = side.x * other.y - side.y * other.x;
+    if (!(std::abs(turn) > 1e-3f)) return;
+    // Inside is where a x + b y >= limit for each edge, turned so that inside lies to its left, and moved inwards
+    // unless it is shared.
+    struct Line {
+        float a = 0;
+        float b = 0;
+        float limit = 0;
+    };
+    std::array<Line, 3> lines{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % 3];
+        const float sign = turn > 0 ? 1.0f : -1.0f;
+        const float a = sign * (from.y - to.y);
+        const float b = sign * (to.x - from.x);
+        const bool isShared = (adding.sharedEdges >> i & 1u) != 0;
+        lines[i] = {a, b, a * from.x + b * from.y + (isShared ? 0 : SureInside * std::sqrt(a * a + b * b))};
+    }
+    const float top = std::max({corners[0].y, corners[1].y, corners[2].y});
+    const float bottom = std::min({corners[0].y, corners[1].y, corners[2].y});
+    const int firstRow = std::max(box.min.y, static_cast<int>(std::floor(bottom)));
+    const int endRow = std::min(box.max.y, static_cast<int>(std::ceil(top)) + 1);
+    for (int y = firstRow; y < endRow; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        float low = static_cast<float>(box.min.x);
+        float high = static_cast<float>(box.max.x - 1);
+        for (const Line& line : lines) {
+            // For a pixel's centre at x + 0.5.
+            const float rest = line.limit - line.b * centre;
+            if (line.a > 0) {
+                low = std::max(low, rest / line.a - 0.5f);
+            } else if (line.a < 0) {
+                high = std::min(high, rest / line.a - 0.5f);
+            } else if (rest > 0) {
+                high = low - 1;
+            }
+        }
+        if (!(low <= high)) continue;
+        const int first = static_cast<int>(std::ceil(low)) - box.min.x;
+        const int last = static_cast<int>(std::floor(high)) - box.min.x;
+        std::uint64_t* row = &bits[static_cast<std::size_t>(y - box.min.y) * wordsPerRow];
+        for (int x = first; x <= last;) {
+            const int end = std::min(last + 1, (x / 64 + 1) * 64);
+            const int count = end - x;
+            const std::uint64_t span = (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1) << (x % 64);
+            std::uint64_t& word = row[x / 64];
+            covered += std::popcount(span & ~word);
+            word |= span;
+            x = end;
+        }
+    }
 }
 
 } // namespace gleanwick

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace gleanwick {
@@ -22,6 +23,8 @@ struct DrawnTriangle {
     static constexpr std::uint32_t Repainted = 1u << 31;
     /// Set on one of slow motion in the background, which moves on the frames' beat alone and never waits.
     static constexpr std::uint32_t Ambient = 1u << 30;
+    /// Set on one that hides what lies under it: a plain colour or a seamless opaque pattern, with opaque corners.
+    static constexpr std::uint32_t Opaque = 1u << 29;
 
     std::array<Corner, 3> corners;
     std::uint32_t mode = 0;
@@ -104,5 +107,37 @@ constexpr float MotionPerPicture = 1;
 constexpr float ColorStepsPerPicture = 2;
 
 Changes FindChanges(std::span<const DrawnTriangle> kept, std::span<const DrawnTriangle> next, Vec2i size);
+
+/// Where a box is drawn, what lies under opaque shapes cannot show: a sky behind the shop's floor, or anything under
+/// a panel. Of the triangles that reach a box, in the order that they are drawn, this finds the first from which on
+/// opaque ones cover every pixel of the box. Those before it need not be drawn there, and the box need not be cleared.
+class HiddenLayers {
+public:
+    /// 0 when the opaque triangles leave some pixel uncovered. `reaching` holds numbers of triangles.
+    std::size_t FirstShown(std::span<const DrawnTriangle> triangles, std::span<const std::uint32_t> reaching,
+                           const PixelBox& box);
+
+private:
+    struct Edge {
+        Vec2 from;
+        Vec2 to;
+        bool operator==(const Edge&) const = default;
+    };
+    struct EdgeHash {
+        std::size_t operator()(const Edge& edge) const;
+    };
+    struct Added {
+        const DrawnTriangle* triangle = nullptr;
+        std::uint8_t sharedEdges = 0; // a bit for each edge that meets another opaque triangle's
+    };
+
+    void Cover(const Added& added, const PixelBox& box);
+
+    std::vector<std::uint64_t> bits; // a row of the box after another
+    std::size_t wordsPerRow = 0;
+    std::int64_t covered = 0;
+    std::vector<Added> added;
+    std::unordered_map<Edge, std::pair<std::uint32_t, std::uint8_t>, EdgeHash> edges;
+};
 
 } // namespace gleanwick

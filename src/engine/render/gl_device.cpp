@@ -282,37 +282,53 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
     return static_cast<int>(batches.size());
 }
 
-// Only the triangles that reach into the box, in their order, which spares the others' corners and setup. Where what
-// is drawn first covers the box without blending, as a sky does, the background would not show, and a software
-// rasteriser is spared clearing the box.
-int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat) {
-    if (!Covers(opaqueCover, box)) ClearToBackground(list, saturation);
+// Only the triangles that reach into the box, in their order, which spares the others' corners and setup, and of those
+// none that opaque ones drawn later hide all over the box. Where what is drawn first covers the box without blending,
+// as a sky does, or opaque shapes cover it, the background would not show, and a software rasteriser is spared
+// clearing the box.
+int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, bool isSlowMotion,
+                      std::int64_t& drawnTriangles) {
     const auto indices = list.Indices();
     const auto reaches = [&box](const Rect& bounds) {
         return bounds.min.x <= static_cast<float>(box.max.x) && bounds.max.x >= static_cast<float>(box.min.x) &&
                bounds.min.y <= static_cast<float>(box.max.y) && bounds.max.y >= static_cast<float>(box.min.y);
     };
+    boxTriangles.clear();
+    boxBatchStarts.clear();
+    for (const Batch& batch : batches) {
+        boxBatchStarts.push_back(static_cast<std::uint32_t>(boxTriangles.size()));
+        for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.endIndex; index += 3) {
+            if (reaches(triangleBounds[index / 3])) boxTriangles.push_back(index / 3);
+        }
+    }
+    const std::size_t firstShown = hiddenLayers.FirstShown(triangles, boxTriangles, box);
+    if (firstShown == 0 && !Covers(opaqueCover, box)) ClearToBackground(list, saturation);
+
     // Within a small box, sparing a large shape the texture or the blending saves less than another draw call costs.
-    // The pixels come out the same: those shapes are opaque, and the texture of a plain colour is white.
+    // A picture of slow motion alone has few boxes, and there what lies under all the rest, such as a sky, is spared
+    // them still: it fills each box. The pixels come out the same: those shapes are opaque, and the texture of a plain
+    // colour is white.
     const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
     boxIndices.clear();
     boxBatches.clear();
-    for (const Batch& batch : batches) {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const std::size_t from = std::max<std::size_t>(boxBatchStarts[i], firstShown);
+        const std::size_t to = i + 1 < batches.size() ? boxBatchStarts[i + 1] : boxTriangles.size();
+        if (from >= to) continue;
         const auto first = static_cast<std::uint32_t>(boxIndices.size());
-        for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.endIndex; index += 3) {
-            if (!reaches(triangleBounds[index / 3])) continue;
-            for (std::uint32_t corner = index; corner < index + 3; ++corner)
+        for (std::size_t k = from; k < to; ++k) {
+            for (std::uint32_t corner = boxTriangles[k] * 3; corner < boxTriangles[k] * 3 + 3; ++corner)
                 boxIndices.push_back(isFlat ? corner : indices[corner]);
         }
         const auto end = static_cast<std::uint32_t>(boxIndices.size());
-        const Mode mode = isSmall ? Mode{} : batch.mode;
-        if (end == first) continue;
+        const Mode mode = isSmall && !(isSlowMotion && i == 0) ? Mode{} : batches[i].mode;
         if (!boxBatches.empty() && boxBatches.back().mode == mode) {
             boxBatches.back().endIndex = end;
         } else {
             boxBatches.push_back({mode, first, end});
         }
     }
+    drawnTriangles += std::ssize(boxIndices) / 3;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(boxIndices) * sizeof(std::uint32_t), boxIndices.data(),
                  GL_STREAM_DRAW);
     for (const Batch& batch : boxBatches) {
@@ -404,7 +420,7 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         glEnable(GL_SCISSOR_TEST);
         for (const PixelBox& box : result.boxes) {
             glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting);
+            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting, !result.isDue, result.triangles);
         }
         glDisable(GL_SCISSOR_TEST);
     }
@@ -502,10 +518,19 @@ void GlDevice::BuildTriangles(const DrawList& list) {
         const std::uint32_t mode = (runModes[i].isTextured ? 1u : 0u) | (runModes[i].isBlended ? 2u : 0u) |
                                    (places[i].isRepainted ? DrawnTriangle::Repainted : 0u) |
                                    (runs[i].paint.isAmbient ? DrawnTriangle::Ambient : 0u);
+        // Where a box is drawn, what lies under it all over the box cannot show: a plain colour, or an opaque
+        // pattern that meets itself on every side, as it fills its padding there too, with opaque corners.
+        const bool isOpaquePaint = hides && (paint.kind == DrawList::Paint::Kind::Solid ||
+                                             (paint.picture->pageSize.x <= paint.picture->painted.Size().x &&
+                                              paint.picture->pageSize.y <= paint.picture->painted.Size().y));
         const std::size_t end = i + 1 == runs.size() ? indices.size() : runs[i + 1].firstIndex;
         for (std::size_t index = runs[i].firstIndex; index + 3 <= end; index += 3) {
-            triangles.push_back(
-                {{vertices[indices[index]], vertices[indices[index + 1]], vertices[indices[index + 2]]}, mode});
+            DrawnTriangle& triangle = triangles.emplace_back(DrawnTriangle{
+                {vertices[indices[index]], vertices[indices[index + 1]], vertices[indices[index + 2]]}, mode});
+            if (isOpaquePaint &&
+                std::ranges::all_of(triangle.corners, [](const Vertex& at) { return at.color.a == 255; })) {
+                triangle.mode |= DrawnTriangle::Opaque;
+            }
             hidesUnder.push_back(hides);
         }
     }

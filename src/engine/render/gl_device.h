@@ -33,6 +33,8 @@ public:
         /// What was drawn, when it was not the whole picture.
         std::vector<PixelBox> boxes;
         int drawCalls = 0;
+        /// Sent to the device for the boxes.
+        std::int64_t triangles = 0;
     };
 
     /// `windowKeepsPicture`: the window's framebuffer still holds what was drawn into it after a swap.
@@ -89,7 +91,9 @@ private:
     void BuildTriangles(const DrawList& list);
     /// Flat: from a corner for each index, without the indices.
     int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
-    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat);
+    /// `isSlowMotion`: the picture shows slow motion alone, such as the clouds' drift.
+    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, bool isSlowMotion,
+                std::int64_t& drawnTriangles);
     void FindOpaqueCover();
     void FindCovers();
     /// The boxes less what shows the same in the kept picture as it will, since an unchanged cover hides all the
@@ -118,6 +122,9 @@ private:
     std::vector<std::uint32_t> boxIndices;
     std::vector<Batch> boxBatches;
     std::vector<Rect> opaqueCover;
+    std::vector<std::uint32_t> boxTriangles;
+    std::vector<std::uint32_t> boxBatchStarts;
+    HiddenLayers hiddenLayers;
     std::vector<bool> hidesUnder; // of each triangle, whether its paint hides what lies under it
     std::vector<Cover> covers;
     std::vector<Rect> keptBounds;

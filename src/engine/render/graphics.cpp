@@ -162,7 +162,8 @@ Shown ShowFrame() {
     GlDevice::Redrawn redrawn = device.UpdateKept(frame, Screen::Saturation(), pacing.MayWait(display.isBusy));
     Shown shown{.isNew = redrawn.isDrawn || std::exchange(display.isExposed, false),
                 .isStill = redrawn.isStill,
-                .drawCalls = redrawn.drawCalls};
+                .drawCalls = redrawn.drawCalls,
+                .triangles = redrawn.triangles};
     Counts& counts = display.counts;
     ++counts.frames;
     const auto area = [](const PixelBox& box) { return static_cast<std::int64_t>(box.Area()); };

@@ -197,6 +197,8 @@ public:
         }
         try {
             faces[index] = std::make_unique<FontFace>(library, file, Files[index].extraWeight, static_cast<int>(index));
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& problem) {
             Log::Warning("{}, so other fonts stand in for it", problem.what());
         }

@@ -68,6 +68,8 @@ void AndroidIntegration::OpenScreenshotFolder() {
     }
     try {
         AndroidDevice::OpenGallery();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& exception) {
         LogException(std::string("Failed to open Android Gallery: ") + exception.what());
         OpenURL("content://media/internal/images/media");

@@ -33,6 +33,8 @@ void GamesServices::Ask(Work work, Answer<Value> answer) {
             if (store) value = work(*store);
         } catch (const std::invalid_argument&) {
             status = StoreStatus::BadInputError;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             status = StoreStatus::InternalError;
         }

@@ -96,6 +96,8 @@ Routine MobilePlatformManager::LoadBanks() {
 Routine MobilePlatformManager::SignIn() {
     try {
         IsInitialized = co_await platformCloudSaveManager->Initialize();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         Log::Error("Error during platform setup");
     }

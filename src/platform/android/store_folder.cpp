@@ -43,6 +43,8 @@ std::vector<SavedGameMetadata> StoreFolder::ListSavedGames() const {
         const std::string name = file.substr(0, file.size() - Extension.size());
         try {
             savedGames.push_back(Open(name));
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             savedGames.push_back({.name = name});
         }

@@ -20,6 +20,8 @@ BuildInfo ReadAtStartUp() {
     std::string text;
     try {
         text = Files::Read(VersionFile());
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         Log::Error("Failed to load version.json");
         return {};
@@ -41,6 +43,8 @@ BuildInfo BuildInfo::Parse(std::string_view text) {
     }
     try {
         return Deserialize<BuildInfo>(text);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& exception) {
         Log::Error("EXCEPTION WHILE DESERIALIZING");
         Log::Exception(exception);
@@ -55,6 +59,8 @@ BuildInfo BuildInfo::Load() {
     }
     try {
         return Deserialize<BuildInfo>(Files::Read(VersionFile()));
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& exception) {
         Log::Error("Version could not be parsed from json file.");
         Log::Exception(exception);

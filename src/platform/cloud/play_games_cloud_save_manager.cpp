@@ -176,6 +176,8 @@ void PlayGamesCloudSaveManager::OnDownloaded(const SavedGameMetadata& savedGame,
         } else {
             Log::Error("[Platform/Android] Error loading files {}", EnumName(status));
         }
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& exception) {
         Log::Error("[Platform/Android] Error loading files {}", EnumName(status));
         Log::Exception(exception);

@@ -22,6 +22,8 @@ ServiceSettings Load() {
         ServiceSettings settings = shipped;
         BrindlewoodJsonUtility::Populate(Files::Read(overrides), settings);
         return settings;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         Log::Error("[Services] {} cannot be read and is ignored.", overrides);
         return shipped;

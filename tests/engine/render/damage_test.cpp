@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace gleanwick {
 namespace {
@@ -55,8 +56,8 @@ TEST(DamagedArea, MergesNearBoxesKeepsFarOnesApartAndTurnsWholePastItsShare) {
     area.Add({{30, 10}, {40, 20}}); // the gap between them costs less than a box of its own
     area.Add({{200, 200}, {210, 210}});
     EXPECT_THAT(area.Boxes(), ElementsAre(PixelBox{{10, 10}, {40, 20}}, PixelBox{{200, 200}, {210, 210}}));
-    // One that covers most of what lies between two merges all three.
-    area.Add({{15, 15}, {205, 205}});
+    // One that covers nearly all that lies between two merges all three.
+    area.Add({{11, 11}, {209, 209}});
     EXPECT_THAT(area.Boxes(), ElementsAre(PixelBox{{10, 10}, {210, 210}}));
 
     // Close boxes whose box around both would hold many more pixels than they do are drawn apart, such as two
@@ -91,6 +92,29 @@ TEST(DamagedArea, MergesNearBoxesKeepsFarOnesApartAndTurnsWholePastItsShare) {
     EXPECT_THAT(most.Boxes(), IsEmpty());
     most.Add({{0, 0}, {1, 1}});
     EXPECT_TRUE(most.IsWhole());
+}
+
+// As forty customers walking in a busy shop: each figure's box is drawn on its own, as a pixel there is drawn many
+// times over and merging two far apart would draw many more of them.
+TEST(DamagedArea, FortyFiguresApartAreEachDrawnInABoxOfTheirOwn) {
+    DamagedArea area({1920, 1080}, 0.85f);
+    std::int64_t figures = 0;
+    for (int i = 0; i < 40; ++i) {
+        const PixelBox figure{{(i % 10) * 190 + 20, (i / 10) * 260 + 20}, {(i % 10) * 190 + 70, (i / 10) * 260 + 130}};
+        area.Add(figure);
+        figures += figure.Area();
+    }
+    EXPECT_EQ(area.Boxes().size(), 40u);
+    std::int64_t drawn = 0;
+    for (const PixelBox& box : area.Boxes())
+        drawn += box.Area();
+    EXPECT_EQ(drawn, figures);
+
+    // Two close together are still drawn as one, where the gap costs fewer pixels than a box.
+    DamagedArea close({1920, 1080}, 0.85f);
+    close.Add({{100, 100}, {150, 210}});
+    close.Add({{154, 100}, {204, 210}});
+    EXPECT_THAT(close.Boxes(), ElementsAre(PixelBox{{100, 100}, {204, 210}}));
 }
 
 TEST(FindChanges, FindsItsWayBackIntoStepAfterATriangleCameOrWent) {
@@ -228,6 +252,57 @@ TEST(FindChanges, ManyLargeMovesAreCountedWithoutOverflow) {
     EXPECT_EQ(changes.groups[0].endMove, 2000u);
     EXPECT_EQ(changes.groups[0].area, std::int64_t{2000} * Wide.x * Wide.y);
     EXPECT_TRUE(changes.changed.IsEmpty());
+}
+
+// Of the triangles that reach a box, the first from which on opaque ones cover all of it.
+TEST(HiddenLayers, FindsWhereOpaqueTrianglesCoverTheWholeBox) {
+    const PixelBox box{{10, 10}, {20, 20}};
+    const Color32 white{255, 255, 255, 255};
+    const auto triangle = [&](Vec2 a, Vec2 b, Vec2 c, std::uint32_t mode = DrawnTriangle::Opaque) {
+        return DrawnTriangle{{{{a, {}, white}, {b, {}, white}, {c, {}, white}}}, mode};
+    };
+    // Two halves of a square that meet on its diagonal, as a quad is drawn.
+    const auto square = [&](float low, float high, std::uint32_t mode = DrawnTriangle::Opaque) {
+        return std::vector{triangle({low, low}, {high, low}, {high, high}, mode),
+                           triangle({low, low}, {high, high}, {low, high}, mode)};
+    };
+    // The left and right halves of a floor, split along x = 15.5; the right one's edge there ends at `rightTop`.
+    const auto halves = [&](float rightTop) {
+        return std::vector{triangle({5, 5}, {15.5f, 5}, {15.5f, 25}), triangle({5, 5}, {15.5f, 25}, {5, 25}),
+                           triangle({15.5f, 5}, {25, 5}, {25, 25}), triangle({15.5f, 5}, {25, 25}, {15.5f, rightTop})};
+    };
+    const auto join = [](std::initializer_list<std::vector<DrawnTriangle>> parts) {
+        std::vector<DrawnTriangle> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const auto sky = square(0, 40, 0);
+    const struct {
+        const char* what;
+        std::vector<DrawnTriangle> triangles;
+        std::size_t firstShown;
+    } cases[] = {
+        {"a floor over the sky", join({sky, square(5, 25)}), 2},
+        {"the floor under a figure", join({sky, square(5, 25), square(12, 14, 0)}), 2},
+        {"a later floor over an earlier one", join({square(5, 25), sky, square(0, 30)}), 4},
+        {"a floor that leaves a row bare", join({sky, square(10.6f, 25)}), 0},
+        {"a translucent floor", join({sky, square(5, 25, 0)}), 0},
+        {"nothing opaque", sky, 0},
+        // The same half twice covers no more than once, and leaves the other half bare.
+        {"one half twice", join({sky, {square(5, 25)[0], square(5, 25)[0]}}), 0},
+        // Two that meet on an edge through the pixels' centres, with the same corners, leave no gap; with other
+        // corners the rasteriser may.
+        {"two floors side by side", join({sky, halves(25)}), 2},
+        {"two floors on one line", join({sky, halves(30)}), 0},
+        {"corners that are not numbers", join({sky, {triangle({5, 5}, {Infinity, 5}, {5, 50})}}), 0},
+    };
+    HiddenLayers hidden;
+    for (const auto& [what, triangles, firstShown] : cases) {
+        std::vector<std::uint32_t> reaching(triangles.size());
+        std::iota(reaching.begin(), reaching.end(), 0);
+        EXPECT_EQ(hidden.FirstShown(triangles, reaching, box), firstShown) << what;
+    }
 }
 
 } // namespace

@@ -249,6 +249,45 @@ TEST_F(Render, FiguresThatMoveNearEachOtherAreRedrawnEachInABoxOfItsOwn) {
         << "the kept picture is what a whole redraw draws";
 }
 
+// As a customer walking over the shop's floor with the sky behind it: the boxes leave out what the opaque floor hides
+// there, and the kept picture is what a whole redraw makes.
+TEST_F(Render, ABoxLeavesOutWhatTheOpaqueFloorHidesThere) {
+    for (int i = 0; i < 20; ++i) {
+        SpriteRenderer& cloud = AddSquare(Root(), Blue.WithAlpha(0.3f), -2);
+        cloud.Object().SetLocalScale({12, 12});
+        cloud.Object().SetPosition({static_cast<float>(i % 5) * 0.1f, static_cast<float>(i / 5) * 0.1f});
+    }
+    auto& floor = Root().AddChild("Floor").Add<SpriteRenderer>(Sprite("paint/Linoleum"), -1);
+    floor.Object().SetPosition({0, -6});
+    floor.SetPlane({{1, 0.5f}, {-1, 0.5f}, {10, 10}, {}});
+    SpriteRenderer& figure = AddSquare(Root(), Red, 1);
+    figure.Object().SetLocalScale({0.5f, 0.5f});
+    Graphics::Screenshot();
+    Graphics::ShowFrame();
+    ASSERT_FALSE(Graphics::ShowFrame().isNew);
+
+    for (int step = 1; step <= 3; ++step) {
+        figure.Object().SetPosition({0.1f * static_cast<float>(step), 0});
+        const Graphics::Shown shown = Graphics::ShowFrame();
+        ASSERT_TRUE(shown.isNew);
+        ASSERT_FALSE(shown.boxes.empty()) << "drawn in part";
+        // The figure and the few floor tiles under it, not the forty triangles of the clouds behind.
+        EXPECT_GT(shown.triangles, 2);
+        EXPECT_LT(shown.triangles, 20);
+        EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()))
+            << "the kept picture is what a whole redraw draws";
+    }
+
+    // Where the floor does not reach, what lies behind it shows as before.
+    figure.Object().SetPosition({4.5f, 3});
+    Graphics::ShowFrame();
+    figure.Object().SetPosition({4.6f, 3});
+    const Graphics::Shown uncovered = Graphics::ShowFrame();
+    ASSERT_TRUE(uncovered.isNew);
+    EXPECT_GE(uncovered.triangles, 40) << "with the clouds behind";
+    EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
+}
+
 // A shape drawn first spares its boxes the clearing only where it covers them without blending: through a
 // translucent one, what a box showed before would show.
 TEST_F(Render, ABoxUnderATranslucentShapeDrawnFirstIsClearedFirst) {
