@@ -307,6 +307,18 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkStaysLitInTheEvening) {
     Shop().SetShopTimer(Shop().shopOpenTime);
     player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time").Wait(0.5f);
     EXPECT_TRUE(Player::Sees("FurnitureShop/Badge")) << "in the evening";
+    // The closed shop keeps its screens shut, and a click on a button to one says why.
+    for (const auto& [button, term] : {std::pair{"HUD/FurnitureShop", "Game/HudCatalogueShut"},
+                                       {"HUD/Phone", "Game/HudMessagesShut"},
+                                       {"HUD/Research", "Game/HudResearchShut"}}) {
+        SCOPED_TRACE(button);
+        player.Click(button).Wait(0.5f);
+        EXPECT_EQ(State(), GameState::Game);
+        ASSERT_TRUE(Player::Sees("HUD/ShutUntilMorning"));
+        EXPECT_EQ(Player::TextOf("HUD/ShutUntilMorning"), BrinLoca::Translate(term));
+    }
+    player.Wait(4);
+    EXPECT_FALSE(Player::Sees("HUD/ShutUntilMorning")) << "it is said, not left standing";
     player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(1);
     ASSERT_TRUE(Player::Sees("FurnitureShop/Badge")) << "in the morning";
     player.Click("HUD/FurnitureShop");
@@ -506,6 +518,19 @@ TEST_F(ShotsOfSignpostsOnTheFloor, TheCataloguesMarkInTheEvening) {
     player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
     player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go").Wait(1);
     ShootAll("signpost_catalogue_badge_evening");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueRefusedInTheEvening) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
+    player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go");
+    player.Click("HUD/FurnitureShop").Wait(1);
+    ShootAll("signpost_catalogue_refused_evening");
 }
 
 TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueOpensOnTheNewFurniture) {
