@@ -327,6 +327,29 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkStaysLitInTheEvening) {
     EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
 }
 
+// While the last customers finish, the clock says the shop is closing, whole, on a small screen and a large one.
+TEST_F(SignpostsOnTheFloor, TheClockSaysWholeThatTheShopIsClosing) {
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
+        SCOPED_TRACE(size.y);
+        windowSize = size;
+        StartShop();
+        OpenQuietly();
+        WaitForBuyer();
+        Shop().SetShopTimer(Shop().shopOpenTime);
+        player.WaitUntil([] { return Shop().ShopIsClosing(); }, 30, "closing time");
+        for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
+            SCOPED_TRACE(EnumName(language));
+            BrinLoca::SetCurrentLanguage(language);
+            BrinLoca::OnLanguageChanged().Raise();
+            player.Step(2);
+            ASSERT_TRUE(Player::Sees("Clock/Closing"));
+            EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+            // A text cut for want of room ends in an ellipsis, so a whole one that ends so reads as cut.
+            EXPECT_FALSE(Player::TextOf("Clock/Closing").ends_with("…")) << Player::TextOf("Clock/Closing");
+        }
+    }
+}
+
 TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
     StartShop();
     const auto dropTrash = [] {
@@ -531,6 +554,15 @@ TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueRefusedInTheEvening) {
     player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go");
     player.Click("HUD/FurnitureShop").Wait(1);
     ShootAll("signpost_catalogue_refused_evening");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheClockAtClosing) {
+    StartShop();
+    OpenQuietly();
+    WaitForBuyer();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosing(); }, 30, "closing time").Wait(1);
+    ShootAll("signpost_clock_closing");
 }
 
 TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueOpensOnTheNewFurniture) {
