@@ -1,5 +1,6 @@
 #include "core/lifecycle/game_manager.h"
 #include "engine/base/heap.h"
+#include "engine/base/log.h"
 #include "engine/base/short_of_memory.h"
 #include "engine/engine.h"
 #include "engine/io/command_line.h"
@@ -15,6 +16,15 @@ namespace {
 
 constexpr int BadUsage = 2;
 
+/// The player's log says so too, where there is memory enough for that.
+[[noreturn]] void EndShortOfMemoryWithALogLine() {
+    try {
+        Log::Info("[App] {}", ShortOfMemory());
+    } catch (...) { // NOLINT(bugprone-empty-catch): the line on the standard error stream comes all the same.
+    }
+    EndShortOfMemory();
+}
+
 int Play(const LaunchOptions& options, std::vector<std::string> arguments) {
     // Whether this is a playtest, which keeps its files apart, is on the command line.
     CommandLine::SetArguments(arguments);
@@ -28,7 +38,7 @@ int Play(const LaunchOptions& options, std::vector<std::string> arguments) {
             StartApplication();
             engine.Run();
         } catch (const std::bad_alloc&) {
-            EndShortOfMemory();
+            EndShortOfMemoryWithALogLine();
         }
         status = GameManager::HasFailedToStart ? EXIT_FAILURE : EXIT_SUCCESS;
     }
@@ -62,7 +72,7 @@ int main(int argc, char** argv) {
     try {
         return gleanwick::Run({argv + std::min(argc, 1), argv + argc});
     } catch (const std::bad_alloc&) {
-        gleanwick::EndShortOfMemory();
+        gleanwick::EndShortOfMemoryWithALogLine();
     } catch (const std::exception& error) {
         fmt::print(stderr, "gleanwick-goods: {}\n", error.what());
         return EXIT_FAILURE;
