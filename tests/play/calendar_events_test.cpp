@@ -1,5 +1,7 @@
 #include "core/persistence/brin_save_game.h"
 #include "core/persistence/save_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/element.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "floor/furniture/furniture.h"
@@ -228,6 +230,33 @@ TEST_F(CalendarEvents, AnOpeningSavedInItsTalkGivesTheViewBackAfterTheTalk) {
     EXPECT_EQ(State(), GameState::Game);
     EXPECT_LT(Distance(view(), players), 0.01f);
     EXPECT_FLOAT_EQ(Game().cameraMovement->Zoom(), zoom);
+}
+
+// Saved from the menu in the middle of a talk, the shop says so where the player can read it: over the talk's window
+// wherever the two meet.
+TEST_F(CalendarEvents, ASaveInTheMiddleOfATalkSaysSoInSight) {
+    StartPartyDay();
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
+    ASSERT_TRUE(Player::Sees("SavedNote"));
+    ASSERT_TRUE(Player::Sees("Dialogue/Window"));
+    SceneObject& note = Player::Find("SavedNote");
+    SceneObject& talk = Player::Find("Dialogue/Window");
+    const bool meet = Element::Of(note).ScreenRect().Overlaps(Element::Of(talk).ScreenRect());
+    EXPECT_TRUE(!meet || note.GetInParents<Canvas>()->Order() > talk.GetInParents<Canvas>()->Order())
+        << "the talk's window covers the note";
+}
+
+// A talk taken up again from a save looks at the party, as it did when it was saved, wherever the loaded shop would
+// have put the view.
+TEST_F(CalendarEvents, AnOpeningSavedInItsTalkLooksAtThePartyOnceLoaded) {
+    StartPartyDay();
+    player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
+    player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
+    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
+    LoadTheSave();
+    player.WaitFor("Dialogue/Window").Wait(1.5f);
+    EXPECT_LT(Distance(Game().cameraMovement->Object().Position(), Events().focusPoint), 0.01f);
 }
 
 // The gift comes with the opening, before any guest has come in, and so it says that it is the event's, not the

@@ -2,6 +2,7 @@
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer.h"
 #include "engine/base/time.h"
+#include "engine/canvas/element.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -259,6 +260,27 @@ TEST_F(Resting, TheMainMenuShowsEightPicturesASecondWhileItsStreetFloats) {
     ExpectEightPicturesASecondOver(3);
     EXPECT_NE(Player::Find("Street").Position(), low) << "it floats";
     LeaveAloneAndExpectTheWholePictureAtRest(4);
+}
+
+// The title's letters, outlined and with a lip, go as one picture, so that a cloud drifting behind them redraws a few
+// quads of it rather than every letter's shapes.
+TEST_F(Resting, BehindTheMainMenuTitleACloudRedrawsAFewQuadsOfIt) {
+    Launch().WaitFor("MainMenu/Quit").Wait(3);
+    const Rect title = Element::Of(Player::Find("GameTitle")).ScreenRect();
+    std::int64_t triangles = 0;
+    int pictures = 0;
+    for (int frame = 0; frame < CeilToInt(3 / player.frameTime); ++frame) {
+        player.Step();
+        const Graphics::Shown shown = Graphics::ShowFrame();
+        const bool isBehind = std::ranges::any_of(
+            shown.boxes, [&](const PixelBox& box) { return title.Overlaps({box.min.ToVec2(), box.max.ToVec2()}); });
+        if (!shown.isNew || !isBehind) continue;
+        ++pictures;
+        triangles += shown.triangles;
+    }
+    ASSERT_GT(pictures, 0) << "a cloud drifts behind the title";
+    // Drawn shape by shape, the title makes it some 200.
+    EXPECT_LT(triangles / pictures, 180);
 }
 
 // The window shows the clouds all at once, eight times a second, and the slowest needs no pictures of its own: far

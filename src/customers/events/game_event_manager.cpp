@@ -156,7 +156,13 @@ void GameEventManager::ShopOpened(ShopState state) {
 
 Routine GameEventManager::ResumeOpening() {
     co_await WaitUntil([] { return *GameManager::GameIsRunning; });
-    CastHasArrived() ? Today()->FadeIsDone() : Today()->ShopOpened();
+    if (!CastHasArrived()) {
+        Today()->ShopOpened();
+        co_return;
+    }
+    // The loaded shop keeps its view within the rooms; the talk that is taken up again looks at the party once more.
+    LookAtTheParty();
+    Today()->FadeIsDone();
 }
 
 void GameEventManager::LookAtTheParty() {

@@ -44,7 +44,8 @@ const char* FailureTerm(FileIOStatus status) {
     }
 }
 
-/// A short note below the top edge, over the HUD, that the pointer passes through.
+/// A short note below the top edge that the pointer passes through, over the HUD and over a talk's window, since a
+/// save may be made in the middle of a talk.
 Widget Note(std::string name, Widget content) {
     return Pill(std::move(content))
         .Named(std::move(name))
@@ -52,7 +53,7 @@ Widget Note(std::string name, Widget content) {
         .At(Anchors::Top, {0, -SavedNoteTop})
         .IgnoresPointer()
         .Appears(Entrance::FromTop)
-        .OnCanvas(CanvasOrder::Hud + 1)
+        .OnCanvas(CanvasOrder::Tutorial - 1)
         .Hidden();
 }
 
