@@ -28,9 +28,10 @@ protected:
     }
 
     /// Frames as the game's loop plays them, each after the rest that the one before allowed, and how many of them
-    /// showed a new picture.
+    /// showed a new picture. The frames take no time of their own, so that a busy machine changes none of it.
     std::pair<int, int> FramesAndPicturesOfTheLoopOver(float seconds) {
         const float frameTime = player.frameTime;
+        Time::KeepMachineClockWithFrames(true);
         int frames = 0;
         int pictures = 0;
         for (float played = 0; played < seconds; played += player.frameTime) {
@@ -42,6 +43,7 @@ protected:
             const float rest = std::chrono::duration<float>(shown.until - Time::FrameBegan()).count();
             player.frameTime = std::max(rest, 1.0f / 60) + 0.001f;
         }
+        Time::KeepMachineClockWithFrames(false);
         player.frameTime = frameTime;
         return {frames, pictures};
     }
@@ -299,8 +301,8 @@ TEST_F(Resting, BeforeOpeningTheLoopWakesOnlyForTheSkysBeat) {
     Stage::StockUpTo(150);
     player.Wait(2);
     const auto [frames, pictures] = FramesAndPicturesOfTheLoopOver(3);
-    // A slow machine may wake late and miss a beat now and then; what counts is that nearly every wake shows one.
-    EXPECT_GE(pictures, 3 * 5) << "the sky goes on";
+    // However long the machine takes over a frame, every beat shows, and nearly every wake shows one.
+    EXPECT_GE(pictures, 3 * 7) << "the sky goes on";
     EXPECT_GE(pictures, frames - 3) << "frames of the loop with nothing to show";
     EXPECT_LE(frames, 3 * 9) << "frames of the loop, with " << pictures << " pictures";
 }
