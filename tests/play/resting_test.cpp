@@ -2,6 +2,7 @@
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer.h"
 #include "engine/base/time.h"
+#include "engine/canvas/element.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,9 +28,10 @@ protected:
     }
 
     /// Frames as the game's loop plays them, each after the rest that the one before allowed, and how many of them
-    /// showed a new picture.
+    /// showed a new picture. The frames take no time of their own, so that a busy machine changes none of it.
     std::pair<int, int> FramesAndPicturesOfTheLoopOver(float seconds) {
         const float frameTime = player.frameTime;
+        Time::KeepMachineClockWithFrames(true);
         int frames = 0;
         int pictures = 0;
         for (float played = 0; played < seconds; played += player.frameTime) {
@@ -41,6 +43,7 @@ protected:
             const float rest = std::chrono::duration<float>(shown.until - Time::FrameBegan()).count();
             player.frameTime = std::max(rest, 1.0f / 60) + 0.001f;
         }
+        Time::KeepMachineClockWithFrames(false);
         player.frameTime = frameTime;
         return {frames, pictures};
     }
@@ -259,6 +262,27 @@ TEST_F(Resting, TheMainMenuShowsEightPicturesASecondWhileItsStreetFloats) {
     LeaveAloneAndExpectTheWholePictureAtRest(4);
 }
 
+// The title's letters, outlined and with a lip, go as one picture, so that a cloud drifting behind them redraws a few
+// quads of it rather than every letter's shapes.
+TEST_F(Resting, BehindTheMainMenuTitleACloudRedrawsAFewQuadsOfIt) {
+    Launch().WaitFor("MainMenu/Quit").Wait(3);
+    const Rect title = Element::Of(Player::Find("GameTitle")).ScreenRect();
+    std::int64_t triangles = 0;
+    int pictures = 0;
+    for (int frame = 0; frame < CeilToInt(3 / player.frameTime); ++frame) {
+        player.Step();
+        const Graphics::Shown shown = Graphics::ShowFrame();
+        const bool isBehind = std::ranges::any_of(
+            shown.boxes, [&](const PixelBox& box) { return title.Overlaps({box.min.ToVec2(), box.max.ToVec2()}); });
+        if (!shown.isNew || !isBehind) continue;
+        ++pictures;
+        triangles += shown.triangles;
+    }
+    ASSERT_GT(pictures, 0) << "a cloud drifts behind the title";
+    // Drawn shape by shape, the title makes it some 200.
+    EXPECT_LT(triangles / pictures, 180);
+}
+
 // The window shows the clouds all at once, eight times a second, and the slowest needs no pictures of its own: far
 // fewer pictures than frames. A slow cloud's fraction of a pixel may wait for a later picture, while the fast one is
 // out of view; once the sky holds, the picture shows every cloud where it stopped.
@@ -277,8 +301,8 @@ TEST_F(Resting, BeforeOpeningTheLoopWakesOnlyForTheSkysBeat) {
     Stage::StockUpTo(150);
     player.Wait(2);
     const auto [frames, pictures] = FramesAndPicturesOfTheLoopOver(3);
-    // A slow machine may wake late and miss a beat now and then; what counts is that nearly every wake shows one.
-    EXPECT_GE(pictures, 3 * 5) << "the sky goes on";
+    // However long the machine takes over a frame, every beat shows, and nearly every wake shows one.
+    EXPECT_GE(pictures, 3 * 7) << "the sky goes on";
     EXPECT_GE(pictures, frames - 3) << "frames of the loop with nothing to show";
     EXPECT_LE(frames, 3 * 9) << "frames of the loop, with " << pictures << " pictures";
 }

@@ -3,6 +3,7 @@
 #include "engine/base/run_local.h"
 
 #include <optional>
+#include <utility>
 
 namespace gleanwick {
 namespace {
@@ -15,6 +16,8 @@ struct Clocks {
     std::int64_t frameCount = 0;
     std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now();
     std::optional<WallClock::TimePoint> simulatedStart;
+    /// While the machine's clock is kept with the frames: where it stood, and the frames' time then.
+    std::optional<std::pair<std::chrono::steady_clock::time_point, double>> keptSince;
 };
 
 RunLocal<Clocks> clocks;
@@ -46,11 +49,27 @@ std::chrono::steady_clock::time_point Time::FrameBegan() {
     return clocks->frameBegan;
 }
 
+std::chrono::steady_clock::time_point Time::MachineNow() {
+    if (!clocks->keptSince) return std::chrono::steady_clock::now();
+    const auto& [stood, sinceStart] = *clocks->keptSince;
+    return stood + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       FractionalSeconds(clocks->sinceStart - sinceStart));
+}
+
+void Time::KeepMachineClockWithFrames(bool isKept) {
+    if (isKept == clocks->keptSince.has_value()) return;
+    if (isKept) {
+        clocks->keptSince.emplace(std::chrono::steady_clock::now(), clocks->sinceStart);
+    } else {
+        clocks->keptSince.reset();
+    }
+}
+
 void Time::Advance(float seconds) {
     clocks->deltaTime = seconds;
     clocks->sinceStart += seconds;
     ++clocks->frameCount;
-    clocks->frameBegan = std::chrono::steady_clock::now();
+    clocks->frameBegan = MachineNow();
 }
 
 WallClock::TimePoint WallClock::Now() {

@@ -30,6 +30,12 @@ double SinceStart();
 std::int64_t FrameCount();
 /// On the machine's own clock, when this frame began: `SinceStart` stands for that moment.
 std::chrono::steady_clock::time_point FrameBegan();
+/// The machine's own clock, by which frames are paced: the steady clock, unless kept with the frames.
+std::chrono::steady_clock::time_point MachineNow();
+/// While kept, the machine's clock goes on from where it stood with the frames alone, as though the game's own work
+/// took no time, so that the rests that frames ask for are measured in the frames' time: a busy machine then changes
+/// nothing that a test counts of them.
+void KeepMachineClockWithFrames(bool isKept);
 
 /// Starts the next frame. The engine calls it.
 void Advance(float seconds);

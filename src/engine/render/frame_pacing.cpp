@@ -64,7 +64,7 @@ FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isSh
         hasShownPicture = true;
     }
     if (isBusy) {
-        nextFrame = Clock::now() + frame;
+        nextFrame = Time::MachineNow() + frame;
         return {.due = began, .until = began};
     }
     // After a rest the frame cap counts from this frame, which would otherwise make up for the rest at once.
@@ -101,7 +101,7 @@ FramePacing::Rest FramePacing::Ended(const GlDevice::Redrawn& redrawn, bool isSh
 
 // The frame cap, which keeps an even pace.
 Clock::time_point FramePacing::NextFrame(Clock::duration frame) {
-    nextFrame = std::max(nextFrame + frame, Clock::now());
+    nextFrame = std::max(nextFrame + frame, Time::MachineNow());
     return nextFrame;
 }
 

@@ -140,7 +140,7 @@ const DrawList& BuildFrame() {
 Shown ShowFrame() {
     Display& display = Display::Instance();
     SystemWindow* window = display.window.get();
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = Time::MachineNow();
     if (window && !window->IsSeen()) return {.due = now, .until = now + FrameLength(UnseenFrameRate)};
     // The system may give the window another size than SDL says, and without telling.
     if (window && window->Refresh()) {

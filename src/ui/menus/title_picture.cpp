@@ -103,7 +103,8 @@ Widget GameTitle() {
                Lettering("Goods", 150, Palette::Gold).MayOverlap(),
                Chip("Menu/Tagline", Palette::Rose).FontSize(Theme::TextSize).Padding({26, 8}).AlignSelf(Align::Center))
         .Named("GameTitle")
-        .Gap(4);
+        .Gap(4)
+        .Then([](SceneObject& title) { Element::Of(title).isDrawnAsOnePicture = true; });
 }
 
 Widget TitlePicture() {
