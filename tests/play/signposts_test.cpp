@@ -307,12 +307,47 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkStaysLitInTheEvening) {
     Shop().SetShopTimer(Shop().shopOpenTime);
     player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time").Wait(0.5f);
     EXPECT_TRUE(Player::Sees("FurnitureShop/Badge")) << "in the evening";
+    // The closed shop keeps its screens shut, and a click on a button to one says why.
+    for (const auto& [button, term] : {std::pair{"HUD/FurnitureShop", "Game/HudCatalogueShut"},
+                                       {"HUD/Phone", "Game/HudMessagesShut"},
+                                       {"HUD/Research", "Game/HudResearchShut"}}) {
+        SCOPED_TRACE(button);
+        player.Click(button).Wait(0.5f);
+        EXPECT_EQ(State(), GameState::Game);
+        ASSERT_TRUE(Player::Sees("HUD/ShutUntilMorning"));
+        EXPECT_EQ(Player::TextOf("HUD/ShutUntilMorning"), BrinLoca::Translate(term));
+    }
+    player.Wait(4);
+    EXPECT_FALSE(Player::Sees("HUD/ShutUntilMorning")) << "it is said, not left standing";
     player.Click("HUD/EndDay").Click("EndOfDay/Continue").Wait(1);
     ASSERT_TRUE(Player::Sees("FurnitureShop/Badge")) << "in the morning";
     player.Click("HUD/FurnitureShop");
     EXPECT_TRUE(Player::Sees("Sideboard/New"));
     player.Click("FurnitureShop/Close").Wait(0.5f);
     EXPECT_FALSE(Player::Sees("FurnitureShop/Badge"));
+}
+
+// While the last customers finish, the clock says the shop is closing, whole, on a small screen and a large one.
+TEST_F(SignpostsOnTheFloor, TheClockSaysWholeThatTheShopIsClosing) {
+    for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
+        SCOPED_TRACE(size.y);
+        windowSize = size;
+        StartShop();
+        OpenQuietly();
+        WaitForBuyer();
+        Shop().SetShopTimer(Shop().shopOpenTime);
+        player.WaitUntil([] { return Shop().ShopIsClosing(); }, 30, "closing time");
+        for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
+            SCOPED_TRACE(EnumName(language));
+            BrinLoca::SetCurrentLanguage(language);
+            BrinLoca::OnLanguageChanged().Raise();
+            player.Step(2);
+            ASSERT_TRUE(Player::Sees("Clock/Closing"));
+            EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
+            // A text cut for want of room ends in an ellipsis, so a whole one that ends so reads as cut.
+            EXPECT_FALSE(Player::TextOf("Clock/Closing").ends_with("…")) << Player::TextOf("Clock/Closing");
+        }
+    }
 }
 
 TEST_F(SignpostsOnTheFloor, AFullTrashCanSaysWhyItTakesNoMore) {
@@ -506,6 +541,28 @@ TEST_F(ShotsOfSignpostsOnTheFloor, TheCataloguesMarkInTheEvening) {
     player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
     player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go").Wait(1);
     ShootAll("signpost_catalogue_badge_evening");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueRefusedInTheEvening) {
+    StartShop();
+    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+    level.isUnlocked = true;
+    level.MarkNewlyUnlocked();
+    Shop().OpenShop();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
+    player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go");
+    player.Click("HUD/FurnitureShop").Wait(1);
+    ShootAll("signpost_catalogue_refused_evening");
+}
+
+TEST_F(ShotsOfSignpostsOnTheFloor, TheClockAtClosing) {
+    StartShop();
+    OpenQuietly();
+    WaitForBuyer();
+    Shop().SetShopTimer(Shop().shopOpenTime);
+    player.WaitUntil([] { return Shop().ShopIsClosing(); }, 30, "closing time").Wait(1);
+    ShootAll("signpost_clock_closing");
 }
 
 TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueOpensOnTheNewFurniture) {

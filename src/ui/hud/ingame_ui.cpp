@@ -6,12 +6,16 @@
 #include "customers/events/game_event.h"
 #include "customers/stories/story_manager.h"
 #include "engine/base/time.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/element.h"
 #include "engine/render/animator.h"
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
 #include "input/touch/device_layout.h"
 #include "input/touch/handheld_helpers.h"
+#include "localisation/terms/locale.h"
 #include "ui/audio/audio_extensions.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/audio/button_audio.h"
 #include "ui/controls/brindlewood_button.h"
 #include "ui/controls/show_when.h"
@@ -86,6 +90,12 @@ Widget FloorNote(std::string name, std::string icon, std::string term) {
 /// Seen this long, bare shelves are no passing moment between a sale and the next item put out.
 constexpr float SecondsBeforeBareShelvesNote = 2;
 
+/// How long the note stands that the closed shop keeps a screen shut.
+constexpr float SecondsOfShutUntilMorningNote = 3;
+
+/// How the column of buttons to the screens, which the closed shop keeps shut, shows in reach above the dusk.
+constexpr float ShutScreenButtonsAlpha = 0.6f;
+
 /// Customers come in while the player's hands are free, and find nothing to buy.
 bool CustomersFindNothing() {
     const ShopManager& shop = *Game().shopManager;
@@ -138,6 +148,9 @@ Widget IngameUI::TopBar() {
                      .InCorner(Anchors::Top),
                  FloorNote("HandsFull", "ui/customers", "Game/HudHandsFull").As(handsFullNote).Hidden(),
                  FloorNote("BareShelves", "ui/storage", "Game/HudBareShelves").As(bareShelvesNote).Hidden(),
+                 FloorNote("ShutUntilMorning", "ui/dial_evening", "Game/HudCatalogueShut")
+                     .As(shutUntilMorningNote)
+                     .Hidden(),
                  Row(Widget("Money").Add<MoneyInfo>(), Widget("Points").Add<CommunityPointsInfo>(),
                      IconButton("Photo", "ui/camera", 68).OnClick(this, [] { UI().OpenPhotoMode(true); }), menu)
                      .Gap(14)
@@ -148,17 +161,18 @@ Widget IngameUI::TopBar() {
 }
 
 Widget IngameUI::ScreenButtons() {
-    return Column(Captioned(ScreenButton("Phone", "ui/envelope", Palette::Sky)
-                                .With(Indicator(newRequestIndicator))
-                                .OnClick(this, &IngameUI::OpenPhone),
-                            "Game/HudMessages"),
-                  Captioned(ScreenButton("FurnitureShop", "ui/armchair", Palette::Coral)
-                                .With(Indicator(newFurnitureIndicator))
-                                .OnClick(this, &IngameUI::OpenShop),
-                            "Game/HudFurniture"),
-                  Captioned(ScreenButton("Research", "ui/research", Palette::Lilac)
-                                .OnClick(this, [] { UI().ShowProgressionUI(true); }),
-                            "Game/HudResearch"))
+    return Column(
+               Captioned(ScreenButton("Phone", "ui/envelope", Palette::Sky)
+                             .With(Indicator(newRequestIndicator))
+                             .OnClick(this, UnlessShut("Game/HudMessagesShut", [this] { OpenPhone(); })),
+                         "Game/HudMessages"),
+               Captioned(ScreenButton("FurnitureShop", "ui/armchair", Palette::Coral)
+                             .With(Indicator(newFurnitureIndicator))
+                             .OnClick(this, UnlessShut("Game/HudCatalogueShut", [this] { OpenShop(); })),
+                         "Game/HudFurniture"),
+               Captioned(ScreenButton("Research", "ui/research", Palette::Lilac)
+                             .OnClick(this, UnlessShut("Game/HudResearchShut", [] { UI().ShowProgressionUI(true); })),
+                         "Game/HudResearch"))
         .Named("ScreenButtons")
         .Width(126)
         .Gap(12)
@@ -169,6 +183,21 @@ void IngameUI::OpenPhone() {
     // The lit mark promises a new request, so the phone opens on the requests.
     if (newRequestIndicator->IsActiveSelf()) return UI().ShowRequestsUI(true);
     UI().ShowBoxesUI(true);
+}
+
+std::function<void()> IngameUI::UnlessShut(std::string term, std::function<void()> open) {
+    return [this, term = std::move(term), open = std::move(open)] {
+        if (!RefusedTonight(term)) open();
+    };
+}
+
+// The closed shop opens its screens only in the morning, though the catalogue's mark may be lit: a click says so.
+bool IngameUI::RefusedTonight(std::string_view term) {
+    if (!Game().shopManager->ShopIsClosed()) return false;
+    AudioManager::ImpossibleSound();
+    shutUntilMorningNote->GetInChildren<Locale>()->SetTerm(term);
+    shutUntilMorningSeconds = SecondsOfShutUntilMorningNote;
+    return true;
 }
 
 void IngameUI::OpenShop() {
@@ -189,6 +218,12 @@ void IngameUI::Update() {
     handsFullNote->SetActive(handsFullSeconds >= SecondsBeforeHandsFullNote && !saveIsTold);
     bareShelvesSeconds = CustomersFindNothing() ? bareShelvesSeconds + Time::DeltaTime() : 0;
     bareShelvesNote->SetActive(bareShelvesSeconds >= SecondsBeforeBareShelvesNote && !saveIsTold);
+    // In the evening the buttons stand above the dusk, dimmed, so that a click on one reaches it and is told why.
+    const bool shut = Game().shopManager->ShopIsClosed();
+    screenButtons->Get<Canvas>()->overlayOrder = shut ? CanvasOrder::HudAboveDusk : CanvasOrder::Hud;
+    Element::Of(*screenButtons).alpha = shut ? ShutScreenButtonsAlpha : 1;
+    shutUntilMorningSeconds = shut ? std::max(0.0f, shutUntilMorningSeconds - Time::DeltaTime()) : 0;
+    shutUntilMorningNote->SetActive(shutUntilMorningSeconds > 0 && !saveIsTold);
     const GameState state = Game().stateManager->CurrentGameState();
     if (state != GameState::Game && state != GameState::FurniturePlacement) return;
     const bool hasNewRequest = Game().storyManager->HasUnreadRequest();

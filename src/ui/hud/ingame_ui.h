@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "core/lifecycle/brin_behaviour.h"
 
 namespace gleanwick {
@@ -36,6 +40,10 @@ private:
     Widget Captioned(Widget button, std::string term);
     Widget TopBar();
     Widget ScreenButtons();
+    /// Whether the closed shop keeps the screen shut, which the note of the term then says.
+    bool RefusedTonight(std::string_view term);
+    /// A click on a button to a screen: refused by the closed shop, else it opens.
+    std::function<void()> UnlessShut(std::string term, std::function<void()> open);
 
     Handle<SceneObject> newRequestIndicator;
     Handle<SceneObject> newFurnitureIndicator;
@@ -46,6 +54,9 @@ private:
     /// Says that nothing is for sale while the shop is open, and where the goods wait.
     Handle<SceneObject> bareShelvesNote;
     float bareShelvesSeconds = 0;
+    /// Says, for a moment after a click, that the closed shop opens that screen only in the morning.
+    Handle<SceneObject> shutUntilMorningNote;
+    float shutUntilMorningSeconds = 0;
 };
 
 } // namespace gleanwick

@@ -46,7 +46,7 @@ Widget TimeUI::ClockPanel() {
                                 .As(timeHolder)
                                 .Hidden(),
                             Label("Game/HudWaiting").Bold().FontSize(25).As(waitingText).Hidden(),
-                            Label("Game/HudClosing").Bold().As(closedText).Hidden(),
+                            Label("Game/HudClosing").Bold().Named("Closing").As(closedText).Hidden(),
                             dayButton("OpenShop", "Game/HudOpenShop")
                                 .Positive()
                                 .Silent()
