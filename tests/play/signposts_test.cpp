@@ -119,6 +119,21 @@ protected:
         customers.settings.maxCustomersInShop = customers.settings.maxCustomersMorePerRoomUnlocked = 0;
     }
 
+    /// The first piece of a stamp, unlocked and not yet looked at in the furniture shop.
+    static void UnlockNewFurniture() {
+        ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
+        level.isUnlocked = true;
+        level.MarkNewlyUnlocked();
+    }
+
+    /// The shop opened and its day played to the evening, once the opening's points have gone.
+    Player& RunToTheEvening() {
+        Shop().OpenShop();
+        Shop().SetShopTimer(Shop().shopOpenTime);
+        player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
+        return player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go");
+    }
+
     /// Someone at the till with something to pay for, once the bubble over them has come up.
     CustomerRenderer& WaitForBuyer() {
         CustomerRenderer& figure = Stage::AddCustomer(Floor().counterCell, CustomerState::WalkingToShopCounter);
@@ -287,9 +302,7 @@ TEST_F(SignpostsOnTheFloor, AFloorNoteGivesWayToTheNoteThatTheShopIsSaved) {
 
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkLeadsToTheNewFurnitureAndGoesOutOnceItHasBeenSeen) {
     StartShop();
-    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
-    level.isUnlocked = true;
-    level.MarkNewlyUnlocked();
+    UnlockNewFurniture();
     player.WaitFor("FurnitureShop/Badge", 2).Click("HUD/FurnitureShop");
     EXPECT_TRUE(Player::Sees("Sideboard/New"));
     player.Click("FurnitureShop/Close").Wait(0.5f);
@@ -299,9 +312,7 @@ TEST_F(SignpostsOnTheFloor, TheCataloguesMarkLeadsToTheNewFurnitureAndGoesOutOnc
 // Unseen furniture is news all evening, until the player has looked at it.
 TEST_F(SignpostsOnTheFloor, TheCataloguesMarkStaysLitInTheEvening) {
     StartShop();
-    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
-    level.isUnlocked = true;
-    level.MarkNewlyUnlocked();
+    UnlockNewFurniture();
     player.WaitFor("FurnitureShop/Badge", 2);
     Shop().OpenShop();
     Shop().SetShopTimer(Shop().shopOpenTime);
@@ -533,25 +544,15 @@ TEST_F(ShotsOfSignpostsOnTheFloor, TheDaysTakings) {
 
 TEST_F(ShotsOfSignpostsOnTheFloor, TheCataloguesMarkInTheEvening) {
     StartShop();
-    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
-    level.isUnlocked = true;
-    level.MarkNewlyUnlocked();
-    Shop().OpenShop();
-    Shop().SetShopTimer(Shop().shopOpenTime);
-    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
-    player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go").Wait(1);
+    UnlockNewFurniture();
+    RunToTheEvening().Wait(1);
     ShootAll("signpost_catalogue_badge_evening");
 }
 
 TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueRefusedInTheEvening) {
     StartShop();
-    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
-    level.isUnlocked = true;
-    level.MarkNewlyUnlocked();
-    Shop().OpenShop();
-    Shop().SetShopTimer(Shop().shopOpenTime);
-    player.WaitUntil([] { return Shop().ShopIsClosed(); }, 30, "closing time");
-    player.WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the opening's points to go");
+    UnlockNewFurniture();
+    RunToTheEvening();
     player.Click("HUD/FurnitureShop").Wait(1);
     ShootAll("signpost_catalogue_refused_evening");
 }
@@ -567,9 +568,7 @@ TEST_F(ShotsOfSignpostsOnTheFloor, TheClockAtClosing) {
 
 TEST_F(ShotsOfSignpostsOnTheFloor, TheCatalogueOpensOnTheNewFurniture) {
     StartShop();
-    ProgressionDataLevel& level = ProgressionData::Parse("CabinetOfWonders")->levels[0];
-    level.isUnlocked = true;
-    level.MarkNewlyUnlocked();
+    UnlockNewFurniture();
     player.WaitFor("FurnitureShop/Badge", 2).Screenshot("signpost_catalogue_badge");
     player.Click("HUD/FurnitureShop").Wait(0.5f);
     ShootAll("signpost_catalogue_news");
