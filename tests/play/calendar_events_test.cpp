@@ -27,6 +27,12 @@ namespace {
 
 class CalendarEvents : public StoryTest {
 protected:
+    /// Saved through the pause menu where the game stands, and that save loaded anew.
+    void SaveFromThePauseMenuAndLoad() {
+        player.Press("Escape").Click("Pause/Save").Wait(0.5f);
+        LoadTheSave();
+    }
+
     void StartPartyDay() {
         StartStoryShop();
         Story().state.step = StoryState::DoneStep;
@@ -223,8 +229,7 @@ TEST_F(CalendarEvents, AnOpeningSavedInItsTalkGivesTheViewBackAfterTheTalk) {
 
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
     ASSERT_EQ(view(), Events().focusPoint);
-    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
-    LoadTheSave();
+    SaveFromThePauseMenuAndLoad();
     ReadDialogue();
     player.Click("EventReward/Close").Wait(1.5f);
     EXPECT_EQ(State(), GameState::Game);
@@ -253,8 +258,7 @@ TEST_F(CalendarEvents, AnOpeningSavedInItsTalkLooksAtThePartyOnceLoaded) {
     StartPartyDay();
     player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
-    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
-    LoadTheSave();
+    SaveFromThePauseMenuAndLoad();
     player.WaitFor("Dialogue/Window").Wait(1.5f);
     EXPECT_LT(Distance(Game().cameraMovement->Object().Position(), Events().focusPoint), 0.01f);
 }
@@ -482,8 +486,7 @@ TEST_F(ShotsOfEvents, TheViewGivenBackAfterTheTalkOfALoadedDay) {
     StartPartyDay();
     player.MoveTo({400, 300}).Scroll(2).Wait(0.5f);
     player.Click("HUD/OpenShop").WaitFor("Dialogue/Window");
-    player.Press("Escape").Click("Pause/Save").Wait(0.5f);
-    LoadTheSave();
+    SaveFromThePauseMenuAndLoad();
     ReadDialogue();
     player.Click("EventReward/Close").WaitUntil([] { return !Player::Sees("ShopPoints/Popup"); }, 15, "the points");
     player.Wait(1);

@@ -414,8 +414,7 @@ TEST_F(Browsing, EveryPaintAndEachOfItsColoursHasItsOwnNameInEveryLanguage) {
     UnlockAllResearch();
     player.Click("HUD/FurnitureShop");
     for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
-        BrinLoca::SetCurrentLanguage(language);
-        BrinLoca::OnLanguageChanged().Raise();
+        SpeakIn(language);
         std::map<std::string, std::string> offersByName;
         for (const char* category : {"Walls", "Floors"}) {
             player.Click(fmt::format("Categories/{}", category));

@@ -110,8 +110,7 @@ TEST_P(Growing, AStampAndTheStoragesBuyButtonSayWhatTheyGive) {
     player.PointAt("Cards/Underfoot/Button").Step();
     EXPECT_THAT(note(), testing::StartsWith("Unlocks: Herringbone"));
     player.PointAt("Cards/ShelfLife/Button").Step();
-    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
-    BrinLoca::OnLanguageChanged().Raise();
+    SpeakIn(BrinLanguage::German);
     player.Step();
     EXPECT_EQ(note(), "Schaltet frei: Niedriges Regal") << "in the language of the moment";
     player.PointAt("Cards/Underfoot/Button").PointAt("Cards/ShelfLife/Button").Step();
@@ -184,8 +183,7 @@ TEST_P(Growing, AStampWithTooFewHeartsLooksOutOfReachAndSaysWhy) {
     EXPECT_EQ(Audio::TimesPlayed("research/cannot_afford"), 1);
     EXPECT_EQ(Shop().CommunityPoints(), price - 19);
     EXPECT_FALSE(Card("Underfoot").levels[0].IsUnlocked());
-    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
-    BrinLoca::OnLanguageChanged().Raise();
+    SpeakIn(BrinLanguage::German);
     player.Step();
     EXPECT_EQ(Player::TextOf("ResearchBoard/TooFewHearts"), "Für diesen Stempel fehlen noch <nobr>19 Herzen.</nobr>");
     EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
@@ -358,8 +356,7 @@ TEST_P(Growing, TheResearchBoardOpensWhereItOpenedBefore) {
     };
     for (const auto& [language, size] :
          {std::pair{BrinLanguage::German, Vec2i{1280, 720}}, {BrinLanguage::English, Vec2i{1920, 1080}}}) {
-        BrinLoca::SetCurrentLanguage(language);
-        BrinLoca::OnLanguageChanged().Raise();
+        SpeakIn(language);
         Screen::SetResolution(size.x, size.y, Screen::Mode());
         player.Step(2);
         const Rect first = open();
@@ -497,8 +494,7 @@ TEST_F(Growth, AStampsHoverNoteLeavesTheLoyaltyTrackInSight) {
         }
         for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
             SCOPED_TRACE(EnumName(language));
-            BrinLoca::SetCurrentLanguage(language);
-            BrinLoca::OnLanguageChanged().Raise();
+            SpeakIn(language);
             for (std::size_t next = 0; next < mostLevels; ++next) {
                 SCOPED_TRACE(next);
                 for (ProgressionData* card : ProgressionDataList::Instance().lists) {

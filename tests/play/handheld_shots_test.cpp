@@ -29,8 +29,7 @@ protected:
 
     void Shoot(const std::string& name) {
         for (const auto& [language, code] : {std::pair{BrinLanguage::German, "de"}, {BrinLanguage::English, "en"}}) {
-            BrinLoca::SetCurrentLanguage(language);
-            BrinLoca::OnLanguageChanged().Raise();
+            SpeakIn(language);
             player.Step(2).Screenshot(fmt::format("{}_{}_{}", IsPhone() ? "phone" : "tablet", name, code));
         }
         ExpectControlsToFitAFinger(name);

@@ -116,8 +116,7 @@ TEST_F(MenuTest, EverySlotTellsTheDayItsShopHasReached) {
     player.Click("MainMenu/Load");
     EXPECT_EQ(dayOf(Slot(0)), "Day 17");
     EXPECT_EQ(dayOf(Slot(1)), "Day 3");
-    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
-    BrinLoca::OnLanguageChanged().Raise();
+    SpeakIn(BrinLanguage::German);
     player.Step();
     EXPECT_EQ(dayOf(Slot(1)), "Tag 3");
     EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
@@ -275,8 +274,7 @@ TEST_P(Menus, TheContinueCardTellsHowLongAgoTheShopWasSaved) {
     pause();
     player.Click("Pause/Quit").Click("QuitPopup/Confirm").WaitFor("MainMenu/Continue");
     EXPECT_THAT(Player::TextOf("Continue/Description"), testing::EndsWith("<br>Just now"));
-    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
-    BrinLoca::OnLanguageChanged().Raise();
+    SpeakIn(BrinLanguage::German);
     EXPECT_THAT(Player::TextOf("Continue/Description"), testing::EndsWith("<br>Gerade eben"));
 }
 
@@ -501,8 +499,7 @@ TEST_F(MenuTest, TheReasonThatTheDataFolderCannotBeWrittenIsToldInThePlayersLang
     for (const auto& [language, sentence] :
          {std::pair{BrinLanguage::German, "Wo ein Ordner dieses Pfads sein sollte, liegt eine Datei."},
           {BrinLanguage::English, "A file stands where a folder of this path should be."}}) {
-        BrinLoca::SetCurrentLanguage(language);
-        BrinLoca::OnLanguageChanged().Raise();
+        SpeakIn(language);
         player.Step();
         EXPECT_THAT(Player::TextOf("FolderPopup/Text"), testing::HasSubstr(sentence)) << EnumName(language);
         EXPECT_THAT(Player::TextOf("FolderPopup/Text"), testing::Not(testing::HasSubstr("Not a directory")));

@@ -195,8 +195,7 @@ TEST_F(SignpostsOnTheFloor, TheCardOfACarriedItemLeavesTheBinInSight) {
         ASSERT_TRUE(Player::Sees("HUD/HandsFull"));
         for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
             SCOPED_TRACE(EnumName(language));
-            BrinLoca::SetCurrentLanguage(language);
-            BrinLoca::OnLanguageChanged().Raise();
+            SpeakIn(language);
             player.Step(2);
             ASSERT_TRUE(Player::Sees("ItemInfo/Hint"));
             ASSERT_TRUE(Player::Sees("ItemInfo/PutBack"));
@@ -350,8 +349,7 @@ TEST_F(SignpostsOnTheFloor, TheClockSaysWholeThatTheShopIsClosing) {
         player.WaitUntil([] { return Shop().ShopIsClosing(); }, 30, "closing time");
         for (const BrinLanguage language : {BrinLanguage::English, BrinLanguage::German}) {
             SCOPED_TRACE(EnumName(language));
-            BrinLoca::SetCurrentLanguage(language);
-            BrinLoca::OnLanguageChanged().Raise();
+            SpeakIn(language);
             player.Step(2);
             ASSERT_TRUE(Player::Sees("Clock/Closing"));
             EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());

@@ -470,8 +470,7 @@ TEST_F(ShotsOfTutorial, TheResearchBoardBeforeAndAfterItsPopup) {
 TEST_F(ShotsOfTutorial, InGermanOnAPhone) {
     UsePhone();
     StartTutorial(Hands::Finger);
-    BrinLoca::SetCurrentLanguage(BrinLanguage::German);
-    BrinLoca::OnLanguageChanged().Raise();
+    SpeakIn(BrinLanguage::German);
     ShootEveryNote("tutorial_phone");
 }
 

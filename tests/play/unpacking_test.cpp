@@ -370,8 +370,7 @@ TEST_P(Unpacking, TheBinStandsOnTheHudsButtonsAtEverySizeAndInEveryLanguageAndGo
     player.Step().Click(*box->renderer);
     ASSERT_TRUE(InHand());
     for (const BrinLanguage language : {BrinLanguage::German, BrinLanguage::English}) {
-        BrinLoca::SetCurrentLanguage(language);
-        BrinLoca::OnLanguageChanged().Raise();
+        SpeakIn(language);
         for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{1280, 1024}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), size.x, size.y));
             Screen::SetResolution(size.x, size.y, Screen::Mode());

@@ -102,6 +102,11 @@ Player& GameTest::LoadTheLastSave() {
     return WaitForShop();
 }
 
+void GameTest::SpeakIn(BrinLanguage language) {
+    BrinLoca::SetCurrentLanguage(language);
+    BrinLoca::OnLanguageChanged().Raise();
+}
+
 void GameTest::ShootAll(const std::string& name) {
     // The mouse stays on what it points at, a control even where another language moves it. Once keys have moved
     // the selection it stays still, or the selection would no longer show. The device tells where the mouse is, also
@@ -121,8 +126,7 @@ void GameTest::ShootAll(const std::string& name) {
         if (const auto pixel = control ? Player::TryPixelOf(control->Object()) : std::nullopt) player.MoveTo(*pixel);
     };
     for (const auto& [language, code] : {std::pair{BrinLanguage::German, "de"}, {BrinLanguage::English, "en"}}) {
-        BrinLoca::SetCurrentLanguage(language);
-        BrinLoca::OnLanguageChanged().Raise();
+        SpeakIn(language);
         for (const Vec2i size : {Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
             resize(size);
             player.Screenshot(fmt::format("{}_{}_{}", name, code, size.y));

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_manager.h"
 #include "engine/engine.h"
+#include "localisation/terms/brin_language.h"
 #include "support/log_watch.h"
 #include "support/player.h"
 #include "support/temporary_data_folder.h"
@@ -49,6 +50,9 @@ protected:
     /// nothing on the floor (away from the usual zoom, no box), and `check` gets the bin and the HUD's buttons. The
     /// usual zoom is set again after.
     void AtEveryZoomTheBinHidesNothing(const std::function<void(const Rect& bin, const Rect& buttons)>& check);
+
+    /// From now on the game speaks that language, as after a choice in the settings: what is shown follows it.
+    static void SpeakIn(BrinLanguage language);
 
     /// Screenshots of what is shown now, in English and German at 1280x720 and 1920x1080.
     void ShootAll(const std::string& name);
