@@ -94,6 +94,9 @@ void Report(std::string_view state, Vec2i size, const LoopFigures& figures) {
     Report(name + "pictures_per_s", figures.picturesPerSecond);
     Report(name + "drawn_kpx", figures.drawnPixels / 1000);
     Report(name + "shown_kpx", figures.shownPixels / 1000);
+    Report(name + "draw_calls", figures.drawCalls);
+    Report(name + "triangles", figures.triangles);
+    Report(name + "boxes", figures.boxes);
     Report(name + "frame_median_ms", figures.frames.Median());
     Report(name + "frame_p99_ms", figures.frames.Quantile(0.99));
 }
