@@ -24,9 +24,6 @@ constexpr float SmallShare = 0.05f;
 constexpr int StripRows = 16;
 constexpr int SmallestHiddenBox = 2'000; // pixels
 constexpr float SmallestCover = 4'000;   // pixels
-// Where the nearest texel is all that is needed, so many pixels or more save what another draw call costs: such as
-// the bands of the main menu's street, but few of the small sharp shapes in a busy shop's boxes.
-constexpr float SharpWorth = 16'000;
 
 constexpr const char* VertexShader = R"(
 uniform vec2 pixelSize;
@@ -84,46 +81,6 @@ GLuint BuildProgram(bool isTextured, bool isGraded) {
         throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
     }
     return program;
-}
-
-// Whether every pixel's centre that a triangle covers falls on the centre of a texel, one texel to a pixel along each
-// axis, mirrored or not: then the nearest texel is exactly what filtering gives. So is the one texel of a plain colour.
-bool SamplesTexelCentres(const DrawnTriangle& triangle) {
-    // Of a texel: far below the least step of the filter's weights.
-    constexpr float Tolerance = 1.0f / 1024;
-    const auto texel = [](const DrawnTriangle::Corner& corner) {
-        return Vec2{corner.texture.x, corner.texture.y} * static_cast<float>(Atlas::PageSide);
-    };
-    const auto& corners = triangle.corners;
-    const Vec2 origin = corners[0].position;
-    const Vec2 first = texel(corners[0]);
-    const auto isStill = [&](const DrawnTriangle::Corner& corner) { return texel(corner) == first; };
-    if (std::ranges::all_of(corners, isStill)) {
-        const Vec2 from = first - Vec2{std::floor(first.x), std::floor(first.y)};
-        return std::abs(from.x - 0.5f) <= Tolerance && std::abs(from.y - 0.5f) <= Tolerance;
-    }
-    // Texels per pixel along each axis, from the corners that lie apart on it: one, or minus one.
-    Vec2 step;
-    for (const DrawnTriangle::Corner& corner : corners) {
-        const Vec2 apart = corner.position - origin;
-        const Vec2 along = texel(corner) - first;
-        if (step.x == 0 && std::abs(apart.x) >= 1) step.x = std::round(along.x / apart.x);
-        if (step.y == 0 && std::abs(apart.y) >= 1) step.y = std::round(along.y / apart.y);
-    }
-    if (std::abs(step.x) != 1 || std::abs(step.y) != 1) return false;
-    for (const DrawnTriangle::Corner& corner : corners) {
-        const Vec2 off = texel(corner) - first - (corner.position - origin) * step;
-        if (std::abs(off.x) > Tolerance || std::abs(off.y) > Tolerance) return false;
-    }
-    // A pixel's centre lies half a pixel past a whole one, and so must a texel's.
-    const Vec2 shift = first - origin * step;
-    return std::abs(shift.x - std::round(shift.x)) <= Tolerance && std::abs(shift.y - std::round(shift.y)) <= Tolerance;
-}
-
-float AreaOf(const DrawnTriangle& triangle) {
-    const Vec2 a = triangle.corners[1].position - triangle.corners[0].position;
-    const Vec2 b = triangle.corners[2].position - triangle.corners[0].position;
-    return std::abs(a.x * b.y - a.y * b.x) / 2;
 }
 
 // As the graded shader would draw the background, premultiplied.
@@ -296,7 +253,6 @@ GlDevice::~GlDevice() {
     ReleaseFramebuffer(kept.framebuffer, kept.renderbuffer);
     for (const GLuint program : programs)
         glDeleteProgram(program);
-    if (nearest != 0) glDeleteSamplers(1, &nearest);
     glDeleteBuffers(buffers.size(), buffers.data());
     glDeleteVertexArrays(1, &vertexArray);
 }
@@ -313,7 +269,7 @@ void GlDevice::Prepare(const DrawList& list, bool mayDefer) {
 int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
     ClearToBackground(list, saturation);
     for (const Batch& batch : batches) {
-        UseProgram(batch.mode, list.Size(), saturation);
+        UseProgram(batch.mode.isTextured, list.Size(), saturation);
         (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
         const auto count = static_cast<GLsizei>(batch.endIndex - batch.firstIndex);
         if (isFlat) {
@@ -331,7 +287,7 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
 // as a sky does, or opaque shapes cover it, the background would not show, and a software rasteriser is spared
 // clearing the box.
 int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, bool isSlowMotion,
-                      std::int64_t& drawnTriangles, std::int64_t& sharpTriangles) {
+                      std::int64_t& drawnTriangles) {
     const auto indices = list.Indices();
     const auto reaches = [&box](const Rect& bounds) {
         return bounds.min.x <= static_cast<float>(box.max.x) && bounds.max.x >= static_cast<float>(box.min.x) &&
@@ -353,52 +309,34 @@ int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& bo
     // them still: it fills each box. The pixels come out the same: those shapes are opaque, and the texture of a plain
     // colour is white.
     const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
-    // What is sampled at its texels' centres alone takes the nearest texel, and the rest is filtered.
     boxIndices.clear();
     boxBatches.clear();
-    boxBatchAreas.clear();
-    const auto boxArea = static_cast<float>(box.Area());
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const std::size_t from = std::max<std::size_t>(boxBatchStarts[i], firstShown);
         const std::size_t to = i + 1 < batches.size() ? boxBatchStarts[i + 1] : boxTriangles.size();
-        Mode mode = isSmall && !(isSlowMotion && i == 0) ? Mode{} : batches[i].mode;
+        if (from >= to) continue;
+        const auto first = static_cast<std::uint32_t>(boxIndices.size());
         for (std::size_t k = from; k < to; ++k) {
-            const std::uint32_t triangle = boxTriangles[k];
-            const auto first = static_cast<std::uint32_t>(boxIndices.size());
-            for (std::uint32_t corner = triangle * 3; corner < triangle * 3 + 3; ++corner)
+            for (std::uint32_t corner = boxTriangles[k] * 3; corner < boxTriangles[k] * 3 + 3; ++corner)
                 boxIndices.push_back(isFlat ? corner : indices[corner]);
-            mode.isFiltered = !mode.isTextured || !IsSharp(triangle);
-            if (boxBatches.empty() || boxBatches.back().mode != mode) {
-                boxBatches.push_back({mode, first, first});
-                boxBatchAreas.push_back(0);
-            }
-            boxBatches.back().endIndex = first + 3;
-            boxBatchAreas.back() += std::min(boxArea, AreaOf(triangles[triangle]));
         }
-    }
-    // Sharp ones that cover too few pixels to save what a draw call of their own costs are filtered with the rest.
-    std::size_t count = 0;
-    for (std::size_t b = 0; b < boxBatches.size(); ++b) {
-        Batch batch = boxBatches[b];
-        if (batch.mode.isTextured && boxBatchAreas[b] < SharpWorth) batch.mode.isFiltered = true;
-        if (!batch.mode.isFiltered) sharpTriangles += (batch.endIndex - batch.firstIndex) / 3;
-        if (count > 0 && boxBatches[count - 1].mode == batch.mode) {
-            boxBatches[count - 1].endIndex = batch.endIndex;
+        const auto end = static_cast<std::uint32_t>(boxIndices.size());
+        const Mode mode = isSmall && !(isSlowMotion && i == 0) ? Mode{} : batches[i].mode;
+        if (!boxBatches.empty() && boxBatches.back().mode == mode) {
+            boxBatches.back().endIndex = end;
         } else {
-            boxBatches[count++] = batch;
+            boxBatches.push_back({mode, first, end});
         }
     }
-    boxBatches.resize(count);
     drawnTriangles += std::ssize(boxIndices) / 3;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(boxIndices) * sizeof(std::uint32_t), boxIndices.data(),
                  GL_STREAM_DRAW);
     for (const Batch& batch : boxBatches) {
-        UseProgram(batch.mode, list.Size(), saturation);
+        UseProgram(batch.mode.isTextured, list.Size(), saturation);
         (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.endIndex - batch.firstIndex), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
-    BindSampler(true);
     return static_cast<int>(boxBatches.size());
 }
 
@@ -476,15 +414,13 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         triangleBounds.clear();
         for (const DrawnTriangle& triangle : triangles)
             triangleBounds.push_back(triangle.Bounds());
-        sharpness.assign(triangles.size(), -1);
         // A picture of slow motion alone, as the clouds' drift behind a shop's walls, may change less than it seems.
         result.boxes = result.isDue ? area.Boxes() : LeaveOutHidden(area.Boxes());
         // The scissor only drops pixels: inside the boxes each one comes out as a whole redraw would make it.
         glEnable(GL_SCISSOR_TEST);
         for (const PixelBox& box : result.boxes) {
             glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting, !result.isDue, result.triangles,
-                                        result.sharpTriangles);
+            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting, !result.isDue, result.triangles);
         }
         glDisable(GL_SCISSOR_TEST);
     }
@@ -747,32 +683,10 @@ void GlDevice::BindTarget(Target target, Vec2i size) {
     glViewport(0, 0, size.x, size.y);
 }
 
-bool GlDevice::IsSharp(std::uint32_t triangle) {
-    std::int8_t& known = sharpness[triangle];
-    if (known < 0) known = SamplesTexelCentres(triangles[triangle]) ? 1 : 0;
-    return known == 1;
-}
-
-// A software rasteriser sets its sampling up anew at every binding, even of the same sampler.
-void GlDevice::BindSampler(bool isFiltered) {
-    if (!isFiltered && nearest == 0) {
-        glGenSamplers(1, &nearest);
-        glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    const unsigned sampler = isFiltered ? 0 : nearest;
-    if (sampler == boundSampler) return;
-    glBindSampler(0, sampler);
-    boundSampler = sampler;
-}
-
-void GlDevice::UseProgram(const Mode& mode, Vec2i size, float saturation) {
+void GlDevice::UseProgram(bool isTextured, Vec2i size, float saturation) {
     const bool isGraded = saturation < 1;
-    GLuint& program = programs[(mode.isTextured ? 1 : 0) + (isGraded ? 2 : 0)];
-    if (program == 0) program = BuildProgram(mode.isTextured, isGraded);
-    BindSampler(mode.isFiltered);
+    GLuint& program = programs[(isTextured ? 1 : 0) + (isGraded ? 2 : 0)];
+    if (program == 0) program = BuildProgram(isTextured, isGraded);
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "pixelSize"), 2.0f / size.x, 2.0f / size.y);
     glUniform1f(glGetUniformLocation(program, "saturation"), saturation);
