@@ -27,9 +27,6 @@ constexpr int SmallestHiddenBox = 2'000; // pixels
 constexpr float SmallestCover = 4'000;   // pixels
 // Boxes are looked up by cells of the screen so many pixels wide and high.
 constexpr int CellSize = 32;
-// Where the nearest texel is all that is needed, so many pixels or more save what another draw call costs: such as
-// the bands of the main menu's street, but few of the small sharp shapes in a busy shop's boxes.
-constexpr float SharpWorth = 16'000;
 
 constexpr const char* VertexShader = R"(
 uniform vec2 pixelSize;
@@ -87,46 +84,6 @@ GLuint BuildProgram(bool isTextured, bool isGraded) {
         throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
     }
     return program;
-}
-
-// Whether every pixel's centre that a triangle covers falls on the centre of a texel, one texel to a pixel along each
-// axis, mirrored or not: then the nearest texel is exactly what filtering gives. So is the one texel of a plain colour.
-bool SamplesTexelCentres(const DrawnTriangle& triangle) {
-    // Of a texel: far below the least step of the filter's weights.
-    constexpr float Tolerance = 1.0f / 1024;
-    const auto texel = [](const DrawnTriangle::Corner& corner) {
-        return Vec2{corner.texture.x, corner.texture.y} * static_cast<float>(Atlas::PageSide);
-    };
-    const auto& corners = triangle.corners;
-    const Vec2 origin = corners[0].position;
-    const Vec2 first = texel(corners[0]);
-    const auto isStill = [&](const DrawnTriangle::Corner& corner) { return texel(corner) == first; };
-    if (std::ranges::all_of(corners, isStill)) {
-        const Vec2 from = first - Vec2{std::floor(first.x), std::floor(first.y)};
-        return std::abs(from.x - 0.5f) <= Tolerance && std::abs(from.y - 0.5f) <= Tolerance;
-    }
-    // Texels per pixel along each axis, from the corners that lie apart on it: one, or minus one.
-    Vec2 step;
-    for (const DrawnTriangle::Corner& corner : corners) {
-        const Vec2 apart = corner.position - origin;
-        const Vec2 along = texel(corner) - first;
-        if (step.x == 0 && std::abs(apart.x) >= 1) step.x = std::round(along.x / apart.x);
-        if (step.y == 0 && std::abs(apart.y) >= 1) step.y = std::round(along.y / apart.y);
-    }
-    if (std::abs(step.x) != 1 || std::abs(step.y) != 1) return false;
-    for (const DrawnTriangle::Corner& corner : corners) {
-        const Vec2 off = texel(corner) - first - (corner.position - origin) * step;
-        if (std::abs(off.x) > Tolerance || std::abs(off.y) > Tolerance) return false;
-    }
-    // A pixel's centre lies half a pixel past a whole one, and so must a texel's.
-    const Vec2 shift = first - origin * step;
-    return std::abs(shift.x - std::round(shift.x)) <= Tolerance && std::abs(shift.y - std::round(shift.y)) <= Tolerance;
-}
-
-float AreaOf(const DrawnTriangle& triangle) {
-    const Vec2 a = triangle.corners[1].position - triangle.corners[0].position;
-    const Vec2 b = triangle.corners[2].position - triangle.corners[0].position;
-    return std::abs(a.x * b.y - a.y * b.x) / 2;
 }
 
 // As the graded shader would draw the background, premultiplied.
@@ -321,7 +278,6 @@ GlDevice::~GlDevice() {
     ReleaseFramebuffer(kept.framebuffer, kept.renderbuffer);
     for (const GLuint program : programs)
         glDeleteProgram(program);
-    if (nearest != 0) glDeleteSamplers(1, &nearest);
     glDeleteBuffers(buffers.size(), buffers.data());
     glDeleteVertexArrays(1, &vertexArray);
 }
@@ -338,7 +294,7 @@ void GlDevice::Prepare(const DrawList& list, bool mayDefer) {
 int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
     ClearToBackground(list, saturation);
     for (const Batch& batch : batches) {
-        UseProgram(batch.mode, list.Size(), saturation);
+        UseProgram(batch.mode.isTextured, list.Size(), saturation);
         (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
         const auto count = static_cast<GLsizei>(batch.endIndex - batch.firstIndex);
         if (isFlat) {
@@ -404,7 +360,7 @@ void GlDevice::FindReaching(std::span<const PixelBox> boxes, Vec2i size) {
 // blending, as a sky does, or opaque shapes cover it, the background would not show, and a software rasteriser is
 // spared clearing the box. The corners of all the boxes go to the device at once.
 int GlDevice::DrawBoxes(const DrawList& list, float saturation, std::span<const PixelBox> boxes, bool isFlat,
-                        bool isSlowMotion, std::int64_t& drawnTriangles, std::int64_t& sharpTriangles) {
+                        bool isSlowMotion, std::int64_t& drawnTriangles) {
     FindReaching(boxes, list.Size());
     const auto indices = list.Indices();
     boxIndices.clear();
@@ -423,41 +379,23 @@ int GlDevice::DrawBoxes(const DrawList& list, float saturation, std::span<const 
         // is spared them still: it fills each box. The pixels come out the same: those shapes are opaque, and the
         // texture of a plain colour is white.
         const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
-        // What is sampled at its texels' centres alone takes the nearest texel, and the rest is filtered.
-        boxBatchAreas.clear();
-        const auto boxArea = static_cast<float>(box.Area());
         auto from = reached.begin() + static_cast<std::ptrdiff_t>(firstShown);
         for (std::size_t i = 0; i < batches.size() && from != reached.end(); ++i) {
             const auto to = std::lower_bound(from, reached.end(), batches[i].endIndex / 3);
-            Mode mode = isSmall && !(isSlowMotion && i == 0) ? Mode{} : batches[i].mode;
+            if (from == to) continue;
+            const auto first = static_cast<std::uint32_t>(boxIndices.size());
             for (; from != to; ++from) {
-                const std::uint32_t triangle = *from;
-                const auto first = static_cast<std::uint32_t>(boxIndices.size());
-                for (std::uint32_t corner = triangle * 3; corner < triangle * 3 + 3; ++corner)
+                for (std::uint32_t corner = *from * 3; corner < *from * 3 + 3; ++corner)
                     boxIndices.push_back(isFlat ? corner : indices[corner]);
-                mode.isFiltered = !mode.isTextured || !IsSharp(triangle);
-                if (boxBatches.size() == draw.firstBatch || boxBatches.back().mode != mode) {
-                    boxBatches.push_back({mode, first, first});
-                    boxBatchAreas.push_back(0);
-                }
-                boxBatches.back().endIndex = first + 3;
-                boxBatchAreas.back() += std::min(boxArea, AreaOf(triangles[triangle]));
             }
-        }
-        // Sharp ones that cover too few pixels to save what a draw call of their own costs are filtered with the
-        // rest.
-        std::size_t count = draw.firstBatch;
-        for (std::size_t k = draw.firstBatch; k < boxBatches.size(); ++k) {
-            Batch batch = boxBatches[k];
-            if (batch.mode.isTextured && boxBatchAreas[k - draw.firstBatch] < SharpWorth) batch.mode.isFiltered = true;
-            if (!batch.mode.isFiltered) sharpTriangles += (batch.endIndex - batch.firstIndex) / 3;
-            if (count > draw.firstBatch && boxBatches[count - 1].mode == batch.mode) {
-                boxBatches[count - 1].endIndex = batch.endIndex;
+            const auto end = static_cast<std::uint32_t>(boxIndices.size());
+            const Mode mode = isSmall && !(isSlowMotion && i == 0) ? Mode{} : batches[i].mode;
+            if (boxBatches.size() > draw.firstBatch && boxBatches.back().mode == mode) {
+                boxBatches.back().endIndex = end;
             } else {
-                boxBatches[count++] = batch;
+                boxBatches.push_back({mode, first, end});
             }
         }
-        boxBatches.resize(count);
     }
     drawnTriangles += std::ssize(boxIndices) / 3;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(boxIndices) * sizeof(std::uint32_t), boxIndices.data(),
@@ -471,14 +409,13 @@ int GlDevice::DrawBoxes(const DrawList& list, float saturation, std::span<const 
         const std::size_t endBatch = b + 1 < boxes.size() ? boxDraws[b + 1].firstBatch : boxBatches.size();
         for (std::size_t i = boxDraws[b].firstBatch; i < endBatch; ++i) {
             const Batch& batch = boxBatches[i];
-            UseProgram(batch.mode, list.Size(), saturation);
+            UseProgram(batch.mode.isTextured, list.Size(), saturation);
             (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.endIndex - batch.firstIndex), GL_UNSIGNED_INT,
                            BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
         }
     }
     glDisable(GL_SCISSOR_TEST);
-    BindSampler(true);
     return static_cast<int>(boxBatches.size());
 }
 
@@ -556,11 +493,10 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
         triangleBounds.clear();
         for (const DrawnTriangle& triangle : triangles)
             triangleBounds.push_back(triangle.Bounds());
-        sharpness.assign(triangles.size(), -1);
         // A picture of slow motion alone, as the clouds' drift behind a shop's walls, may change less than it seems.
         result.boxes = result.isDue ? area.Boxes() : LeaveOutHidden(area.Boxes());
-        result.drawCalls = DrawBoxes(list, saturation, result.boxes, result.hasWaiting, !result.isDue, result.triangles,
-                                     result.sharpTriangles);
+        result.drawCalls =
+            DrawBoxes(list, saturation, result.boxes, result.hasWaiting, !result.isDue, result.triangles);
     }
     // All that changed may lie hidden, and then the kept picture is right as it stands.
     result.isDrawn = area.IsWhole() || !result.boxes.empty();
@@ -821,32 +757,10 @@ void GlDevice::BindTarget(Target target, Vec2i size) {
     glViewport(0, 0, size.x, size.y);
 }
 
-bool GlDevice::IsSharp(std::uint32_t triangle) {
-    std::int8_t& known = sharpness[triangle];
-    if (known < 0) known = SamplesTexelCentres(triangles[triangle]) ? 1 : 0;
-    return known == 1;
-}
-
-// A software rasteriser sets its sampling up anew at every binding, even of the same sampler.
-void GlDevice::BindSampler(bool isFiltered) {
-    if (!isFiltered && nearest == 0) {
-        glGenSamplers(1, &nearest);
-        glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    const unsigned sampler = isFiltered ? 0 : nearest;
-    if (sampler == boundSampler) return;
-    glBindSampler(0, sampler);
-    boundSampler = sampler;
-}
-
-void GlDevice::UseProgram(const Mode& mode, Vec2i size, float saturation) {
+void GlDevice::UseProgram(bool isTextured, Vec2i size, float saturation) {
     const bool isGraded = saturation < 1;
-    GLuint& program = programs[(mode.isTextured ? 1 : 0) + (isGraded ? 2 : 0)];
-    if (program == 0) program = BuildProgram(mode.isTextured, isGraded);
-    BindSampler(mode.isFiltered);
+    GLuint& program = programs[(isTextured ? 1 : 0) + (isGraded ? 2 : 0)];
+    if (program == 0) program = BuildProgram(isTextured, isGraded);
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "pixelSize"), 2.0f / size.x, 2.0f / size.y);
     glUniform1f(glGetUniformLocation(program, "saturation"), saturation);

@@ -35,9 +35,6 @@ public:
         int drawCalls = 0;
         /// Sent to the device for the boxes.
         std::int64_t triangles = 0;
-        /// Of those, the ones drawn from the nearest texel, one fetch a pixel: plain colours, and pictures whose
-        /// texels land one for one on the pixels' centres, unscaled and unrotated.
-        std::int64_t sharpTriangles = 0;
     };
 
     /// `windowKeepsPicture`: the window's framebuffer still holds what was drawn into it after a swap.
@@ -70,9 +67,6 @@ private:
     struct Mode {
         bool isTextured = true;
         bool isBlended = true;
-        /// Off where the texture is sampled at the centres of its texels alone, where the nearest texel is what
-        /// filtering would give: a quarter of the fetches.
-        bool isFiltered = true;
 
         bool operator==(const Mode&) const = default;
     };
@@ -100,7 +94,7 @@ private:
     void FindReaching(std::span<const PixelBox> boxes, Vec2i size);
     /// `isSlowMotion`: the picture shows slow motion alone, such as the clouds' drift.
     int DrawBoxes(const DrawList& list, float saturation, std::span<const PixelBox> boxes, bool isFlat,
-                  bool isSlowMotion, std::int64_t& drawnTriangles, std::int64_t& sharpTriangles);
+                  bool isSlowMotion, std::int64_t& drawnTriangles);
     void FindOpaqueCover();
     void FindCovers();
     /// The boxes less what shows the same in the kept picture as it will, since an unchanged cover hides all the
@@ -109,17 +103,10 @@ private:
     /// Whether what is drawn over a cover in a region is the same in the kept triangles and the new ones.
     bool IsSameOver(const Cover& cover, std::uint32_t keptFirst, const Rect& region) const;
     void BindTarget(Target target, Vec2i size);
-    void UseProgram(const Mode& mode, Vec2i size, float saturation);
-    /// The texture's own filtering, or the nearest texel.
-    void BindSampler(bool isFiltered);
-    /// Whether a triangle to be drawn is sharp, found when it is first asked for in a frame.
-    bool IsSharp(std::uint32_t triangle);
+    void UseProgram(bool isTextured, Vec2i size, float saturation);
 
     Atlas atlas;
     std::array<unsigned, 4> programs{};
-    unsigned nearest = 0; // a sampler that takes the nearest texel, made when first needed
-    unsigned boundSampler = 0;
-    std::vector<std::int8_t> sharpness; // of each triangle: unknown (-1), no or yes
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     unsigned framebuffer = 0;
@@ -135,7 +122,6 @@ private:
     std::vector<Vertex> flatCorners;
     std::vector<std::uint32_t> boxIndices;
     std::vector<Batch> boxBatches;
-    std::vector<float> boxBatchAreas; // the pixels that each batch of a box covers there, about
     std::vector<Rect> opaqueCover;
     /// Of each box, where its batches begin in `boxBatches`, and whether it is cleared first.
     struct BoxDraw {

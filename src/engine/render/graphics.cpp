@@ -163,8 +163,7 @@ Shown ShowFrame() {
     Shown shown{.isNew = redrawn.isDrawn || std::exchange(display.isExposed, false),
                 .isStill = redrawn.isStill,
                 .drawCalls = redrawn.drawCalls,
-                .triangles = redrawn.triangles,
-                .sharpTriangles = redrawn.sharpTriangles};
+                .triangles = redrawn.triangles};
     Counts& counts = display.counts;
     ++counts.frames;
     const auto area = [](const PixelBox& box) { return static_cast<std::int64_t>(box.Area()); };

@@ -50,9 +50,8 @@ struct Shown {
     /// Where the picture was drawn anew, when that was not all of it, and with how many draw calls.
     std::vector<PixelBox> boxes;
     int drawCalls = 0;
-    /// Sent to the device for those boxes, and of those the ones drawn with one texel fetch a pixel.
+    /// Sent to the device for those boxes.
     std::int64_t triangles = 0;
-    std::int64_t sharpTriangles = 0;
 };
 
 /// Brings the window's picture up to date with what the screen shows, without waiting. Only what changed is drawn,

@@ -210,52 +210,6 @@ TEST_F(Render, TheKeptPictureIsRedrawnOnlyWhereItChangedAndMatchesAWholeRedraw) 
     expectShown("a slow move");
 }
 
-// A picture whose texels land one for one on the pixels, unscaled and unrotated, looks the same sampled from the
-// nearest texel as filtered, for a quarter of the texel fetches; whatever else is scaled, turned or off by a fraction
-// of a pixel stays filtered. A checkerboard shows either mistake.
-TEST_F(Render, WhatLandsTexelForPixelIsDrawnSharpAndWhatIsScaledStaysFiltered) {
-    // Large enough to be worth a draw call of its own.
-    Bitmap checks(160, 160, Red.ToColor32());
-    for (int y = 0; y < 160; ++y) {
-        for (int x = (y % 2); x < 160; x += 2)
-            checks.At(x, y) = Blue.ToColor32();
-    }
-    SpriteRenderer& board =
-        Root().AddChild("Board").Add<SpriteRenderer>(Sprite(std::make_shared<Texture>(std::move(checks))));
-    Graphics::Screenshot();
-    Graphics::ShowFrame();
-    const Vec2 pixel{1.0f / 48, 1.0f / 48};
-    const struct {
-        std::string_view what;
-        Vec2 position;
-        Vec2 scale;
-        float degrees;
-        bool isSharp;
-    } cases[] = {
-        {"on whole pixels", pixel * 3, {1, 1}, 0, true},
-        {"mirrored on whole pixels", pixel * -5, {-1, 1}, 0, true},
-        {"upside down on whole pixels", pixel * 7, {1, -1}, 0, true},
-        {"off by half a pixel", pixel * 1.5f, {1, 1}, 0, false},
-        {"off by a small fraction", pixel * Vec2{2, 4.1f}, {1, 1}, 0, false},
-        {"scaled", pixel * 2, {1.5f, 1.5f}, 0, false},
-        {"shrunk", pixel * 2, {0.75f, 0.75f}, 0, false},
-        {"turned", pixel * 2, {1, 1}, 30, false},
-    };
-    for (const auto& [what, position, scale, degrees, isSharp] : cases) {
-        board.Object().SetPosition(position);
-        board.Object().SetLocalScale(scale);
-        board.Object().SetLocalRotation(degrees);
-        const Graphics::Shown shown = Graphics::ShowFrame();
-        ASSERT_TRUE(shown.isNew) << what;
-        ASSERT_FALSE(shown.boxes.empty()) << what;
-        EXPECT_GT(shown.triangles, 0) << what;
-        EXPECT_EQ(shown.sharpTriangles, isSharp ? shown.triangles : 0) << what;
-        const Bitmap kept = Graphics::ShownPicture();
-        EXPECT_TRUE(std::ranges::equal(kept.Pixels(), Graphics::Screenshot().Pixels()))
-            << what << ": the kept picture is what a whole redraw draws";
-    }
-}
-
 // As customers walking over a shop floor: each is redrawn in a box of its own, however close they pass, and nothing
 // between them is. So small a box takes a single draw call, although the whole picture draws its large floor apart.
 TEST_F(Render, FiguresThatMoveNearEachOtherAreRedrawnEachInABoxOfItsOwn) {
