@@ -94,6 +94,9 @@ void Report(std::string_view state, Vec2i size, const LoopFigures& figures) {
     Report(name + "pictures_per_s", figures.picturesPerSecond);
     Report(name + "drawn_kpx", figures.drawnPixels / 1000);
     Report(name + "shown_kpx", figures.shownPixels / 1000);
+    Report(name + "draw_calls", figures.drawCalls);
+    Report(name + "triangles", figures.triangles);
+    Report(name + "boxes", figures.boxes);
     Report(name + "frame_median_ms", figures.frames.Median());
     Report(name + "frame_p99_ms", figures.frames.Quantile(0.99));
 }
@@ -128,6 +131,22 @@ void Window() {
     }
 }
 
+/// The busy shop's pictures off screen, alike in every run, at 1920x1080 or the sizes given: `kept 2560x1440`.
+void Kept() {
+    const std::vector<Vec2i> standard{{1920, 1080}};
+    for (const Vec2i size : windowChoice.sizes.empty() ? standard : windowChoice.sizes) {
+        const ShopBench::KeptFigures kept = ShopBench(FullShop, false, size).TimeKeptPictures();
+        const std::string name = fmt::format("kept_{}x{}_", size.x, size.y);
+        Report(name + "cpu_ms_per_picture", kept.processMs);
+        Report(name + "main_thread_ms_per_picture", kept.mainMs);
+        Report(name + "pictures", kept.pictures);
+        Report(name + "drawn_kpx", kept.drawnPixels / 1000);
+        Report(name + "draw_calls", kept.drawCalls);
+        Report(name + "triangles", kept.triangles);
+        Report(name + "boxes", kept.boxes);
+    }
+}
+
 void Idle() {
     Report("idle_menu_cpu_pct", IdleMenuCpuPercent());
     Report("idle_shop_cpu_pct", IdleBench().ShopBeforeOpeningCpuPercent());
@@ -141,9 +160,9 @@ void Chat() {
     Report("chat_delay_after_burst_ms", burst.delayAfterBurstMs);
 }
 
-constexpr std::pair<std::string_view, void (*)()> Groups[]{{"start", Start}, {"frames", Frames},   {"moves", Moves},
-                                                           {"saves", Saves}, {"drawing", Drawing}, {"text", Texts},
-                                                           {"chat", Chat},   {"idle", Idle},       {"window", Window}};
+constexpr std::pair<std::string_view, void (*)()> Groups[]{
+    {"start", Start}, {"frames", Frames}, {"moves", Moves}, {"saves", Saves},   {"drawing", Drawing},
+    {"text", Texts},  {"chat", Chat},     {"idle", Idle},   {"window", Window}, {"kept", Kept}};
 
 } // namespace
 } // namespace gleanwick
@@ -164,7 +183,10 @@ int main(int argc, char** argv) try {
             wanted.insert(word);
         }
     }
-    if (!gleanwick::windowChoice.sizes.empty() || !gleanwick::windowChoice.states.empty()) wanted.insert("window");
+    if ((!gleanwick::windowChoice.sizes.empty() && !wanted.contains("kept")) ||
+        !gleanwick::windowChoice.states.empty()) {
+        wanted.insert("window");
+    }
     for (const auto& [name, measure] : gleanwick::Groups) {
         if (wanted.empty() || wanted.contains(name)) measure();
     }

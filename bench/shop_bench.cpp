@@ -7,6 +7,7 @@
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer.h"
 #include "customers/scheduling/customer_manager.h"
+#include "engine/base/time.h"
 #include "engine/devices/devices.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -17,6 +18,7 @@
 #include "input/camera/camera_movement.h"
 #include "support/shop_stage.h"
 
+#include <ctime>
 #include <numbers>
 
 namespace gleanwick {
@@ -204,6 +206,45 @@ LoopFigures ShopBench::Busy() {
             Wander();
         },
         std::chrono::seconds(2));
+}
+
+ShopBench::KeptFigures ShopBench::TimeKeptPictures() {
+    constexpr int Frames = 10 * SecondOfFrames;
+    const auto cpuMs = [](clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    Time::KeepMachineClockWithFrames(true);
+    const auto frame = [this] {
+        Game().shopManager->SetGameSpeed(4);
+        KeepShop();
+        Wander();
+        player.Step();
+        Graphics::ShowFrame();
+    };
+    for (int i = 0; i < 2 * SecondOfFrames; ++i)
+        frame();
+    const Graphics::Counts before = Graphics::Counted();
+    const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double main = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    for (int i = 0; i < Frames; ++i)
+        frame();
+    KeptFigures figures;
+    const Graphics::Counts after = Graphics::Counted();
+    figures.pictures = static_cast<double>(after.pictures - before.pictures);
+    const double pictures = std::max(figures.pictures, 1.0);
+    figures.processMs = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) / pictures;
+    figures.mainMs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - main) / pictures;
+    const auto perPicture = [&](std::int64_t Graphics::Counts::* count) {
+        return static_cast<double>(after.*count - before.*count) / pictures;
+    };
+    figures.drawnPixels = perPicture(&Graphics::Counts::pixelsDrawn);
+    figures.drawCalls = perPicture(&Graphics::Counts::drawCalls);
+    figures.triangles = perPicture(&Graphics::Counts::triangles);
+    figures.boxes = perPicture(&Graphics::Counts::boxes);
+    Time::KeepMachineClockWithFrames(false);
+    return figures;
 }
 
 int ShopBench::MostDrawCalls() {

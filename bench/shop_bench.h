@@ -39,6 +39,19 @@ public:
     LoopFigures Paused(bool withCustomerWaiting);
     /// The game's own loop in the window, busy as above.
     LoopFigures Busy();
+    /// The busy shop's pictures kept off screen, each frame a sixtieth of a second on every clock, so that the same
+    /// pictures are drawn however busy the machine is: CPU milliseconds per picture, of the process and of its main
+    /// thread, and the counts of what was drawn.
+    struct KeptFigures {
+        double processMs = 0;
+        double mainMs = 0;
+        double pictures = 0;
+        double drawnPixels = 0;
+        double drawCalls = 0;
+        double triangles = 0;
+        double boxes = 0;
+    };
+    KeptFigures TimeKeptPictures();
 
 private:
     void TestBody() override {}

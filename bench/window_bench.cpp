@@ -105,6 +105,12 @@ LoopFigures MeasureLoop(Engine& engine, const std::function<void()>& beforeFrame
     figures.framesPerSecond = static_cast<double>(counts.frames - countsBefore.frames) / seconds;
     figures.drawnPixels = static_cast<double>(counts.pixelsDrawn - countsBefore.pixelsDrawn) / std::max(pictures, 1.0);
     figures.shownPixels = static_cast<double>(counts.pixelsShown - countsBefore.pixelsShown) / std::max(pictures, 1.0);
+    const auto perPicture = [&](std::int64_t Graphics::Counts::* count) {
+        return static_cast<double>(counts.*count - countsBefore.*count) / std::max(pictures, 1.0);
+    };
+    figures.drawCalls = perPicture(&Graphics::Counts::drawCalls);
+    figures.triangles = perPicture(&Graphics::Counts::triangles);
+    figures.boxes = perPicture(&Graphics::Counts::boxes);
     figures.peakMegabytes = PeakMegabytes();
     return figures;
 }

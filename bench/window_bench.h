@@ -19,6 +19,9 @@ struct LoopFigures {
     /// Pixels per picture.
     double drawnPixels = 0;
     double shownPixels = 0;
+    double drawCalls = 0;
+    double triangles = 0;
+    double boxes = 0;
     /// Each frame's update, drawing and showing, without its rest.
     Samples frames;
     /// The most memory that the process held since `ForgetPeakMemory`.

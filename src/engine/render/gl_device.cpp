@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -24,6 +25,8 @@ constexpr float SmallShare = 0.05f;
 constexpr int StripRows = 16;
 constexpr int SmallestHiddenBox = 2'000; // pixels
 constexpr float SmallestCover = 4'000;   // pixels
+// Boxes are looked up by cells of the screen so many pixels wide and high.
+constexpr int CellSize = 32;
 
 constexpr const char* VertexShader = R"(
 uniform vec2 pixelSize;
@@ -174,6 +177,28 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// Whether the triangle may draw a pixel of the box: its bounds overlap the box's, and no edge of it has all the box on
+// its outer side. A pixel's centre lies half a pixel inside the box, so the rasteriser's rounding cannot reach it
+// from outside.
+bool Reaches(const DrawnTriangle& triangle, const Rect& bounds, const PixelBox& box) {
+    const Rect area{box.min.ToVec2(), box.max.ToVec2()};
+    if (!Reaches(bounds, area)) return false;
+    if (area.Union(bounds) == area) return true;
+    const auto& [a, b, c] = triangle.corners;
+    const float turn = Cross(b.position - a.position, c.position - a.position);
+    if (turn == 0) return true;
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 from = triangle.corners[i].position;
+        const Vec2 along = triangle.corners[(i + 1) % 3].position - from;
+        const auto isOutside = [&](Vec2 corner) { return Cross(along, corner - from) * turn < 0; };
+        if (isOutside(area.min) && isOutside(area.max) && isOutside({area.min.x, area.max.y}) &&
+            isOutside({area.max.x, area.min.y})) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The convex quadrilateral of two triangles that share an edge, its corners in order around it.
 std::optional<std::array<Vec2, 4>> QuadOf(const DrawnTriangle& a, const DrawnTriangle& b) {
     std::array<bool, 3> isShared{};
@@ -282,61 +307,115 @@ int GlDevice::DrawBatches(const DrawList& list, float saturation, bool isFlat) {
     return static_cast<int>(batches.size());
 }
 
-// Only the triangles that reach into the box, in their order, which spares the others' corners and setup, and of those
-// none that opaque ones drawn later hide all over the box. Where what is drawn first covers the box without blending,
-// as a sky does, or opaque shapes cover it, the background would not show, and a software rasteriser is spared
-// clearing the box.
-int GlDevice::DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, bool isSlowMotion,
-                      std::int64_t& drawnTriangles) {
-    const auto indices = list.Indices();
-    const auto reaches = [&box](const Rect& bounds) {
-        return bounds.min.x <= static_cast<float>(box.max.x) && bounds.max.x >= static_cast<float>(box.min.x) &&
-               bounds.min.y <= static_cast<float>(box.max.y) && bounds.max.y >= static_cast<float>(box.min.y);
+// Of each box, the triangles that reach into it, in their order, found in one pass over them: the screen is cut into
+// cells, each with a bit for every box that overlaps it, and a triangle looks only at the boxes of the cells that its
+// bounds overlap. One that passes by a box's corner without touching it is left out.
+void GlDevice::FindReaching(std::span<const PixelBox> boxes, Vec2i size) {
+    const int columns = (size.x + CellSize - 1) / CellSize + 1;
+    const int rows = (size.y + CellSize - 1) / CellSize + 1;
+    const std::size_t words = (boxes.size() + 63) / 64;
+    cellBoxes.assign(static_cast<std::size_t>(columns * rows) * words, 0);
+    const auto cellOf = [](float at, int cells) {
+        return std::clamp(static_cast<int>(std::clamp(at, -1.0f, 1e6f)) / CellSize, 0, cells - 1);
     };
-    boxTriangles.clear();
-    boxBatchStarts.clear();
-    for (const Batch& batch : batches) {
-        boxBatchStarts.push_back(static_cast<std::uint32_t>(boxTriangles.size()));
-        for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.endIndex; index += 3) {
-            if (reaches(triangleBounds[index / 3])) boxTriangles.push_back(index / 3);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const PixelBox& box = boxes[i];
+        // The cells of its edges too, which a triangle that only touches the box lies in.
+        for (int row = cellOf(static_cast<float>(box.min.y), rows); row <= cellOf(static_cast<float>(box.max.y), rows);
+             ++row) {
+            for (int column = cellOf(static_cast<float>(box.min.x), columns);
+                 column <= cellOf(static_cast<float>(box.max.x), columns); ++column) {
+                cellBoxes[static_cast<std::size_t>(row * columns + column) * words + i / 64] |= std::uint64_t{1}
+                                                                                                << (i % 64);
+            }
         }
     }
-    const std::size_t firstShown = hiddenLayers.FirstShown(triangles, boxTriangles, box);
-    if (firstShown == 0 && !Covers(opaqueCover, box)) ClearToBackground(list, saturation);
+    reaching.resize(boxes.size());
+    for (std::vector<std::uint32_t>& each : reaching)
+        each.clear();
+    for (std::uint32_t i = 0; i < triangles.size(); ++i) {
+        const Rect& bounds = triangleBounds[i];
+        // Of one with a corner that is not a number, no pixels are known.
+        if (!(bounds.min.x <= bounds.max.x && bounds.min.y <= bounds.max.y)) continue;
+        const int firstRow = cellOf(bounds.min.y, rows);
+        const int endRow = cellOf(bounds.max.y, rows) + 1;
+        const int firstColumn = cellOf(bounds.min.x, columns);
+        const int endColumn = cellOf(bounds.max.x, columns) + 1;
+        for (std::size_t word = 0; word < words; ++word) {
+            std::uint64_t bits = 0;
+            for (int row = firstRow; row < endRow; ++row) {
+                for (int column = firstColumn; column < endColumn; ++column)
+                    bits |= cellBoxes[static_cast<std::size_t>(row * columns + column) * words + word];
+            }
+            for (; bits != 0; bits &= bits - 1) {
+                const std::size_t box = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                if (Reaches(triangles[i], bounds, boxes[box])) reaching[box].push_back(i);
+            }
+        }
+    }
+}
 
-    // Within a small box, sparing a large shape the texture or the blending saves less than another draw call costs.
-    // A picture of slow motion alone has few boxes, and there what lies under all the rest, such as a sky, is spared
-    // them still: it fills each box. The pixels come out the same: those shapes are opaque, and the texture of a plain
-    // colour is white.
-    const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
+// Only the triangles that reach into each box, in their order, which spares the others' corners and setup, and of
+// those none that opaque ones drawn later hide all over the box. Where what is drawn first covers the box without
+// blending, as a sky does, or opaque shapes cover it, the background would not show, and a software rasteriser is
+// spared clearing the box. The corners of all the boxes go to the device at once.
+int GlDevice::DrawBoxes(const DrawList& list, float saturation, std::span<const PixelBox> boxes, bool isFlat,
+                        bool isSlowMotion, std::int64_t& drawnTriangles) {
+    FindReaching(boxes, list.Size());
+    const auto indices = list.Indices();
     boxIndices.clear();
     boxBatches.clear();
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        const std::size_t from = std::max<std::size_t>(boxBatchStarts[i], firstShown);
-        const std::size_t to = i + 1 < batches.size() ? boxBatchStarts[i + 1] : boxTriangles.size();
-        if (from >= to) continue;
-        const auto first = static_cast<std::uint32_t>(boxIndices.size());
-        for (std::size_t k = from; k < to; ++k) {
-            for (std::uint32_t corner = boxTriangles[k] * 3; corner < boxTriangles[k] * 3 + 3; ++corner)
-                boxIndices.push_back(isFlat ? corner : indices[corner]);
-        }
-        const auto end = static_cast<std::uint32_t>(boxIndices.size());
-        const Mode mode = isSmall && !(isSlowMotion && i == 0) ? Mode{} : batches[i].mode;
-        if (!boxBatches.empty() && boxBatches.back().mode == mode) {
-            boxBatches.back().endIndex = end;
-        } else {
-            boxBatches.push_back({mode, first, end});
+    boxDraws.clear();
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+        const PixelBox& box = boxes[b];
+        const std::vector<std::uint32_t>& reached = reaching[b];
+        const std::size_t firstShown = hiddenLayers.FirstShown(triangles, reached, box);
+        BoxDraw& draw = boxDraws.emplace_back();
+        draw.isCleared = firstShown == 0 && !Covers(opaqueCover, box);
+        draw.firstBatch = static_cast<std::uint32_t>(boxBatches.size());
+
+        // Within a small box, sparing a large shape the texture or the blending saves less than another draw call
+        // costs. A picture of slow motion alone has few boxes, and there what lies under all the rest, such as a sky,
+        // is spared them still: it fills each box. The pixels come out the same: those shapes are opaque, and the
+        // texture of a plain colour is white.
+        const bool isSmall = static_cast<float>(box.Area()) < LargeArea;
+        auto from = reached.begin() + static_cast<std::ptrdiff_t>(firstShown);
+        for (std::size_t i = 0; i < batches.size() && from != reached.end(); ++i) {
+            const auto to = std::lower_bound(from, reached.end(), batches[i].endIndex / 3);
+            if (from == to) continue;
+            const auto first = static_cast<std::uint32_t>(boxIndices.size());
+            for (; from != to; ++from) {
+                for (std::uint32_t corner = *from * 3; corner < *from * 3 + 3; ++corner)
+                    boxIndices.push_back(isFlat ? corner : indices[corner]);
+            }
+            const auto end = static_cast<std::uint32_t>(boxIndices.size());
+            const Mode mode = isSmall && !(isSlowMotion && i == 0) ? Mode{} : batches[i].mode;
+            if (boxBatches.size() > draw.firstBatch && boxBatches.back().mode == mode) {
+                boxBatches.back().endIndex = end;
+            } else {
+                boxBatches.push_back({mode, first, end});
+            }
         }
     }
     drawnTriangles += std::ssize(boxIndices) / 3;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(boxIndices) * sizeof(std::uint32_t), boxIndices.data(),
                  GL_STREAM_DRAW);
-    for (const Batch& batch : boxBatches) {
-        UseProgram(batch.mode.isTextured, list.Size(), saturation);
-        (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.endIndex - batch.firstIndex), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    // The scissor only drops pixels: inside the boxes each one comes out as a whole redraw would make it.
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+        const PixelBox& box = boxes[b];
+        glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+        if (boxDraws[b].isCleared) ClearToBackground(list, saturation);
+        const std::size_t endBatch = b + 1 < boxes.size() ? boxDraws[b + 1].firstBatch : boxBatches.size();
+        for (std::size_t i = boxDraws[b].firstBatch; i < endBatch; ++i) {
+            const Batch& batch = boxBatches[i];
+            UseProgram(batch.mode.isTextured, list.Size(), saturation);
+            (batch.mode.isBlended ? glEnable : glDisable)(GL_BLEND);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.endIndex - batch.firstIndex), GL_UNSIGNED_INT,
+                           BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        }
     }
+    glDisable(GL_SCISSOR_TEST);
     return static_cast<int>(boxBatches.size());
 }
 
@@ -416,13 +495,8 @@ GlDevice::Redrawn GlDevice::UpdateKept(const DrawList& list, float saturation, b
             triangleBounds.push_back(triangle.Bounds());
         // A picture of slow motion alone, as the clouds' drift behind a shop's walls, may change less than it seems.
         result.boxes = result.isDue ? area.Boxes() : LeaveOutHidden(area.Boxes());
-        // The scissor only drops pixels: inside the boxes each one comes out as a whole redraw would make it.
-        glEnable(GL_SCISSOR_TEST);
-        for (const PixelBox& box : result.boxes) {
-            glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-            result.drawCalls += DrawBox(list, saturation, box, result.hasWaiting, !result.isDue, result.triangles);
-        }
-        glDisable(GL_SCISSOR_TEST);
+        result.drawCalls =
+            DrawBoxes(list, saturation, result.boxes, result.hasWaiting, !result.isDue, result.triangles);
     }
     // All that changed may lie hidden, and then the kept picture is right as it stands.
     result.isDrawn = area.IsWhole() || !result.boxes.empty();

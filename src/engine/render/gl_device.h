@@ -91,9 +91,10 @@ private:
     void BuildTriangles(const DrawList& list);
     /// Flat: from a corner for each index, without the indices.
     int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
+    void FindReaching(std::span<const PixelBox> boxes, Vec2i size);
     /// `isSlowMotion`: the picture shows slow motion alone, such as the clouds' drift.
-    int DrawBox(const DrawList& list, float saturation, const PixelBox& box, bool isFlat, bool isSlowMotion,
-                std::int64_t& drawnTriangles);
+    int DrawBoxes(const DrawList& list, float saturation, std::span<const PixelBox> boxes, bool isFlat,
+                  bool isSlowMotion, std::int64_t& drawnTriangles);
     void FindOpaqueCover();
     void FindCovers();
     /// The boxes less what shows the same in the kept picture as it will, since an unchanged cover hides all the
@@ -122,8 +123,14 @@ private:
     std::vector<std::uint32_t> boxIndices;
     std::vector<Batch> boxBatches;
     std::vector<Rect> opaqueCover;
-    std::vector<std::uint32_t> boxTriangles;
-    std::vector<std::uint32_t> boxBatchStarts;
+    /// Of each box, where its batches begin in `boxBatches`, and whether it is cleared first.
+    struct BoxDraw {
+        std::uint32_t firstBatch = 0;
+        bool isCleared = false;
+    };
+    std::vector<BoxDraw> boxDraws;
+    std::vector<std::vector<std::uint32_t>> reaching; // of each box, the triangles that reach into it
+    std::vector<std::uint64_t> cellBoxes;             // of each cell of the screen, a bit for each box that overlaps it
     HiddenLayers hiddenLayers;
     std::vector<bool> hidesUnder; // of each triangle, whether its paint hides what lies under it
     std::vector<Cover> covers;

@@ -168,7 +168,12 @@ Shown ShowFrame() {
     ++counts.frames;
     const auto area = [](const PixelBox& box) { return static_cast<std::int64_t>(box.Area()); };
     const std::int64_t whole = area({{}, frame.Size()});
-    if (redrawn.isDrawn) counts.pixelsDrawn += redrawn.boxes.empty() ? whole : Sum(redrawn.boxes, area);
+    if (redrawn.isDrawn) {
+        counts.pixelsDrawn += redrawn.boxes.empty() ? whole : Sum(redrawn.boxes, area);
+        counts.drawCalls += redrawn.drawCalls;
+        counts.triangles += redrawn.triangles;
+        counts.boxes += std::ssize(redrawn.boxes);
+    }
     if (shown.isNew) {
         // A window that lost its picture is shown all of it again.
         const std::span<const PixelBox> boxes =

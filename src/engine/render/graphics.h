@@ -68,6 +68,10 @@ struct Counts {
     std::int64_t pixelsDrawn = 0;
     /// Sent to the display: all of the window unless it is shown in parts.
     std::int64_t pixelsShown = 0;
+    /// Of the pictures drawn: the device's draw calls, the triangles sent to it and the boxes redrawn.
+    std::int64_t drawCalls = 0;
+    std::int64_t triangles = 0;
+    std::int64_t boxes = 0;
 };
 Counts Counted();
 

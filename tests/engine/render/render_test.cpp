@@ -284,7 +284,10 @@ TEST_F(Render, ABoxLeavesOutWhatTheOpaqueFloorHidesThere) {
     figure.Object().SetPosition({4.6f, 3});
     const Graphics::Shown uncovered = Graphics::ShowFrame();
     ASSERT_TRUE(uncovered.isNew);
-    EXPECT_GE(uncovered.triangles, 40) << "with the clouds behind";
+    // Of each cloud the triangle on the figure's side of its diagonal, and not the other one, whose bounds reach the
+    // box although it draws nothing there.
+    EXPECT_GE(uncovered.triangles, 22) << "with the clouds behind";
+    EXPECT_LT(uncovered.triangles, 40) << "without the clouds' triangles that miss the box";
     EXPECT_TRUE(std::ranges::equal(Graphics::ShownPicture().Pixels(), Graphics::Screenshot().Pixels()));
 }
 
