@@ -308,6 +308,49 @@ TEST_F(Render, ABoxUnderATranslucentShapeDrawnFirstIsClearedFirst) {
         << "the kept picture is what a whole redraw draws";
 }
 
+// A box leaves out a triangle only where none of its pixels can be drawn: the kept picture is what a whole redraw
+// makes while a figure steps by fractions of a pixel across the edges of slanted, thin and huge shapes, up to the
+// picture's edges.
+TEST_F(Render, AFigureSteppingAcrossSlantedThinAndHugeShapesLeavesTheKeptPictureWhole) {
+    const struct {
+        std::string_view what;
+        Vec2 scale;
+        // The shape's centre, where its diagonals cross, and the figure's first step, in units from the picture's
+        // centre.
+        Vec2 start;
+    } shapes[] = {
+        {"a slanted quad", {6, 4.2f}, {-0.25f, -0.25f}},
+        {"a sliver", {9, 0.004f}, {-0.25f, -0.25f}},
+        {"a quad of huge corners", {1e6f, 7e5f}, {-0.25f, -0.25f}},
+        {"at the picture's corner", {6, 4.2f}, {4.75f, 4.75f}},
+    };
+    for (const auto& [what, scale, start] : shapes) {
+        SpriteRenderer& shape = AddSquare(Root(), Green);
+        shape.Object().SetLocalScale(scale);
+        shape.Object().SetLocalRotation(17);
+        shape.Object().SetPosition(start);
+        SpriteRenderer& figure = AddSquare(Root(), Red, 1);
+        figure.Object().SetLocalScale({0.25f, 0.25f});
+        figure.Object().SetPosition(start);
+        Graphics::Screenshot();
+        Graphics::ShowFrame();
+        int differing = 0;
+        for (int step = 0; step < 400 && differing == 0; ++step) {
+            figure.Object().SetPosition(start + Vec2{static_cast<float>(step % 20), static_cast<float>(step / 20)} *
+                                                    (0.61f / 48));
+            Graphics::AnswerInput();
+            Graphics::ShowFrame();
+            const Bitmap kept = Graphics::ShownPicture();
+            const Bitmap whole = Graphics::Screenshot();
+            for (std::size_t i = 0; i < kept.Pixels().size(); ++i)
+                differing += kept.Pixels()[i] == whole.Pixels()[i] ? 0 : 1;
+            EXPECT_EQ(differing, 0) << what << ", step " << step;
+        }
+        shape.Object().SetActive(false);
+        figure.Object().SetActive(false);
+    }
+}
+
 TEST_F(Render, AmongEqualsTheLowerOneIsInFront) {
     AddSquare(Root(), Red).Object().SetPosition({0, -0.1f});
     SpriteRenderer& blue = AddSquare(Root(), Blue);
