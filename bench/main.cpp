@@ -86,17 +86,22 @@ void Texts() {
     Report("mixed_line_ms", TimeLine("Ada 店 مرحبا שלום 🇯🇵 "));
 }
 
+// What a picture drew, on average, after the figures' `name`.
+void Report(const std::string& name, const PictureCounts& counts) {
+    Report(name + "drawn_kpx", counts.drawnPixels / 1000);
+    Report(name + "shown_kpx", counts.shownPixels / 1000);
+    Report(name + "draw_calls", counts.drawCalls);
+    Report(name + "triangles", counts.triangles);
+    Report(name + "boxes", counts.boxes);
+}
+
 void Report(std::string_view state, Vec2i size, const LoopFigures& figures) {
     const std::string name = fmt::format("{}_{}x{}_", state, size.x, size.y);
     Report(name + "cpu_pct", figures.gamePercent);
     Report(name + "x_cpu_pct", figures.serverPercent);
     Report(name + "frames_per_s", figures.framesPerSecond);
     Report(name + "pictures_per_s", figures.picturesPerSecond);
-    Report(name + "drawn_kpx", figures.drawnPixels / 1000);
-    Report(name + "shown_kpx", figures.shownPixels / 1000);
-    Report(name + "draw_calls", figures.drawCalls);
-    Report(name + "triangles", figures.triangles);
-    Report(name + "boxes", figures.boxes);
+    Report(name, figures.perPicture);
     Report(name + "frame_median_ms", figures.frames.Median());
     Report(name + "frame_p99_ms", figures.frames.Quantile(0.99));
 }
@@ -139,11 +144,8 @@ void Kept() {
         const std::string name = fmt::format("kept_{}x{}_", size.x, size.y);
         Report(name + "cpu_ms_per_picture", kept.processMs);
         Report(name + "main_thread_ms_per_picture", kept.mainMs);
-        Report(name + "pictures", kept.pictures);
-        Report(name + "drawn_kpx", kept.drawnPixels / 1000);
-        Report(name + "draw_calls", kept.drawCalls);
-        Report(name + "triangles", kept.triangles);
-        Report(name + "boxes", kept.boxes);
+        Report(name + "pictures", kept.perPicture.pictures);
+        Report(name, kept.perPicture);
     }
 }
 

@@ -232,17 +232,10 @@ ShopBench::KeptFigures ShopBench::TimeKeptPictures() {
         frame();
     KeptFigures figures;
     const Graphics::Counts after = Graphics::Counted();
-    figures.pictures = static_cast<double>(after.pictures - before.pictures);
-    const double pictures = std::max(figures.pictures, 1.0);
+    figures.perPicture = PictureCounts::Between(before, after);
+    const double pictures = std::max(figures.perPicture.pictures, 1.0);
     figures.processMs = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) / pictures;
     figures.mainMs = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - main) / pictures;
-    const auto perPicture = [&](std::int64_t Graphics::Counts::* count) {
-        return static_cast<double>(after.*count - before.*count) / pictures;
-    };
-    figures.drawnPixels = perPicture(&Graphics::Counts::pixelsDrawn);
-    figures.drawCalls = perPicture(&Graphics::Counts::drawCalls);
-    figures.triangles = perPicture(&Graphics::Counts::triangles);
-    figures.boxes = perPicture(&Graphics::Counts::boxes);
     Time::KeepMachineClockWithFrames(false);
     return figures;
 }

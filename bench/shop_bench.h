@@ -45,11 +45,7 @@ public:
     struct KeptFigures {
         double processMs = 0;
         double mainMs = 0;
-        double pictures = 0;
-        double drawnPixels = 0;
-        double drawCalls = 0;
-        double triangles = 0;
-        double boxes = 0;
+        PictureCounts perPicture;
     };
     KeptFigures TimeKeptPictures();
 

@@ -62,6 +62,19 @@ double PeakMegabytes() {
     return StatusMegabytes("VmHWM:");
 }
 
+PictureCounts PictureCounts::Between(const Graphics::Counts& before, const Graphics::Counts& after) {
+    PictureCounts counts{.pictures = static_cast<double>(after.pictures - before.pictures)};
+    const auto perPicture = [&](std::int64_t Graphics::Counts::* count) {
+        return static_cast<double>(after.*count - before.*count) / std::max(counts.pictures, 1.0);
+    };
+    counts.drawnPixels = perPicture(&Graphics::Counts::pixelsDrawn);
+    counts.shownPixels = perPicture(&Graphics::Counts::pixelsShown);
+    counts.drawCalls = perPicture(&Graphics::Counts::drawCalls);
+    counts.triangles = perPicture(&Graphics::Counts::triangles);
+    counts.boxes = perPicture(&Graphics::Counts::boxes);
+    return counts;
+}
+
 LoopFigures MeasureLoop(Engine& engine, const std::function<void()>& beforeFrame, std::chrono::seconds settling) {
     using Clock = std::chrono::steady_clock;
     const pid_t server = ServerPid();
@@ -100,17 +113,9 @@ LoopFigures MeasureLoop(Engine& engine, const std::function<void()>& beforeFrame
     figures.gamePercent = (CpuSeconds(getpid()) - gameBefore) / seconds * 100;
     figures.serverPercent = (CpuSeconds(server) - serverBefore) / seconds * 100;
     const Graphics::Counts counts = Graphics::Counted();
-    const auto pictures = static_cast<double>(counts.pictures - countsBefore.pictures);
-    figures.picturesPerSecond = pictures / seconds;
+    figures.perPicture = PictureCounts::Between(countsBefore, counts);
+    figures.picturesPerSecond = figures.perPicture.pictures / seconds;
     figures.framesPerSecond = static_cast<double>(counts.frames - countsBefore.frames) / seconds;
-    figures.drawnPixels = static_cast<double>(counts.pixelsDrawn - countsBefore.pixelsDrawn) / std::max(pictures, 1.0);
-    figures.shownPixels = static_cast<double>(counts.pixelsShown - countsBefore.pixelsShown) / std::max(pictures, 1.0);
-    const auto perPicture = [&](std::int64_t Graphics::Counts::* count) {
-        return static_cast<double>(counts.*count - countsBefore.*count) / std::max(pictures, 1.0);
-    };
-    figures.drawCalls = perPicture(&Graphics::Counts::drawCalls);
-    figures.triangles = perPicture(&Graphics::Counts::triangles);
-    figures.boxes = perPicture(&Graphics::Counts::boxes);
     figures.peakMegabytes = PeakMegabytes();
     return figures;
 }

@@ -8,6 +8,22 @@
 namespace gleanwick {
 
 class Engine;
+namespace Graphics {
+struct Counts;
+}
+
+/// What the pictures between two counts drew, on average.
+struct PictureCounts {
+    double pictures = 0;
+    /// Pixels per picture.
+    double drawnPixels = 0;
+    double shownPixels = 0;
+    double drawCalls = 0;
+    double triangles = 0;
+    double boxes = 0;
+
+    static PictureCounts Between(const Graphics::Counts& before, const Graphics::Counts& after);
+};
 
 /// What the game's own loop cost over a span, in its window, once it had settled.
 struct LoopFigures {
@@ -16,12 +32,7 @@ struct LoopFigures {
     double serverPercent = 0;
     double framesPerSecond = 0;
     double picturesPerSecond = 0;
-    /// Pixels per picture.
-    double drawnPixels = 0;
-    double shownPixels = 0;
-    double drawCalls = 0;
-    double triangles = 0;
-    double boxes = 0;
+    PictureCounts perPicture;
     /// Each frame's update, drawing and showing, without its rest.
     Samples frames;
     /// The most memory that the process held since `ForgetPeakMemory`.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/atlas.h"
+#include "engine/render/box_triangles.h"
 #include "engine/render/damage.h"
 
 #include <array>
@@ -77,31 +78,15 @@ private:
         std::uint32_t endIndex = 0;
     };
 
-    /// Two triangles of a paint that hides what lies under it, which make a convex quadrilateral between them, such as
-    /// a wall's.
-    struct Cover {
-        std::uint32_t first = 0;     // the first of the two triangles
-        std::array<Vec2, 4> corners; // in order around it
-        Rect bounds;
-    };
-
     static Mode CheapestMode(const DrawList::Paint& paint, std::span<const DrawList::Vertex> corners);
     void Prepare(const DrawList& list, bool mayDefer);
     void BuildBatches(const DrawList& list);
     void BuildTriangles(const DrawList& list);
     /// Flat: from a corner for each index, without the indices.
     int DrawBatches(const DrawList& list, float saturation, bool isFlat = false);
-    void FindReaching(std::span<const PixelBox> boxes, Vec2i size);
     /// `isSlowMotion`: the picture shows slow motion alone, such as the clouds' drift.
     int DrawBoxes(const DrawList& list, float saturation, std::span<const PixelBox> boxes, bool isFlat,
                   bool isSlowMotion, std::int64_t& drawnTriangles);
-    void FindOpaqueCover();
-    void FindCovers();
-    /// The boxes less what shows the same in the kept picture as it will, since an unchanged cover hides all the
-    /// changes there: the kept triangles are compared with the new ones.
-    std::vector<PixelBox> LeaveOutHidden(std::span<const PixelBox> boxes);
-    /// Whether what is drawn over a cover in a region is the same in the kept triangles and the new ones.
-    bool IsSameOver(const Cover& cover, std::uint32_t keptFirst, const Rect& region) const;
     void BindTarget(Target target, Vec2i size);
     void UseProgram(bool isTextured, Vec2i size, float saturation);
 
@@ -129,12 +114,10 @@ private:
         bool isCleared = false;
     };
     std::vector<BoxDraw> boxDraws;
-    std::vector<std::vector<std::uint32_t>> reaching; // of each box, the triangles that reach into it
-    std::vector<std::uint64_t> cellBoxes;             // of each cell of the screen, a bit for each box that overlaps it
+    ReachingTriangles reaching;
     HiddenLayers hiddenLayers;
+    UnchangedCovers unchangedCovers;
     std::vector<bool> hidesUnder; // of each triangle, whether its paint hides what lies under it
-    std::vector<Cover> covers;
-    std::vector<Rect> keptBounds;
 
     // The kept picture, and what it was drawn from. In the window's own framebuffer, numbered 0, where that keeps it.
     struct {
