@@ -30,9 +30,18 @@ bool IsWorthMerging(const PixelBox& a, const PixelBox& b) {
 }
 
 bool IsSame(const DrawnTriangle& a, const DrawnTriangle& b) {
-    // Bit for bit, which is stricter than the floats' own comparison and so never misses a change.
-    return ((a.mode ^ b.mode) & ~DrawnTriangle::Repainted) == 0 &&
-           std::memcmp(a.corners.data(), b.corners.data(), sizeof(a.corners)) == 0;
+    // Bit for bit, which is stricter than the floats' own comparison and so never misses a change. Word by word and
+    // without a branch, as most of the triangles of a picture are compared with those of the one before.
+    constexpr std::size_t Words = sizeof(a.corners) / sizeof(std::uint64_t);
+    static_assert(sizeof(a.corners) == Words * sizeof(std::uint64_t));
+    std::array<std::uint64_t, Words> first{};
+    std::array<std::uint64_t, Words> second{};
+    std::memcpy(first.data(), a.corners.data(), sizeof(a.corners));
+    std::memcpy(second.data(), b.corners.data(), sizeof(b.corners));
+    std::uint64_t differs = (a.mode ^ b.mode) & ~DrawnTriangle::Repainted;
+    for (std::size_t word = 0; word < Words; ++word)
+        differs |= first[word] ^ second[word];
+    return differs == 0;
 }
 
 bool IsFinite(const DrawnTriangle& triangle) {
@@ -41,39 +50,66 @@ bool IsFinite(const DrawnTriangle& triangle) {
     });
 }
 
-std::uint64_t HashOf(const DrawnTriangle& triangle) {
-    static_assert(sizeof(triangle.corners) % sizeof(std::uint32_t) == 0);
-    std::array<std::uint32_t, sizeof(triangle.corners) / sizeof(std::uint32_t)> words{};
+// Two halves of a product folded into one, which mixes every bit of both words.
+std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// Tens of thousands of triangles are hashed in a busy picture: the products of pairs of words go side by side, where
+// one long chain of them would wait for each step.
+std::uint32_t HashOf(const DrawnTriangle& triangle) {
+    constexpr std::size_t Words = sizeof(triangle.corners) / sizeof(std::uint64_t);
+    static_assert(sizeof(triangle.corners) == Words * sizeof(std::uint64_t) && Words == 9);
+    constexpr std::array<std::uint64_t, Words + 1> Keys{
+        0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9, 0x94d049bb133111eb, 0xd6e8feb86659fd93, 0xa0761d6478bd642f,
+        0xe7037ed1a0b428db, 0x8ebc6af09c88c6e3, 0x589965cc75374cc3, 0x1d8e4e27c47d124f, 0xc2b2ae3d27d4eb4f};
+    std::array<std::uint64_t, Words> words{};
     std::memcpy(words.data(), triangle.corners.data(), sizeof(triangle.corners));
-    std::uint64_t hash = (triangle.mode & ~DrawnTriangle::Repainted) + 0x9e3779b97f4a7c15;
-    for (const std::uint32_t word : words) {
-        hash = (hash ^ word) * 0x100000001b3;
-        hash ^= hash >> 29;
-    }
-    return hash;
+    const std::uint64_t mode = triangle.mode & ~DrawnTriangle::Repainted;
+    const std::uint64_t hash = Fold(words[0] ^ Keys[0], words[1] ^ Keys[1]) +
+                               Fold(words[2] ^ Keys[2], words[3] ^ Keys[3]) +
+                               Fold(words[4] ^ Keys[4], words[5] ^ Keys[5]) +
+                               Fold(words[6] ^ Keys[6], words[7] ^ Keys[7]) + Fold(words[8] ^ Keys[8], mode ^ Keys[9]);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 // For each triangle of a stretch, where the next one like it lies, so that a list can find its way back into step
 // with the other after a triangle was added or taken away.
 class Positions {
 public:
-    Positions(std::span<const DrawnTriangle> list, std::size_t from, std::size_t end) : list(list), from(from) {
+    /// Its memory, kept from one picture to the next, as each is compared with the one before.
+    struct Table {
+        std::vector<std::uint32_t> heads;
+        std::vector<std::uint32_t> hashes;
+        std::vector<std::uint32_t> next;
+    };
+
+    Positions(Table& table, std::span<const DrawnTriangle> list, std::size_t from, std::size_t end)
+        : list(list), from(from), heads(table.heads), hashes(table.hashes), next(table.next) {
         std::size_t slots = FewestSlots;
         while (slots < 2 * (end - from))
             slots *= 2;
-        mask = slots - 1;
+        mask = static_cast<std::uint32_t>(slots - 1);
         heads.assign(slots, NoPosition);
+        hashes.resize(end - from);
         next.resize(end - from);
+        for (std::size_t position = from; position < end; ++position)
+            hashes[position - from] = HashOf(list[position]);
         for (std::size_t position = end; position-- > from;) {
-            std::uint32_t& head = heads[HashOf(list[position]) & mask];
+            std::uint32_t& head = heads[hashes[position - from] & mask];
             next[position - from] = head;
             head = static_cast<std::uint32_t>(position);
         }
     }
 
-    /// The first position from `at` on that holds the same triangle; NoPosition when there is none nearby.
-    std::uint32_t Find(const DrawnTriangle& triangle, std::size_t at) const {
-        std::uint32_t position = heads[HashOf(triangle) & mask];
+    /// Of a triangle of the stretch, for `Find` in the other list.
+    std::uint32_t HashAt(std::size_t position) const { return hashes[position - from]; }
+
+    /// The first position from `at` on that holds the same triangle, whose hash is given; NoPosition when there is
+    /// none nearby.
+    std::uint32_t Find(const DrawnTriangle& triangle, std::uint32_t hash, std::size_t at) const {
+        std::uint32_t position = heads[hash & mask];
         for (int step = 0; position != NoPosition && step < LongestChain; ++step) {
             if (position >= at && IsSame(list[position], triangle)) return position;
             position = next[position - from];
@@ -84,9 +120,10 @@ public:
 private:
     std::span<const DrawnTriangle> list;
     std::size_t from;
-    std::size_t mask = 0;
-    std::vector<std::uint32_t> heads;
-    std::vector<std::uint32_t> next;
+    std::uint32_t mask = 0;
+    std::vector<std::uint32_t>& heads;
+    std::vector<std::uint32_t>& hashes;
+    std::vector<std::uint32_t>& next;
 };
 
 class Finder {
@@ -199,19 +236,18 @@ void DamagedArea::Add(const PixelBox& box) {
             continue;
         }
         merged = merged.Union(boxes[i]);
+        covered -= boxes[i].Area();
         boxes[i] = boxes.back();
         boxes.pop_back();
         i = 0;
     }
     boxes.push_back(merged);
+    covered += merged.Area();
     if (boxes.size() > MaxBoxes) MergeCheapestPair();
-
-    float covered = 0;
-    for (const PixelBox& each : boxes)
-        covered += static_cast<float>(each.Area());
-    if (covered > wholeArea) {
+    if (static_cast<float>(covered) > wholeArea) {
         isWhole = true;
         boxes.clear();
+        covered = 0;
     }
 }
 
@@ -230,6 +266,7 @@ void DamagedArea::MergeCheapestPair() {
         }
     }
     const PixelBox merged = boxes[first].Union(boxes[second]);
+    covered -= boxes[first].Area() + boxes[second].Area();
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(first));
     Add(merged);
@@ -248,8 +285,9 @@ Changes FindChanges(std::span<const DrawnTriangle> kept, std::span<const DrawnTr
         finder.Matched(next[nextEnd - 1]);
     if (i == keptEnd && j == nextEnd) return std::move(finder).Result();
 
-    const Positions inKept(kept, i, keptEnd);
-    const Positions inNext(next, j, nextEnd);
+    thread_local std::array<Positions::Table, 2> tables;
+    const Positions inKept(tables[0], kept, i, keptEnd);
+    const Positions inNext(tables[1], next, j, nextEnd);
     while ((i < keptEnd || j < nextEnd) && !finder.IsDone()) {
         if (i == keptEnd) {
             finder.Changed(next[j++]);
@@ -261,8 +299,8 @@ Changes FindChanges(std::span<const DrawnTriangle> kept, std::span<const DrawnTr
             ++j;
         } else {
             // Whichever list has to skip fewer triangles to come back into step with the other.
-            const std::uint32_t inKeptAt = inKept.Find(next[j], i);
-            const std::uint32_t inNextAt = inNext.Find(kept[i], j);
+            const std::uint32_t inKeptAt = inKept.Find(next[j], inNext.HashAt(j), i);
+            const std::uint32_t inNextAt = inNext.Find(kept[i], inKept.HashAt(i), j);
             if (inKeptAt != NoPosition && (inNextAt == NoPosition || inKeptAt - i <= inNextAt - j)) {
                 while (i < inKeptAt)
                     finder.Changed(kept[i++]);

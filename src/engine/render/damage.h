@@ -62,6 +62,7 @@ private:
     float wholeArea;
     bool isWhole = false;
     std::vector<PixelBox> boxes;
+    std::int64_t covered = 0; // the boxes' areas together
 };
 
 /// How a new list of triangles differs from the kept one, keeping the order of those in both. A change counts in full

@@ -117,6 +117,58 @@ TEST(DamagedArea, FortyFiguresApartAreEachDrawnInABoxOfTheirOwn) {
     EXPECT_THAT(close.Boxes(), ElementsAre(PixelBox{{100, 100}, {204, 210}}));
 }
 
+// The same places damaged over and over, far more of them than boxes are kept, so that boxes merge all the time: what
+// turns the area whole is what the boxes it keeps cover, not all that was ever added.
+TEST(DamagedArea, TurnsWholeByWhatItsBoxesCoverThroughEveryMerge) {
+    constexpr Vec2i Wide{1920, 1080};
+    DamagedArea area(Wide, 0.5f);
+    const auto covered = [&] {
+        std::int64_t sum = 0;
+        for (const PixelBox& box : area.Boxes())
+            sum += box.Area();
+        return sum;
+    };
+    std::int64_t added = 0;
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 100; ++i) {
+            const Vec2i at{(i % 10) * 190 + round % 3, (i / 10) * 100 + round % 2};
+            area.Add({at, at + Vec2i{40, 40}});
+            added += 40 * 40;
+        }
+    }
+    ASSERT_GT(added, std::int64_t{Wide.x} * Wide.y);
+    ASSERT_FALSE(area.IsWhole());
+    EXPECT_LT(covered(), std::int64_t{Wide.x} * Wide.y / 2);
+    // And one more that takes them past half of the picture does.
+    area.Add({{0, 0}, {1920, 560}});
+    EXPECT_TRUE(area.IsWhole());
+}
+
+// Tables of one comparison are used again by the next, which must find the same as the first did.
+TEST(FindChanges, FindsTheSameAfterAComparisonOfLongerLists) {
+    std::vector<DrawnTriangle> kept = Row();
+    std::vector<DrawnTriangle> added = kept;
+    added.insert(added.begin() + 2, Triangle({20, 200}, 10, 50));
+    added.back() = Moved(added.back(), {0.25f, 0});
+    const Changes first = FindChanges(kept, added, Size);
+
+    std::vector<DrawnTriangle> longKept;
+    std::vector<DrawnTriangle> longNext;
+    for (int i = 0; i < 3000; ++i) {
+        longKept.push_back(
+            Triangle({static_cast<float>(i % 400), static_cast<float>(i / 400 * 20)}, 5, static_cast<float>(i)));
+        longNext.push_back(i % 7 == 0 ? Triangle({1, 1}, 5, static_cast<float>(i + 5000)) : longKept.back());
+    }
+    EXPECT_FALSE(FindChanges(longKept, longNext, Size).IsNone());
+
+    const Changes again = FindChanges(kept, added, Size);
+    EXPECT_EQ(again.changed.Boxes(), first.changed.Boxes());
+    ASSERT_EQ(again.moves.size(), first.moves.size());
+    EXPECT_EQ(again.moves[0].kept, first.moves[0].kept);
+    EXPECT_EQ(again.moves[0].next, first.moves[0].next);
+    EXPECT_EQ(again.urgency, first.urgency);
+}
+
 TEST(FindChanges, FindsItsWayBackIntoStepAfterATriangleCameOrWent) {
     const std::vector<DrawnTriangle> kept = Row();
     EXPECT_TRUE(FindChanges(kept, kept, Size).IsNone());
