@@ -163,6 +163,13 @@ void ReachingTriangles::Find(std::span<const DrawnTriangle> triangles, std::span
         const int endRow = cellOf(bounds.max.y, rows) + 1;
         const int firstColumn = cellOf(bounds.min.x, columns);
         const int endColumn = cellOf(bounds.max.x, columns) + 1;
+        // A large shape, such as a floor, is sooner held against every box than looked up in all its cells.
+        if ((endRow - firstRow) * (endColumn - firstColumn) > std::ssize(boxes)) {
+            for (std::size_t box = 0; box < boxes.size(); ++box) {
+                if (Reaches(triangles[i], bounds, boxes[box])) reaching[box].push_back(i);
+            }
+            continue;
+        }
         for (std::size_t word = 0; word < words; ++word) {
             std::uint64_t bits = 0;
             for (int row = firstRow; row < endRow; ++row) {
