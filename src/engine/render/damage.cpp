@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace gleanwick {
 
@@ -324,7 +325,7 @@ Changes FindChanges(std::span<const DrawnTriangle> kept, std::span<const DrawnTr
 
 namespace gleanwick {
 
-std::size_t HiddenLayers::EdgeHash::operator()(const Edge& edge) const {
+std::size_t HiddenLayers::HashOf(const Edge& edge) {
     std::array<std::uint32_t, 4> words{};
     std::memcpy(words.data(), &edge, sizeof(words));
     std::uint64_t hash = 0x9e3779b97f4a7c15;
@@ -333,15 +334,42 @@ std::size_t HiddenLayers::EdgeHash::operator()(const Edge& edge) const {
     return hash ^ (hash >> 29);
 }
 
+std::pair<HiddenLayers::Met*, bool> HiddenLayers::Meet(const Edge& edge, std::uint32_t slot, std::uint8_t corner) {
+    // At most half full, so that an edge is found in a step or two.
+    if (2 * (metCount + 1) > met.size()) {
+        std::vector<Met> before = std::exchange(met, std::vector<Met>(std::max<std::size_t>(64, 2 * met.size())));
+        metCount = 0;
+        for (const Met& each : before) {
+            if (each.box == boxes) *Meet(each.edge, each.slot, each.corner).first = each;
+        }
+    }
+    const std::size_t mask = met.size() - 1;
+    for (std::size_t at = HashOf(edge) & mask;; at = (at + 1) & mask) {
+        Met& entry = met[at];
+        if (entry.box != boxes) {
+            entry = {edge, slot, corner, boxes};
+            ++metCount;
+            return {&entry, true};
+        }
+        if (entry.edge == edge) return {&entry, false};
+    }
+}
+
 std::size_t HiddenLayers::FirstShown(std::span<const DrawnTriangle> triangles, std::span<const std::uint32_t> reaching,
                                      const PixelBox& box) {
     const std::int64_t area = box.Area();
     if (area <= 0) return 0;
     wordsPerRow = static_cast<std::size_t>((box.max.x - box.min.x + 63) / 64);
     bits.assign(wordsPerRow * static_cast<std::size_t>(box.max.y - box.min.y), 0);
+    rowCovered.assign(static_cast<std::size_t>(box.max.y - box.min.y), 0);
     covered = 0;
     added.clear();
-    edges.clear();
+    // A new number makes all that was met before stale at once; once in four billion boxes they are cleared.
+    if (++boxes == 0) {
+        std::ranges::fill(met, Met{});
+        boxes = 1;
+    }
+    metCount = 0;
     for (std::size_t i = reaching.size(); i-- > 0;) {
         const DrawnTriangle& triangle = triangles[reaching[i]];
         if ((triangle.mode & DrawnTriangle::Opaque) == 0) continue;
@@ -352,9 +380,9 @@ std::size_t HiddenLayers::FirstShown(std::span<const DrawnTriangle> triangles, s
             const Vec2 to = triangle.corners[(corner + 1) % 3].position;
             // Stored one way round, and found either way.
             const Edge edge = std::memcmp(&from, &to, sizeof(Vec2)) < 0 ? Edge{from, to} : Edge{to, from};
-            const auto [found, isNew] = edges.try_emplace(edge, slot, corner);
+            const auto [found, isNew] = Meet(edge, slot, corner);
             if (isNew) continue;
-            Added& other = added[found->second.first];
+            Added& other = added[found->slot];
             // Only a neighbour on the other side of the edge fills what this one leaves along it.
             const Vec2 along = to - from;
             const auto sideOf = [&](Vec2 point) {
@@ -362,9 +390,9 @@ std::size_t HiddenLayers::FirstShown(std::span<const DrawnTriangle> triangles, s
                 return along.x * offset.y - along.y * offset.x;
             };
             const Vec2 mine = triangle.corners[(corner + 2) % 3].position;
-            const Vec2 theirs = other.triangle->corners[(found->second.second + 2) % 3].position;
+            const Vec2 theirs = other.triangle->corners[(found->corner + 2) % 3].position;
             if (!(sideOf(mine) * sideOf(theirs) < 0)) continue;
-            other.sharedEdges |= static_cast<std::uint8_t>(1u << found->second.second);
+            other.sharedEdges |= static_cast<std::uint8_t>(1u << found->corner);
             added.back().sharedEdges |= static_cast<std::uint8_t>(1u << corner);
             Cover(other, box);
         }
@@ -407,7 +435,11 @@ void HiddenLayers::Cover(const Added& adding, const PixelBox& box) {
     const float bottom = std::min({corners[0].y, corners[1].y, corners[2].y});
     const int firstRow = std::max(box.min.y, static_cast<int>(std::floor(bottom)));
     const int endRow = std::min(box.max.y, static_cast<int>(std::ceil(top)) + 1);
+    const int width = box.max.x - box.min.x;
     for (int y = firstRow; y < endRow; ++y) {
+        // Most of the box is soon covered by what is drawn last, and its rows need nothing more.
+        int& rowCount = rowCovered[static_cast<std::size_t>(y - box.min.y)];
+        if (rowCount == width) continue;
         const float centre = static_cast<float>(y) + 0.5f;
         float low = static_cast<float>(box.min.x);
         float high = static_cast<float>(box.max.x - 1);
@@ -423,18 +455,27 @@ void HiddenLayers::Cover(const Added& adding, const PixelBox& box) {
             }
         }
         if (!(low <= high)) continue;
-        const int first = static_cast<int>(std::ceil(low)) - box.min.x;
-        const int last = static_cast<int>(std::floor(high)) - box.min.x;
+        // Both lie within the box, so that whole numbers hold them; rounded without a call to the library, which
+        // every row of every box would make.
+        const auto lowest = static_cast<int>(low);
+        const auto highest = static_cast<int>(high);
+        const int first = lowest + (static_cast<float>(lowest) < low ? 1 : 0) - box.min.x;
+        const int last = highest - (static_cast<float>(highest) > high ? 1 : 0) - box.min.x;
         std::uint64_t* row = &bits[static_cast<std::size_t>(y - box.min.y) * wordsPerRow];
+        int newly = 0;
         for (int x = first; x <= last;) {
             const int end = std::min(last + 1, (x / 64 + 1) * 64);
             const int count = end - x;
             const std::uint64_t span = (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1) << (x % 64);
             std::uint64_t& word = row[x / 64];
-            covered += std::popcount(span & ~word);
+            // Mostly a span is all new or all covered before, and needs no counting.
+            const std::uint64_t fresh = span & ~word;
+            newly += fresh == span ? count : fresh == 0 ? 0 : std::popcount(fresh);
             word |= span;
             x = end;
         }
+        covered += newly;
+        rowCount += newly;
     }
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace gleanwick {
@@ -124,21 +123,33 @@ private:
         Vec2 to;
         bool operator==(const Edge&) const = default;
     };
-    struct EdgeHash {
-        std::size_t operator()(const Edge& edge) const;
-    };
     struct Added {
         const DrawnTriangle* triangle = nullptr;
         std::uint8_t sharedEdges = 0; // a bit for each edge that meets another opaque triangle's
     };
+    /// Of an edge met before in this box, the triangle in `added` that it belongs to, and which of its edges it is.
+    struct Met {
+        Edge edge;
+        std::uint32_t slot = 0;
+        std::uint8_t corner = 0;
+        std::uint32_t box = 0; // `boxes` when it was met: the others are of earlier boxes
+    };
 
+    static std::size_t HashOf(const Edge& edge);
+    /// The one met before with that edge, or else a new one.
+    std::pair<Met*, bool> Meet(const Edge& edge, std::uint32_t slot, std::uint8_t corner);
     void Cover(const Added& added, const PixelBox& box);
 
     std::vector<std::uint64_t> bits; // a row of the box after another
+    std::vector<int> rowCovered;     // of each row, how many of its pixels are covered
     std::size_t wordsPerRow = 0;
     std::int64_t covered = 0;
     std::vector<Added> added;
-    std::unordered_map<Edge, std::pair<std::uint32_t, std::uint8_t>, EdgeHash> edges;
+    // Open addressing, as a busy picture has thousands of opaque triangles in its boxes, and no entry is ever taken
+    // out but all of them at once, for the next box.
+    std::vector<Met> met;
+    std::size_t metCount = 0;
+    std::uint32_t boxes = 0;
 };
 
 } // namespace gleanwick

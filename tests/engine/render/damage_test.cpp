@@ -329,6 +329,18 @@ TEST(HiddenLayers, FindsWhereOpaqueTrianglesCoverTheWholeBox) {
             all.insert(all.end(), part.begin(), part.end());
         return all;
     };
+    // Tiles of a pixel in rows of whole pixels, whose upright edges run through the pixels' centres, so that only
+    // edges found shared cover those: hundreds of them.
+    std::vector<DrawnTriangle> tiles;
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            const Vec2 low{5.5f + static_cast<float>(column), 5 + static_cast<float>(row)};
+            tiles.push_back(triangle(low, low + Vec2{1, 0}, low + Vec2{1, 1}));
+            tiles.push_back(triangle(low, low + Vec2{1, 1}, low + Vec2{0, 1}));
+        }
+    }
+    // From the box's lowest row on, beginning with the tile whose right edge runs through its first column.
+    constexpr std::size_t FirstTile = 2 + 2 * (20 * 5 + 4);
     const auto sky = square(0, 40, 0);
     const struct {
         const char* what;
@@ -347,6 +359,7 @@ TEST(HiddenLayers, FindsWhereOpaqueTrianglesCoverTheWholeBox) {
         // corners the rasteriser may.
         {"two floors side by side", join({sky, halves(25)}), 2},
         {"two floors on one line", join({sky, halves(30)}), 0},
+        {"a floor of many tiles", join({sky, tiles}), FirstTile},
         {"corners that are not numbers", join({sky, {triangle({5, 5}, {Infinity, 5}, {5, 50})}}), 0},
     };
     HiddenLayers hidden;
