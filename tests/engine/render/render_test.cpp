@@ -621,6 +621,28 @@ TEST_F(Render, ANineSliceKeepsItsCornersWhenItIsStretched) {
     EXPECT_EQ(stretched.At(200, 300), plain.At(300, 150));
 }
 
+// The atlas finds each run's place where the same paint stood in the list before, also where some came or went
+// ahead of it, and never takes the place of a neighbour's.
+TEST_F(Render, PaintsThatCameWentOrSwappedPlacesShowTheirOwnPictures) {
+    const std::array colors{Red, Green, Blue, Color{1, 1, 0, 1}, Color{0, 1, 1, 1}};
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const Color& color : colors)
+        textures.push_back(Plain(4, color));
+    const std::vector<std::vector<int>> orders{{0, 1, 2, 3}, {4, 0, 1, 2, 3}, {1, 2, 3},
+                                               {3, 2, 1, 0}, {3, 4, 2, 1, 0}, {0, 1, 2, 3, 4}};
+    for (const std::vector<int>& order : orders) {
+        DrawList list;
+        list.Reset({static_cast<int>(order.size()), 1}, Color::Black());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const Rect pixel = Rect::FromSize(Vec2i{static_cast<int>(i), 0}.ToVec2(), {1, 1});
+            list.AddTexture(textures[order[i]], pixel, {{0, 0}, {4, 4}}, Color::White());
+        }
+        const Bitmap shot = Graphics::Rasterize(list);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            EXPECT_EQ(shot.At(static_cast<int>(i), 0), colors[order[i]].ToColor32()) << testing::PrintToString(order);
+    }
+}
+
 TEST_F(Render, TheAtlasStartsOverAndGrowsWhenItIsFull) {
     const std::array colors{Red, Green, Blue};
     for (const int count : {2, 2, 4}) {
