@@ -67,10 +67,8 @@ TEST_F(LongKeptBusyShop, ShowsWhatAWholeRedrawMakesWhileCustomersWalkAndBuy) {
     // Drawn in boxes, mostly, and not whole each time.
     EXPECT_GT(pictures, 400);
     EXPECT_LT(after.pixelsDrawn - before.pixelsDrawn, (after.pictures - before.pictures) * 1920 * 1080 / 4);
-    std::printf("worst %d pictures %d customers/s %d boxes %lld drawn kpx/picture %lld\n", worst, pictures,
-                customers / 40, static_cast<long long>(after.boxes - before.boxes),
-                static_cast<long long>((after.pixelsDrawn - before.pixelsDrawn) /
-                                       std::max<std::int64_t>(1, after.pictures - before.pictures) / 1000));
+    // A crowd, not a customer or two.
+    EXPECT_GE(customers / 40, 10);
 }
 
 } // namespace
