@@ -15,7 +15,6 @@
 #include "floor/furniture/furniture.h"
 #include "floor/furniture/furniture_manager.h"
 #include "idle_bench.h"
-#include "input/camera/camera_movement.h"
 #include "support/shop_stage.h"
 
 #include <ctime>
@@ -29,11 +28,6 @@ constexpr int SecondOfFrames = 60;
 
 void Require(bool condition, std::string_view what) {
     if (!condition) throw std::runtime_error(fmt::format("The measured shop lacks {}", what));
-}
-
-int CustomersOnFloor() {
-    return static_cast<int>(std::ranges::count_if(Game().customerManager->ActiveCustomers(),
-                                                  [](const auto& active) { return active.customer->IsOnTheFloor(); }));
 }
 
 void PostToMouse(auto change) {
@@ -54,24 +48,13 @@ ShopBench::ShopBench(ShopSize size, bool inWindow, Vec2i window) : size(size) {
     Require(std::ssize(Stage::Wares()) >= size.items, fmt::format("items: it has {}", Stage::Wares().size()));
 
     // All of the shop is in view.
-    if (CameraMovement& camera = *Game().cameraMovement; size.rooms > 1) {
-        camera.SetZoom(camera.maxCameraSize);
-        camera.Focus(Vec2{0, 18}, true);
-    }
+    if (size.rooms > 1) Stage::ViewWholeShop();
     Open();
 }
 
 void ShopBench::Open() {
-    CustomerSettings& crowd = Game().customerManager->settings;
-    crowd.maxCustomersInShop = size.customers;
-    crowd.maxCustomersMorePerRoomUnlocked = 0;
-    crowd.timeForNextCustomer = {1.5f, 2};
-    crowd.timeDecreasePerRoom = {};
-    crowd.minutesToWaitForCustomer = 0;
-
+    Stage::OpenToCrowd(size.customers);
     ShopManager& shop = *Game().shopManager;
-    shop.shopOpenTime = shop.lateTime = 3600;
-    shop.OpenShop();
     for (int frame = 0; frame < 40 * SecondOfFrames; ++frame) {
         shop.SetGameSpeed(4);
         KeepShop();
@@ -103,7 +86,7 @@ Samples ShopBench::TimeFrames() {
         KeepShop();
         Wander();
         frames.TimeCpu([this] { Frame(); });
-        customers += CustomersOnFloor();
+        customers += Stage::CustomersOnFloor();
         Require(ShopManager::GameSpeed() == 4, "its speed");
     }
     // A place is empty for a moment between two customers.
@@ -179,7 +162,7 @@ Samples ShopBench::TimeDrawnFrames() {
 double ShopBench::PausedCpuPercent() {
     Game().shopManager->SetGameSpeed(0);
     player.Step();
-    Require(CustomersOnFloor() > size.customers / 2, "customers at speed 0");
+    Require(Stage::CustomersOnFloor() > size.customers / 2, "customers at speed 0");
     return RunLoopCpuPercent(*engine);
 }
 

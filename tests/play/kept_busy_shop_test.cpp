@@ -6,7 +6,6 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/system_window.h"
-#include "input/camera/camera_movement.h"
 #include "support/game_test.h"
 #include "support/pictures.h"
 #include "support/shop_stage.h"
@@ -22,18 +21,9 @@ TEST_F(LongKeptBusyShop, ShowsWhatAWholeRedrawMakesWhileCustomersWalkAndBuy) {
     StartShop();
     Stage::Enlarge(4, 80);
     Stage::StockUpTo(800);
-    CameraMovement& camera = *Game().cameraMovement;
-    camera.SetZoom(camera.maxCameraSize);
-    camera.Focus(Vec2{0, 18}, true);
-    CustomerSettings& crowd = Game().customerManager->settings;
-    crowd.maxCustomersInShop = 20;
-    crowd.maxCustomersMorePerRoomUnlocked = 0;
-    crowd.timeForNextCustomer = {1.5f, 2};
-    crowd.timeDecreasePerRoom = {};
-    crowd.minutesToWaitForCustomer = 0;
+    Stage::ViewWholeShop();
+    Stage::OpenToCrowd(20);
     ShopManager& shop = *Game().shopManager;
-    shop.shopOpenTime = shop.lateTime = 3600;
-    shop.OpenShop();
     int worst = 0;
     int pictures = 0;
     int customers = 0;
@@ -45,9 +35,7 @@ TEST_F(LongKeptBusyShop, ShowsWhatAWholeRedrawMakesWhileCustomersWalkAndBuy) {
             player.Step();
             pictures += Graphics::ShowFrame().isNew ? 1 : 0;
         }
-        customers +=
-            static_cast<int>(std::ranges::count_if(Game().customerManager->ActiveCustomers(),
-                                                   [](const auto& active) { return active.customer->IsOnTheFloor(); }));
+        customers += Stage::CustomersOnFloor();
         Graphics::AnswerInput();
         Graphics::ShowFrame();
         const Bitmap kept = Graphics::ShownPicture();

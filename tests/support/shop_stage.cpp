@@ -1,6 +1,7 @@
 #include "support/shop_stage.h"
 
 #include "core/lifecycle/game_manager.h"
+#include "core/shop/shop_manager.h"
 #include "customers/actor/customer_renderer.h"
 #include "customers/scheduling/customer_manager.h"
 #include "engine/base/random.h"
@@ -11,9 +12,12 @@
 #include "floor/furniture/serialized_furniture.h"
 #include "floor/grid/grid_manager.h"
 #include "floor/rooms/room.h"
+#include "input/camera/camera_movement.h"
 #include "input/selection/selection_manager.h"
 #include "items/catalogue/item.h"
 #include "support/goods.h"
+
+#include <algorithm>
 
 namespace gleanwick {
 namespace {
@@ -100,11 +104,34 @@ void Stage::Enlarge(int rooms, int pieces) {
     }
 }
 
+void Stage::ViewWholeShop() {
+    CameraMovement& camera = *Game().cameraMovement;
+    camera.SetZoom(camera.maxCameraSize);
+    camera.Focus(Vec2{0, 18}, true);
+}
+
+void Stage::OpenToCrowd(int customers) {
+    CustomerSettings& crowd = Game().customerManager->settings;
+    crowd.maxCustomersInShop = customers;
+    crowd.maxCustomersMorePerRoomUnlocked = 0;
+    crowd.timeForNextCustomer = {1.5f, 2};
+    crowd.timeDecreasePerRoom = {};
+    crowd.minutesToWaitForCustomer = 0;
+    ShopManager& shop = *Game().shopManager;
+    shop.shopOpenTime = shop.lateTime = 3600;
+    shop.OpenShop();
+}
+
 CustomerRenderer& Stage::AddCustomer(Vec2i cell, CustomerState state) {
     const std::shared_ptr<Customer> customer = Customer::CreateNewCustomer(NpcVisualDefinition::Create());
     customer->cell = cell;
     customer->state = state;
     return *Game().customerManager->AddCustomerToWorld(customer);
+}
+
+int Stage::CustomersOnFloor() {
+    return static_cast<int>(std::ranges::count_if(Game().customerManager->ActiveCustomers(),
+                                                  [](const auto& active) { return active.customer->IsOnTheFloor(); }));
 }
 
 CustomerRenderer* Stage::CustomerIn(CustomerState state) {

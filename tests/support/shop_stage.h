@@ -28,8 +28,15 @@ int PieceCount();
 /// Unlocks rooms and stands displays in rows, with aisles between them, until the shop has that many of both.
 void Enlarge(int rooms, int pieces);
 
+/// Zooms out so that all of a shop of several rooms is in view.
+void ViewWholeShop();
+/// Opens the shop for the whole day to up to that many customers at once, who come one after another at once.
+void OpenToCrowd(int customers);
+
 /// A new customer who stands on the cell, in that state.
 CustomerRenderer& AddCustomer(Vec2i cell, CustomerState state);
+/// How many active customers are on the shop's floor.
+int CustomersOnFloor();
 /// The first active customer in that state, or null.
 CustomerRenderer* CustomerIn(CustomerState state);
 
